@@ -1,0 +1,20 @@
+#include "wordlist/byte_source.h"
+
+#include <cstring>
+
+namespace tangocho {
+
+size_t MemorySource::Read(char* buffer, size_t capacity) {
+  size_t n = bytes_.size() < capacity ? bytes_.size() : capacity;
+  if (n > 0) std::memcpy(buffer, bytes_.data(), n);
+  bytes_.remove_prefix(n);
+  return n;
+}
+
+size_t StreamSource::Read(char* buffer, size_t capacity) {
+  return std::fread(buffer, 1, capacity, stream_);
+}
+
+bool StreamSource::failed() const { return std::ferror(stream_) != 0; }
+
+}  // namespace tangocho

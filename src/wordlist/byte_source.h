@@ -1,0 +1,44 @@
+#ifndef TANGOCHO_WORDLIST_BYTE_SOURCE_H_
+#define TANGOCHO_WORDLIST_BYTE_SOURCE_H_
+
+#include <cstddef>
+#include <cstdio>
+#include <string_view>
+
+namespace tangocho {
+
+// Where a LineReader takes its raw bytes from, a block at a time.
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  // Fills up to `capacity` bytes of `buffer` and returns how many were
+  // read; 0 means the end of the input or a read error.
+  virtual size_t Read(char* buffer, size_t capacity) = 0;
+  // True once a read has failed rather than found the end.
+  virtual bool failed() const { return false; }
+};
+
+// Bytes held in memory; the tests and the fuzz target read through this.
+class MemorySource : public ByteSource {
+ public:
+  explicit MemorySource(std::string_view bytes) : bytes_(bytes) {}
+  size_t Read(char* buffer, size_t capacity) override;
+
+ private:
+  std::string_view bytes_;
+};
+
+// An open binary stream; the caller keeps ownership of it.
+class StreamSource : public ByteSource {
+ public:
+  explicit StreamSource(std::FILE* stream) : stream_(stream) {}
+  size_t Read(char* buffer, size_t capacity) override;
+  bool failed() const override;
+
+ private:
+  std::FILE* stream_;
+};
+
+}  // namespace tangocho
+
+#endif  // TANGOCHO_WORDLIST_BYTE_SOURCE_H_

@@ -1,0 +1,23 @@
+#ifndef TANGOCHO_WORDLIST_ENTRY_NUMBER_H_
+#define TANGOCHO_WORDLIST_ENTRY_NUMBER_H_
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace tangocho {
+
+// Converts the text of a line's first field to its entry number the way
+// atoi does on common C libraries: leading white space (blank, tab, LF,
+// VT, FF, CR) is skipped, one '+' or '-' is taken, then decimal digits up
+// to the first non-digit. The value is built in 32 bits and wraps modulo
+// 2^32 instead of overflowing, so any text gives a number and none fails.
+int32_t ParseEntryNumber(std::string_view text);
+
+// The entry number of a line whose first field may be absent; a line with
+// no first field at all gets number 0, like a line with no digits.
+int32_t EntryNumberOf(std::optional<std::string_view> first_field);
+
+}  // namespace tangocho
+
+#endif  // TANGOCHO_WORDLIST_ENTRY_NUMBER_H_

@@ -1,0 +1,54 @@
+#include "wordlist/entry_number.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace tangocho {
+namespace {
+
+TEST(ParseEntryNumberTest, ConvertsLikeAtoiWithWrapAround) {
+  struct Case {
+    std::string_view text;
+    int32_t number;
+  } cases[] = {
+      {"12", 12},
+      {" 12", 12},
+      {"\t\n\v\f\r 9", 9},
+      {"007", 7},
+      {"-3", -3},
+      {"+5", 5},
+      {"12abc", 12},
+      {"1 2", 1},
+      {"abc", 0},
+      {"", 0},
+      {"-", 0},
+      {"- 5", 0},
+      {"+-5", 0},
+      {"x12", 0},
+      {"12\n", 12},
+      {"2147483647", INT32_MAX},
+      {"-2147483648", INT32_MIN},
+      {"2147483648", INT32_MIN},      // one past the top wraps to the bottom
+      {"4294967297", 1},              // 2^32 + 1
+      {"99999999999", 1215752191},    // 99999999999 mod 2^32
+      {"-4294967295", 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ParseEntryNumber(c.text), c.number) << "text: " << c.text;
+  }
+}
+
+TEST(ParseEntryNumberTest, StopsAtTheEndOfTheViewNotAtANul) {
+  // A field is a view into the line; digits past its end are not its own.
+  std::string_view line = "12345";
+  EXPECT_EQ(ParseEntryNumber(line.substr(0, 2)), 12);
+}
+
+TEST(EntryNumberOfTest, AbsentFirstFieldGivesZero) {
+  EXPECT_EQ(EntryNumberOf(std::nullopt), 0);
+  EXPECT_EQ(EntryNumberOf(std::string_view("42")), 42);
+}
+
+}  // namespace
+}  // namespace tangocho

@@ -1,0 +1,17 @@
+#include "wordlist/word_list_file.h"
+
+namespace tangocho {
+
+WordListFile::~WordListFile() {
+  if (stream_) std::fclose(stream_);
+}
+
+bool WordListFile::Open(const std::string& name) {
+  stream_ = std::fopen(name.c_str(), "rb");
+  if (!stream_) return false;
+  source_ = std::make_unique<StreamSource>(stream_);
+  reader_ = std::make_unique<LineReader>(*source_);
+  return reader_->Prime();
+}
+
+}  // namespace tangocho
