@@ -1,0 +1,64 @@
+#include "pages/index_page.h"
+
+#include "pages/page_text.h"
+
+namespace tangocho {
+
+namespace {
+
+// The page has no body start tag: the table follows the head directly.
+constexpr std::string_view kIndexHead[] = {
+    R"(<html>)",
+    R"(<head>)",
+    R"(<title>Question List</title>)",
+    R"(<meta http-equiv="Content-Type" content="text/html; charset=Shift_JIS">)",
+    R"(<link rel="stylesheet" href="english.css" type="text/css">)",
+    R"(</head>)",
+    R"(<table width="600" border="1" cellpadding="2" cellspacing="0" bordercolor="#666666">)",
+    R"(  <tr bgcolor="#CCCC99"> )",
+    R"(    <td colspan="10" height="2"> )",
+    R"(      <p>{title} version {version}</p>)",
+    R"(    </td>)",
+    R"(  </tr>)",
+};
+
+constexpr std::string_view kRowStart[] = {R"(  <tr>)"};
+
+constexpr std::string_view kCell[] = {
+    R"(    <td> )",
+    R"(      <p align="center"><a href="./word-{number}q.html">{number}</a></p>)",
+    R"(    </td>)",
+};
+
+constexpr std::string_view kRowEnd[] = {R"(  </tr>)"};
+
+constexpr std::string_view kIndexTail[] = {
+    R"(</table>)",
+    R"(<br>)",
+    R"(</body>)",
+    R"(</html>)",
+};
+
+}  // namespace
+
+void RenderIndexHead(std::string* out) {
+  RenderTemplate(kIndexHead, PageValues{}, out);
+}
+
+void RenderIndexCells(const NumberList& q_number, size_t first, size_t last,
+                      std::string* out) {
+  for (size_t p = first; p < last && p < q_number.size(); ++p) {
+    std::string number = EntryNumberText(q_number[p]);
+    PageValues values;
+    values.number = number;
+    if (p % 10 == 0) RenderTemplate(kRowStart, values, out);
+    RenderTemplate(kCell, values, out);
+    if (p % 10 == 9) RenderTemplate(kRowEnd, values, out);
+  }
+}
+
+void RenderIndexTail(std::string* out) {
+  RenderTemplate(kIndexTail, PageValues{}, out);
+}
+
+}  // namespace tangocho

@@ -1,0 +1,101 @@
+#include "pages/index_page.h"
+
+#include <gtest/gtest.h>
+
+#include "expected_pages.h"
+#include "pages/page_text.h"
+
+namespace tangocho {
+namespace {
+
+std::string Render(const NumberList& q_number, size_t block) {
+  std::string page;
+  RenderIndexHead(&page);
+  for (size_t first = 0; first < q_number.size(); first += block) {
+    RenderIndexCells(q_number, first, first + block, &page);
+  }
+  RenderIndexTail(&page);
+  return page;
+}
+
+NumberList Numbers(int count) {
+  NumberList numbers;
+  for (int i = 1; i <= count; ++i) numbers.push_back(i);
+  return numbers;
+}
+
+std::vector<std::string> Texts(const NumberList& numbers) {
+  std::vector<std::string> texts;
+  for (int32_t n : numbers) texts.push_back(EntryNumberText(n));
+  return texts;
+}
+
+// Two entries, every byte spelled out: one open row with two cells.
+constexpr char kIndexOf42And42[] =
+    "<html>\r\n"
+    "<head>\r\n"
+    "<title>Question List</title>\r\n"
+    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=Shift_JIS\">\r\n"
+    "<link rel=\"stylesheet\" href=\"english.css\" type=\"text/css\">\r\n"
+    "</head>\r\n"
+    "<table width=\"600\" border=\"1\" cellpadding=\"2\" cellspacing=\"0\" bordercolor=\"#666666\">\r\n"
+    "  <tr bgcolor=\"#CCCC99\"> \r\n"
+    "    <td colspan=\"10\" height=\"2\"> \r\n"
+    "      <p>\x82\xD9\x82\xB5\x82\xBC\x82\xE7\x8E\xAE"
+    "HTML\x89\x70\x92\x50\x8C\xEA\x92\xA0 version 1.00</p>\r\n"
+    "    </td>\r\n"
+    "  </tr>\r\n"
+    "  <tr>\r\n"
+    "    <td> \r\n"
+    "      <p align=\"center\"><a href=\"./word-042q.html\">042</a></p>\r\n"
+    "    </td>\r\n"
+    "    <td> \r\n"
+    "      <p align=\"center\"><a href=\"./word-042q.html\">042</a></p>\r\n"
+    "    </td>\r\n"
+    "</table>\r\n"
+    "<br>\r\n"
+    "</body>\r\n"
+    "</html>\r\n";
+
+TEST(IndexPageTest, DuplicateEntriesByteForByte) {
+  EXPECT_EQ(Render({42, 42}, 500), kIndexOf42And42);
+  EXPECT_EQ(expected::IndexPage({"042", "042"}), kIndexOf42And42);
+}
+
+TEST(IndexPageTest, RowsOfTenWithTheLastRowLeftOpen) {
+  for (int count : {0, 1, 9, 10, 11, 25, 30}) {
+    NumberList numbers = Numbers(count);
+    EXPECT_EQ(Render(numbers, 500), expected::IndexPage(Texts(numbers)))
+        << "count " << count;
+  }
+}
+
+TEST(IndexPageTest, RowCountsFollowTheCount) {
+  const struct {
+    int count;
+    size_t opened, closed;
+  } cases[] = {{0, 0, 0}, {10, 1, 1}, {11, 2, 1}, {25, 3, 2}, {1200, 120, 120}};
+  for (const auto& c : cases) {
+    std::string page = Render(Numbers(c.count), 500);
+    size_t opened = 0, closed = 0;
+    for (size_t i = 0; (i = page.find("  <tr>\r\n", i)) != std::string::npos;
+         ++i) {
+      ++opened;
+    }
+    for (size_t i = 0; (i = page.find("  </tr>\r\n", i)) != std::string::npos;
+         ++i) {
+      ++closed;
+    }
+    EXPECT_EQ(opened, c.opened) << "count " << c.count;
+    EXPECT_EQ(closed, c.closed + 1) << "count " << c.count;  // + the top bar
+  }
+}
+
+TEST(IndexPageTest, BlocksJoinIntoTheSamePage) {
+  NumberList numbers = Numbers(37);
+  std::string whole = Render(numbers, 1000);
+  for (size_t block : {1, 3, 10, 36}) EXPECT_EQ(Render(numbers, block), whole);
+}
+
+}  // namespace
+}  // namespace tangocho

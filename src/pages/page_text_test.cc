@@ -1,0 +1,68 @@
+#include "pages/page_text.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace tangocho {
+namespace {
+
+TEST(AppendTextTest, WritesEveryLfAsCrLfAndLeavesCrAlone) {
+  const struct {
+    std::string_view in, out;
+  } cases[] = {
+      {"", ""},
+      {"abc", "abc"},
+      {"\n", "\r\n"},
+      {"a\nb\n", "a\r\nb\r\n"},
+      {"a\rb", "a\rb"},
+      {"a\r\n", "a\r\r\n"},
+      {"\n\n", "\r\n\r\n"},
+  };
+  for (const auto& c : cases) {
+    std::string out = "<";
+    AppendText(c.in, &out);
+    EXPECT_EQ(out, "<" + std::string(c.out));
+  }
+}
+
+TEST(AppendFieldTest, AbsentFieldReadsNull) {
+  std::string out;
+  AppendField(std::nullopt, &out);
+  AppendField(std::string_view(""), &out);
+  AppendField(std::string_view("x\n"), &out);
+  EXPECT_EQ(out, "(null)x\r\n");
+}
+
+TEST(EntryNumberTextTest, PadsToThreeWithTheSignInsideTheWidth) {
+  const struct {
+    int32_t number;
+    std::string_view text;
+  } cases[] = {
+      {0, "000"},      {7, "007"},        {42, "042"},
+      {999, "999"},    {1234, "1234"},    {-5, "-05"},
+      {-42, "-42"},    {-100, "-100"},    {INT32_MAX, "2147483647"},
+      {INT32_MIN, "-2147483648"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(EntryNumberText(c.number), c.text);
+}
+
+TEST(MakePageNameTest, FormsBothPageNames) {
+  EXPECT_STREQ(MakePageName("word-%03dq.html", 7).data(), "word-007q.html");
+  EXPECT_STREQ(MakePageName("word-%03da.html", -5).data(), "word--05a.html");
+  EXPECT_STREQ(MakePageName("word-%03dq.html", INT32_MIN).data(),
+               "word--2147483648q.html");
+}
+
+TEST(RenderTemplateTest, FillsPlaceholdersAndKeepsOtherBraces) {
+  constexpr std::string_view lines[] = {"{number}:{word}", "{x} {", "}{label}"};
+  PageValues values;
+  values.number = "012";
+  values.word = std::string_view("w\n");
+  std::string out;
+  RenderTemplate(lines, values, &out);
+  EXPECT_EQ(out, "012:w\r\n\r\n{x} {\r\n}(null)\r\n");
+}
+
+}  // namespace
+}  // namespace tangocho
