@@ -1,0 +1,41 @@
+#ifndef TANGOCHO_TESTS_EXPECTED_PAGES_H_
+#define TANGOCHO_TESTS_EXPECTED_PAGES_H_
+
+// The bytes the program must write, built here by plain concatenation
+// from the page layouts as they are documented, apart from the program's
+// own templates, so the tests compare the program against a second,
+// independent account of every page.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace expected {
+
+// "ほしぞら式HTML英単語帳" in Shift_JIS.
+inline const std::string kTitle =
+    "\x82\xD9\x82\xB5\x82\xBC\x82\xE7\x8E\xAE" "HTML"
+    "\x89\x70\x92\x50\x8C\xEA\x92\xA0";
+
+// Every LF of `text` as CR LF; nothing else changes.
+std::string ToCrlf(std::string_view text);
+
+// Pages for an entry whose number already reads as "%03d" shows it. The
+// fields are given as the line holds them (an LF where the line's LF
+// falls); nullopt stands for a field the line lacks.
+using Field = std::optional<std::string>;
+std::string QuestionPage(const std::string& number, const Field& label,
+                         const Field& word);
+std::string AnswerPage(const std::string& number, const Field& label,
+                       const Field& word, const Field& answer,
+                       const std::optional<std::string>& next);
+std::string IndexPage(const std::vector<std::string>& numbers);
+std::string StyleSheet();
+
+// The nine banner lines and the prompt, exactly as the console shows them.
+std::string BannerAndPrompt();
+
+}  // namespace expected
+
+#endif  // TANGOCHO_TESTS_EXPECTED_PAGES_H_
