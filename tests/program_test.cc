@@ -125,6 +125,7 @@ TEST(ProgramTest, NameIsOneWordOfAnyLengthAfterAnyWhiteSpace) {
       {"words.txt", "\n\n\t\r\n  words.txt"},
       {long_name, long_name + "\n"},
       {"sub/list.txt", "sub/list.txt\n"},
+      {"words.txt", std::string("words.txt\0xyz\n", 14)},
   };
   for (const auto& c : cases) {
     TempDir dir;
@@ -145,6 +146,10 @@ TEST(ProgramTest, ListThatCannotBeOpenedWritesNothing) {
       {"folder\n", "Cannot find the file name. >> folder\r\n"},
       {"", "Cannot find the file name. >> \r\n"},
       {" \r\n\t\n", "Cannot find the file name. >> \r\n"},
+      // A name is read up to its first NUL, as the system reads a path.
+      {std::string("\0folder\n", 8), "Cannot find the file name. >> \r\n"},
+      {std::string("nolist\0folder\n", 14),
+       "Cannot find the file name. >> nolist\r\n"},
   };
   for (const auto& c : cases) {
     TempDir dir;

@@ -1,5 +1,6 @@
 #include "driver/run.h"
 
+#include <algorithm>
 #include <string>
 
 #include "driver/banner.h"
@@ -82,6 +83,13 @@ void WriteStyleSheet(Console& console) {
   FinishFile(console, file, name, kStyleSheet);
 }
 
+// The system reads a path up to its first NUL, so that is the name: the
+// one opened and the one shown in messages are the same bytes.
+std::string WordListName(std::string word) {
+  word.erase(std::min(word.find('\0'), word.size()));
+  return word;
+}
+
 std::string CountText(size_t count) {
   char text[32];
   std::snprintf(text, sizeof text, "%03zu", count);
@@ -95,17 +103,18 @@ int Run(Console& console) {
   console.Print("Input File = ");
   console.Flush();
 
-  std::optional<std::string> InputFile = console.ReadWord();
-  if (!InputFile) {
+  std::optional<std::string> typed = console.ReadWord();
+  if (!typed) {
     ReportNoWordList(console, "");
     return kExitNoWordList;
   }
+  const std::string InputFile = WordListName(*typed);
 
   NumberList chk_q_number;
   {
     WordListFile list;
-    if (!list.Open(*InputFile)) {
-      ReportNoWordList(console, *InputFile);
+    if (!list.Open(InputFile)) {
+      ReportNoWordList(console, InputFile);
       return kExitNoWordList;
     }
     chk_q_number = CheckPass(list.reader());
@@ -114,8 +123,8 @@ int Run(Console& console) {
   NumberList q_number;
   {
     WordListFile list;
-    if (!list.Open(*InputFile)) {
-      ReportNoWordList(console, *InputFile);
+    if (!list.Open(InputFile)) {
+      ReportNoWordList(console, InputFile);
       return kExitNoWordList;
     }
     Line c_buff;
