@@ -36,6 +36,9 @@ std::string StyleSheet();
 // The nine banner lines and the prompt, exactly as the console shows them.
 std::string BannerAndPrompt();
 
+// `text` converted from Shift_JIS to UTF-8 by the C library's iconv.
+std::string ShiftJisToUtf8(std::string_view text);
+
 }  // namespace expected
 
 #endif  // TANGOCHO_TESTS_EXPECTED_PAGES_H_
