@@ -185,7 +185,7 @@ std::string BannerAndPrompt() {
 }
 
 std::string ShiftJisToUtf8(std::string_view text) {
-  iconv_t converter = iconv_open("UTF-8", "SHIFT_JIS");
+  iconv_t converter = iconv_open("UTF-8", "CP932");
   if (converter == reinterpret_cast<iconv_t>(-1)) {
     throw std::runtime_error("no Shift_JIS converter");
   }

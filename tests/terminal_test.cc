@@ -26,7 +26,9 @@ const std::string kExampleList =
 
 std::map<std::string, std::string> ReadSite(const fs::path& dir) {
   std::map<std::string, std::string> site;
-  for (const std::string& name : ListDir(dir)) site[name] = ReadFileBytes(dir / name);
+  for (const std::string& name : ListDir(dir)) {
+    site[name] = ReadFileBytes(dir / name);
+  }
   return site;
 }
 
@@ -46,7 +48,8 @@ RunExample(bool on_terminal, const Environment& locale) {
   std::optional<RunResult> run =
       on_terminal ? tangocho_test::RunTangochoOnTerminal(options)
                   : std::optional(tangocho_test::RunTangocho(options));
-  return {run, run ? ReadSite(dir.path()) : std::map<std::string, std::string>{}};
+  return {run,
+          run ? ReadSite(dir.path()) : std::map<std::string, std::string>{}};
 }
 
 TEST(TerminalTest, BannerIsUtf8OnlyOnAUtf8Terminal) {

@@ -20,7 +20,8 @@ size_t Columns(std::string_view line, BannerCharset charset) {
 }
 
 TEST(BannerTest, NineLinesOf59ColumnsInEitherCharset) {
-  for (BannerCharset charset : {BannerCharset::kShiftJis, BannerCharset::kUtf8}) {
+  for (BannerCharset charset :
+       {BannerCharset::kShiftJis, BannerCharset::kUtf8}) {
     std::string banner = Banner(charset);
     size_t lines = 0;
     for (size_t start = 0; start < banner.size(); ++lines) {
