@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -56,6 +58,13 @@ constexpr int kReplyFd = 4;
                                    nullptr};
   execv(executable.c_str(), const_cast<char* const*>(argv.data()));
   _exit(127);
+}
+
+// The last `count` bytes of the file at `path`.
+std::string LastBytes(const fs::path& path, size_t count) {
+  std::ifstream in(path, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  return text.size() > count ? text.substr(text.size() - count) : text;
 }
 
 std::string DecodeBase64(std::string_view text) {
@@ -122,9 +131,11 @@ HeadlessChromium::HeadlessChromium(const fs::path& executable,
     Call("Emulation.setDeviceMetricsOverride",
          R"({"width":)" + std::to_string(width_) +
              R"(,"height":600,"deviceScaleFactor":1,"mobile":false})");
-  } catch (...) {
+  } catch (const std::exception& error) {
     Stop();
-    throw;
+    throw std::runtime_error(std::string(error.what()) +
+                             "\nChromium's messages end with:\n" +
+                             LastBytes(log, 2000));
   }
 }
 
