@@ -1,5 +1,9 @@
 #include "expected_pages.h"
 
+#include <iconv.h>
+
+#include <stdexcept>
+
 namespace expected {
 
 std::string ToCrlf(std::string_view text) {
@@ -178,6 +182,26 @@ std::string BannerAndPrompt() {
       " |                                by the tangocho authors |\n"
       " +--------------------------------------------------------+\n"
       "Input File = ");
+}
+
+std::string ShiftJisToUtf8(std::string_view text) {
+  iconv_t converter = iconv_open("UTF-8", "CP932");
+  if (converter == reinterpret_cast<iconv_t>(-1)) {
+    throw std::runtime_error("no Shift_JIS converter");
+  }
+  std::string in(text);
+  std::string out(in.size() * 3, '\0');
+  char* in_next = in.data();
+  size_t in_left = in.size();
+  char* out_next = out.data();
+  size_t out_left = out.size();
+  size_t result = iconv(converter, &in_next, &in_left, &out_next, &out_left);
+  iconv_close(converter);
+  if (result == static_cast<size_t>(-1)) {
+    throw std::runtime_error("not Shift_JIS text");
+  }
+  out.resize(out.size() - out_left);
+  return out;
 }
 
 }  // namespace expected

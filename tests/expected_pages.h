@@ -36,6 +36,11 @@ std::string StyleSheet();
 // The nine banner lines and the prompt, exactly as the console shows them.
 std::string BannerAndPrompt();
 
+// `text` converted from Shift_JIS to UTF-8 by the C library's iconv, with
+// the mapping web browsers decode Shift_JIS by (Windows code page 932,
+// where 81 60 is U+FF5E; plain JIS mappings give U+301C).
+std::string ShiftJisToUtf8(std::string_view text);
+
 }  // namespace expected
 
 #endif  // TANGOCHO_TESTS_EXPECTED_PAGES_H_

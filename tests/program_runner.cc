@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,15 +35,16 @@ TempDir::~TempDir() {
 
 namespace {
 
-[[noreturn]] void ExecChild(const RunOptions& options, int in_fd, int out_fd,
-                            int err_fd) {
-  if (in_fd >= 0) {
-    dup2(in_fd, 0);
-  } else {
-    close(0);
+// In the child: sets the environment and limits of `options`, enters its
+// directory and starts the program.
+[[noreturn]] void ExecProgram(const RunOptions& options) {
+  for (const auto& [name, value] : options.environment) {
+    if (value) {
+      setenv(name.c_str(), value->c_str(), 1);
+    } else {
+      unsetenv(name.c_str());
+    }
   }
-  dup2(out_fd, 1);
-  dup2(err_fd, 2);
   if (options.file_size_limit) {
     signal(SIGXFSZ, SIG_IGN);
     rlimit limit{static_cast<rlim_t>(*options.file_size_limit),
@@ -51,6 +54,26 @@ namespace {
   if (chdir(options.cwd.c_str()) != 0) _exit(126);
   execl(TANGOCHO_EXE, TANGOCHO_EXE, static_cast<char*>(nullptr));
   _exit(127);
+}
+
+[[noreturn]] void ExecChild(const RunOptions& options, int in_fd, int out_fd,
+                            int err_fd) {
+  if (in_fd >= 0) {
+    dup2(in_fd, 0);
+  } else {
+    close(0);
+  }
+  dup2(out_fd, 1);
+  dup2(err_fd, 2);
+  ExecProgram(options);
+}
+
+void WaitForChild(pid_t pid, RunResult* result) {
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFEXITED(status)) result->exit_status = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) result->signal = WTERMSIG(status);
 }
 
 // Feeds `input` to `in_fd` and drains the two output pipes until both end.
@@ -119,11 +142,41 @@ RunResult RunTangocho(const RunOptions& options) {
   RunResult result;
   Pump(options.input.value_or(""), in_pipe[1], out_pipe[0], err_pipe[0],
        &result);
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  WaitForChild(pid, &result);
+  return result;
+}
+
+std::optional<RunResult> RunTangochoOnTerminal(const RunOptions& options) {
+  if (!options.input) throw std::logic_error("a terminal needs typed input");
+  termios raw{};
+  cfmakeraw(&raw);
+  winsize size{24, 80, 0, 0};
+  int terminal = -1;
+  pid_t pid = forkpty(&terminal, nullptr, &raw, &size);
+  if (pid < 0) return std::nullopt;
+  if (pid == 0) ExecProgram(options);
+
+  if (options.on_start) options.on_start(pid);
+  // Typed ahead: the terminal holds the bytes until the program reads.
+  for (size_t sent = 0; sent < options.input->size();) {
+    ssize_t w = write(terminal, options.input->data() + sent,
+                      options.input->size() - sent);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) break;
+    sent += static_cast<size_t>(w);
   }
-  if (WIFEXITED(status)) result.exit_status = WEXITSTATUS(status);
-  if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+  // Once the program has ended and closed its side, the rest of its text
+  // is read and then the terminal reports EIO.
+  RunResult result;
+  char buffer[65536];
+  for (;;) {
+    ssize_t r = read(terminal, buffer, sizeof buffer);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) break;
+    result.out.append(buffer, static_cast<size_t>(r));
+  }
+  close(terminal);
+  WaitForChild(pid, &result);
   return result;
 }
 

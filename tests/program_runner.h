@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ struct RunOptions {
   std::optional<long> file_size_limit;
   // Called with the child's pid once it has started.
   std::function<void(pid_t)> on_start;
+  // Environment variables set for the child; nullopt removes one.
+  std::map<std::string, std::optional<std::string>> environment;
 };
 
 struct RunResult {
@@ -49,6 +52,12 @@ struct RunResult {
 // Runs the tangocho executable under test with `options`, waits for it
 // and returns what it printed and how it ended.
 RunResult RunTangocho(const RunOptions& options);
+
+// Runs it the same way with its standard input, output and error on a
+// new pseudo-terminal in raw mode, which passes the bytes unchanged both
+// ways; `out` is everything the terminal received. Needs `options.input`.
+// Returns nullopt when the system has no pseudo-terminal to give.
+std::optional<RunResult> RunTangochoOnTerminal(const RunOptions& options);
 
 std::string ReadFileBytes(const std::filesystem::path& path);
 void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes);

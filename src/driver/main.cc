@@ -12,6 +12,7 @@
 
 #include "driver/console.h"
 #include "driver/run.h"
+#include "driver/terminal.h"
 
 int main() {
 #ifdef _WIN32
@@ -20,7 +21,7 @@ int main() {
   _setmode(_fileno(stdout), _O_BINARY);
 #endif
   tangocho::Console console(stdin, stdout);
-  int status = tangocho::Run(console);
+  int status = tangocho::Run(console, tangocho::BannerCharsetFor(stdout));
   console.Flush();
   return status;
 }

@@ -98,8 +98,8 @@ std::string CountText(size_t count) {
 
 }  // namespace
 
-int Run(Console& console) {
-  console.Print(Banner());
+int Run(Console& console, BannerCharset banner_charset) {
+  console.Print(Banner(banner_charset));
   console.Print("Input File = ");
   console.Flush();
 
