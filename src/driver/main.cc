@@ -5,23 +5,16 @@
 
 #include <cstdio>
 
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#endif
-
 #include "driver/console.h"
+#include "driver/platform_console.h"
 #include "driver/run.h"
 #include "driver/terminal.h"
 
 int main() {
-#ifdef _WIN32
-  // Every CR LF is written by the program itself; a text-mode stdout
-  // would turn each into CR CR LF.
-  _setmode(_fileno(stdout), _O_BINARY);
-#endif
+  tangocho::UseBinaryStandardStreams();
   tangocho::Console console(stdin, stdout);
   int status = tangocho::Run(console, tangocho::BannerCharsetFor(stdout));
   console.Flush();
+  tangocho::HoldOwnConsoleWindow();
   return status;
 }

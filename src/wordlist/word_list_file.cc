@@ -1,5 +1,7 @@
 #include "wordlist/word_list_file.h"
 
+#include "wordlist/typed_name.h"
+
 namespace tangocho {
 
 WordListFile::~WordListFile() {
@@ -7,7 +9,7 @@ WordListFile::~WordListFile() {
 }
 
 bool WordListFile::Open(const std::string& name) {
-  stream_ = std::fopen(name.c_str(), "rb");
+  stream_ = OpenTypedName(name);
   if (!stream_) return false;
   source_ = std::make_unique<StreamSource>(stream_);
   reader_ = std::make_unique<LineReader>(*source_);

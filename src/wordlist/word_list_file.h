@@ -19,9 +19,10 @@ class WordListFile {
   WordListFile(const WordListFile&) = delete;
   WordListFile& operator=(const WordListFile&) = delete;
 
-  // Opens `name` as typed. Fails when the file cannot be opened, and also
-  // when it opens but cannot be read as a file (a directory, on systems
-  // that let one be opened), so both count as a list that is not there.
+  // Opens `name` as typed (OpenTypedName tells how a name is taken). Fails
+  // when the file cannot be opened, and also when it opens but cannot be
+  // read as a file (a directory, on systems that let one be opened), so
+  // both count as a list that is not there.
   bool Open(const std::string& name);
 
   LineReader& reader() { return *reader_; }
