@@ -84,7 +84,7 @@ void WriteStyleSheet(Console& console) {
 
 std::string CountText(size_t count) {
   char text[32];
-  std::snprintf(text, sizeof text, "%03zu", count);
+  (void)std::snprintf(text, sizeof text, "%03zu", count);  // always fits
   return text;
 }
 
