@@ -6,7 +6,7 @@ std::string ToCrlf(std::string_view text) {
   std::string out;
   out.reserve(text.size() + text.size() / 8);
   size_t start = 0;
-  for (size_t lf; (lf = text.find('\n', start)) != text.npos; start = lf + 1) {
+  for (size_t lf; (lf = text.find('\n', start)) != std::string_view::npos; start = lf + 1) {
     out.append(text.substr(start, lf - start)).append("\r\n");
   }
   out.append(text.substr(start));

@@ -52,10 +52,12 @@ struct Stage {
 class ExpectedFiles {
  public:
   ExpectedFiles() = default;
-  ExpectedFiles(Site site)  // NOLINT(google-explicit-constructor)
+  // cppcheck-suppress noExplicitConstructor ; rows give a Site as it is
+  ExpectedFiles(Site site)
       : make_([site = std::move(site)] { return site; }) {}
   template <std::invocable Maker>
-  ExpectedFiles(Maker make)  // NOLINT(google-explicit-constructor)
+  // cppcheck-suppress noExplicitConstructor ; or a function that makes it
+  ExpectedFiles(Maker make)
       : make_(std::move(make)) {}
 
   Site operator()() const { return make_ ? make_() : Site(); }
@@ -154,7 +156,7 @@ const std::string kNoList = "Cannot find the file name. >> ";
 
 Fault CannotCreate(const std::string& row, const std::string& name) {
   return {row,
-          [name](Stage& stage) {
+          [name](const Stage& stage) {
             WriteFileBytes(stage.cwd() / "list.txt", kTwoLines);
             fs::create_directory(stage.cwd() / name);
           },
@@ -165,7 +167,7 @@ Fault CannotCreate(const std::string& row, const std::string& name) {
 // Every write into `name` fails from the first byte on.
 Fault WriteFailsAtOnce(const std::string& row, const std::string& name) {
   return {row,
-          [name](Stage& stage) {
+          [name](const Stage& stage) {
             WriteFileBytes(stage.cwd() / "list.txt", kTwoLines);
             fs::create_symlink("/dev/full", stage.cwd() / name);
           },
@@ -213,7 +215,7 @@ Fault EveryWriteFailsPartWay() {
 }
 
 // The list is a named pipe that serves `openings` one after the other.
-std::function<void(Stage&)> Piped(std::vector<PipeOpening> openings) {
+std::function<void(Stage&)> Piped(const std::vector<PipeOpening>& openings) {
   return [openings](Stage& stage) {
     stage.pipe = std::make_unique<ListPipe>(stage.cwd() / "list.txt", openings);
   };
@@ -222,7 +224,7 @@ std::function<void(Stage&)> Piped(std::vector<PipeOpening> openings) {
 // The check pass reads the list; before it can be opened again, `change`
 // is done to its name.
 std::function<void(Stage&)> ChangedAfterTheCheckPass(
-    std::function<void(const fs::path&)> change) {
+    const std::function<void(const fs::path&)>& change) {
   return [change](Stage& stage) {
     fs::path list = stage.cwd() / "list.txt";
     stage.pipe = std::make_unique<ListPipe>(
@@ -257,7 +259,8 @@ ListAndPages ManyLines(int count) {
   ListAndPages list;
   for (int n = 1; n <= count; ++n) {
     std::string i = std::to_string(n);
-    list.bytes += i + "/word " + i + "/answer " + i + "/label " + i + "\r\n";
+    list.bytes.append(i).append("/word ").append(i).append("/answer ");
+    list.bytes.append(i).append("/label ").append(i).append("\r\n");
     list.pages.push_back({Number(n), "word " + i, "answer " + i,
                           "label " + i + "\n", {}});
   }
@@ -268,9 +271,9 @@ ListAndPages ManyLines(int count) {
 // A large list, made only when the row runs, that must give `count`
 // entries and every one of their pages.
 Fault NoLineDropped(const std::string& row, int count,
-                    std::function<ListAndPages()> make) {
+                    const std::function<ListAndPages()>& make) {
   return {row,
-          [make](Stage& stage) {
+          [make](const Stage& stage) {
             WriteFileBytes(stage.cwd() / "list.txt", make().bytes);
           },
           0, "Words Counts = " + Number(count) + "\r\nDone...",

@@ -11,7 +11,6 @@
 namespace tangocho_test {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -30,10 +29,10 @@ bool HoldsOpen(pid_t pid, const fs::path& path) {
 // deadline far beyond any run, so a broken test fails instead of hanging.
 template <typename Condition>
 bool WaitFor(Condition condition) {
-  auto deadline = std::chrono::steady_clock::now() + 20s;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (!condition()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(1ms);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return true;
 }

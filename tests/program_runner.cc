@@ -2,13 +2,13 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -54,7 +54,7 @@ namespace {
 }
 
 // Feeds `input` to `in_fd` and drains the two output pipes until both end.
-void Pump(std::string input, int in_fd, int out_fd, int err_fd,
+void Pump(const std::string& input, int in_fd, int out_fd, int err_fd,
           RunResult* result) {
   size_t sent = 0;
   if (in_fd >= 0 && input.empty()) {
