@@ -47,10 +47,11 @@ run() {
     fail "$1: exit status $?"
 
   local count
-  count=$(tr -d '\r' < "$dir/console.out" | sed -n 's/^Words Counts = //p')
+  count=$(grep -ao 'Words Counts = [0-9]*' "$dir/console.out" | cut -d' ' -f4)
+  [ -n "$count" ] || fail "$1: no count"
   tail -c 7 "$dir/console.out" | grep -qx 'Done...' || fail "$1: no Done..."
   local expected_numbers="$work/$1.numbers"
-  seq -f '%03g' 1 "$count" > "$expected_numbers"
+  seq -f '%03.0f' 1 "$count" > "$expected_numbers"
   (cd "$dir" && ls | grep -c '^word-.*q\.html$') |
     grep -qx "$count" || fail "$1: question pages missing"
   (cd "$dir" && ls | grep -c '^word-.*a\.html$') |
