@@ -8,10 +8,12 @@ namespace expected {
 
 std::string ToCrlf(std::string_view text) {
   std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
+  out.reserve(text.size() + text.size() / 8);
+  size_t start = 0;
+  for (size_t lf; (lf = text.find('\n', start)) != std::string_view::npos; start = lf + 1) {
+    out.append(text.substr(start, lf - start)).append("\r\n");
   }
+  out.append(text.substr(start));
   return out;
 }
 

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -11,9 +10,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <stdexcept>
 
 namespace tangocho_test {
@@ -77,7 +77,7 @@ void WaitForChild(pid_t pid, RunResult* result) {
 }
 
 // Feeds `input` to `in_fd` and drains the two output pipes until both end.
-void Pump(std::string input, int in_fd, int out_fd, int err_fd,
+void Pump(const std::string& input, int in_fd, int out_fd, int err_fd,
           RunResult* result) {
   size_t sent = 0;
   if (in_fd >= 0 && input.empty()) {
@@ -183,7 +183,9 @@ std::optional<RunResult> RunTangochoOnTerminal(const RunOptions& options) {
 std::string ReadFileBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("cannot read " + path.string());
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return std::move(bytes).str();
 }
 
 void WriteFileBytes(const fs::path& path, const std::string& bytes) {

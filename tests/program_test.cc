@@ -3,50 +3,21 @@
 // byte for byte with the pages built in expected_pages.cc.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <map>
 
 #include "expected_pages.h"
 #include "program_runner.h"
+#include "site_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using expected::Field;
-using tangocho_test::ListDir;
+using tangocho_test::ExpectSite;
 using tangocho_test::ReadFileBytes;
 using tangocho_test::RunOptions;
 using tangocho_test::RunResult;
 using tangocho_test::RunTangocho;
 using tangocho_test::TempDir;
 using tangocho_test::WriteFileBytes;
-
-using Site = std::map<std::string, std::string>;
-
-Site ReadSite(const fs::path& dir) {
-  Site site;
-  for (const std::string& name : ListDir(dir)) {
-    if (fs::is_regular_file(dir / name)) site[name] = ReadFileBytes(dir / name);
-  }
-  return site;
-}
-
-// Asserts that `dir` holds exactly `files`, byte for byte.
-void ExpectSite(const fs::path& dir, const Site& files) {
-  Site site = ReadSite(dir);
-  for (const auto& [name, bytes] : files) {
-    auto found = site.find(name);
-    if (found == site.end()) {
-      ADD_FAILURE() << "missing " << name;
-    } else {
-      EXPECT_EQ(found->second, bytes) << "in " << name;
-    }
-  }
-  for (const auto& [name, bytes] : site) {
-    EXPECT_TRUE(files.count(name)) << "unexpected file " << name;
-  }
-}
 
 RunResult RunIn(const TempDir& dir, const std::string& typed) {
   RunOptions options;
@@ -116,16 +87,13 @@ TEST(ProgramTest, LaterDuplicateReplacesEarlierPagesAndCountsBoth) {
             expected::IndexPage({"005", "002", "005"}));
 }
 
-TEST(ProgramTest, NameIsOneWordOfAnyLengthAfterAnyWhiteSpace) {
-  const std::string long_name(200, 'n');
+// Names of 200 bytes and names with a path are rows of the fault table.
+TEST(ProgramTest, NameIsOneWordAfterAnyWhiteSpace) {
   const struct {
     std::string file, typed;
   } cases[] = {
       {"words.txt", " words.txt extra\n"},
       {"words.txt", "\n\n\t\r\n  words.txt"},
-      {long_name, long_name + "\n"},
-      {"sub/list.txt", "sub/list.txt\n"},
-      {"words.txt", std::string("words.txt\0xyz\n", 14)},
   };
   for (const auto& c : cases) {
     TempDir dir;
@@ -136,107 +104,6 @@ TEST(ProgramTest, NameIsOneWordOfAnyLengthAfterAnyWhiteSpace) {
     EXPECT_EQ(run.out, Console("Words Counts = 001\r\nDone...")) << c.file;
     EXPECT_TRUE(fs::exists(dir / "word-001a.html")) << c.file;
   }
-}
-
-TEST(ProgramTest, ListThatCannotBeOpenedWritesNothing) {
-  const struct {
-    std::string typed, message;
-  } cases[] = {
-      {"missing.txt\n", "Cannot find the file name. >> missing.txt\r\n"},
-      {"folder\n", "Cannot find the file name. >> folder\r\n"},
-      {"", "Cannot find the file name. >> \r\n"},
-      {" \r\n\t\n", "Cannot find the file name. >> \r\n"},
-      // A name is read up to its first NUL, as the system reads a path.
-      {std::string("\0folder\n", 8), "Cannot find the file name. >> \r\n"},
-      {std::string("nolist\0folder\n", 14),
-       "Cannot find the file name. >> nolist\r\n"},
-  };
-  for (const auto& c : cases) {
-    TempDir dir;
-    fs::create_directory(dir / "folder");
-    RunResult run = RunIn(dir, c.typed);
-    EXPECT_EQ(run.exit_status, 1) << c.typed;
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, Console(c.message));
-    EXPECT_EQ(ListDir(dir.path()), std::vector<std::string>{"folder"});
-  }
-}
-
-TEST(ProgramTest, ClosedStandardInputIsNoName) {
-  TempDir dir;
-  RunOptions options;
-  options.cwd = dir.path();
-  options.input = std::nullopt;
-  RunResult run = RunTangocho(options);
-  EXPECT_EQ(run.exit_status, 1);
-  EXPECT_EQ(run.out, Console("Cannot find the file name. >> \r\n"));
-  EXPECT_TRUE(ListDir(dir.path()).empty());
-}
-
-TEST(ProgramTest, FileThatCannotBeCreatedIsReportedAndTheRunGoesOn) {
-  for (std::string blocked : {"word-002q.html", "word-002a.html", "index.html",
-                              "english.css"}) {
-    TempDir dir;
-    WriteFileBytes(dir / "l.txt", "1/one/a/n\n2/two/b/v\n");
-    fs::create_directory(dir / blocked);
-    RunResult run = RunIn(dir, "l.txt");
-    EXPECT_EQ(run.exit_status, 0) << blocked;
-    std::string message = "Cannot Create " + blocked + "\r\n";
-    std::string expected_out =
-        blocked.rfind("word-", 0) == 0
-            ? message + "Words Counts = 002\r\nDone..."
-            : "Words Counts = 002\r\n" + message + "Done...";
-    EXPECT_EQ(run.out, Console(expected_out));
-
-    Site files = {
-        {"l.txt", "1/one/a/n\n2/two/b/v\n"},
-        {"word-001q.html", expected::QuestionPage("001", "n\n", "one")},
-        {"word-001a.html", expected::AnswerPage("001", "n\n", "one", "a", "002")},
-        {"word-002q.html", expected::QuestionPage("002", "v\n", "two")},
-        {"word-002a.html",
-         expected::AnswerPage("002", "v\n", "two", "b", std::nullopt)},
-        {"index.html", expected::IndexPage({"001", "002"})},
-        {"english.css", expected::StyleSheet()}};
-    files.erase(blocked);
-    ExpectSite(dir.path(), files);
-  }
-}
-
-TEST(ProgramTest, FailedWriteIsReportedOnceAndTheRunGoesOn) {
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  TempDir dir;
-  WriteFileBytes(dir / "l.txt", "1/one/a/n\n2/two/b/v\n");
-  fs::create_symlink("/dev/full", dir / "word-001q.html");
-  RunResult run = RunIn(dir, "l.txt");
-  EXPECT_EQ(run.exit_status, 0);
-  EXPECT_EQ(run.out, Console("Cannot Write word-001q.html\r\n"
-                             "Words Counts = 002\r\nDone..."));
-  EXPECT_EQ(ReadFileBytes(dir / "word-001a.html"),
-            expected::AnswerPage("001", "n\n", "one", "a", "002"));
-  EXPECT_EQ(ReadFileBytes(dir / "index.html"),
-            expected::IndexPage({"001", "002"}));
-}
-
-TEST(ProgramTest, LongListKeepsEveryLine) {
-  TempDir dir;
-  std::string list;
-  std::vector<std::string> numbers;
-  for (int i = 1; i <= 1200; ++i) {
-    list += std::to_string(i) + "/w/a/l\r\n";
-    char text[8];
-    std::snprintf(text, sizeof text, "%03d", i);
-    numbers.push_back(text);
-  }
-  WriteFileBytes(dir / "long.txt", list);
-  RunResult run = RunIn(dir, "long.txt");
-  EXPECT_EQ(run.exit_status, 0);
-  EXPECT_EQ(run.out, Console("Words Counts = 1200\r\nDone..."));
-  EXPECT_EQ(ListDir(dir.path()).size(), 2u * 1200 + 3);
-  EXPECT_EQ(ReadFileBytes(dir / "word-1199a.html"),
-            expected::AnswerPage("1199", "l\n", "w", "a", "1200"));
-  EXPECT_EQ(ReadFileBytes(dir / "word-1200a.html"),
-            expected::AnswerPage("1200", "l\n", "w", "a", std::nullopt));
-  EXPECT_EQ(ReadFileBytes(dir / "index.html"), expected::IndexPage(numbers));
 }
 
 TEST(ProgramTest, ReplacesOldPagesAndLeavesOtherFilesAlone) {

@@ -16,10 +16,11 @@ bool IsWordSpace(int c) {
 void Console::Print(std::string_view text) {
   std::string bytes;
   AppendText(text, &bytes);
-  std::fwrite(bytes.data(), 1, bytes.size(), out_);
+  // A console that cannot be written to leaves nowhere to say so.
+  (void)std::fwrite(bytes.data(), 1, bytes.size(), out_);
 }
 
-void Console::Flush() { std::fflush(out_); }
+void Console::Flush() { (void)std::fflush(out_); }
 
 std::optional<std::string> Console::ReadWord() {
   int c = std::getc(in_);

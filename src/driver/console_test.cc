@@ -17,15 +17,15 @@ class ConsoleTest : public testing::Test {
     ASSERT_TRUE(in_ && out_);
   }
   void TearDown() override {
-    std::fclose(in_);
-    std::fclose(out_);
+    (void)std::fclose(in_);
+    (void)std::fclose(out_);
   }
   void Type(const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), in_);
+    ASSERT_EQ(std::fwrite(text.data(), 1, text.size(), in_), text.size());
     std::rewind(in_);
   }
   std::string Shown() {
-    std::fflush(out_);
+    EXPECT_EQ(std::fflush(out_), 0);
     std::rewind(out_);
     std::string text;
     for (int c; (c = std::getc(out_)) != EOF;) text.push_back(static_cast<char>(c));

@@ -92,7 +92,7 @@ std::string WordListName(std::string word) {
 
 std::string CountText(size_t count) {
   char text[32];
-  std::snprintf(text, sizeof text, "%03zu", count);
+  (void)std::snprintf(text, sizeof text, "%03zu", count);  // always fits
   return text;
 }
 

@@ -3,7 +3,8 @@
 namespace tangocho {
 
 OutputFile::OutputFile(const char* name) : stream_(std::fopen(name, "wb")) {
-  if (stream_) std::setvbuf(stream_, nullptr, _IONBF, 0);
+  // Should this fail, the stream stays buffered and writes the same bytes.
+  if (stream_) (void)std::setvbuf(stream_, nullptr, _IONBF, 0);
 }
 
 OutputFile::~OutputFile() { Close(); }

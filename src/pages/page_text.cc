@@ -29,7 +29,8 @@ std::string EntryNumberText(int32_t number) {
 
 PageName MakePageName(const char* format, int32_t number) {
   PageName name{};
-  std::snprintf(name.data(), name.size(), format, static_cast<int>(number));
+  (void)std::snprintf(name.data(), name.size(), format,
+                      static_cast<int>(number));  // always fits
   return name;
 }
 

@@ -11,7 +11,8 @@ TEST(ParseEntryNumberTest, ConvertsLikeAtoiWithWrapAround) {
   struct Case {
     std::string_view text;
     int32_t number;
-  } cases[] = {
+  };
+  const Case cases[] = {
       {"12", 12},
       {" 12", 12},
       {"\t\n\v\f\r 9", 9},

@@ -27,6 +27,8 @@ struct Line {
 // taken from the source in blocks, so a list of any length streams.
 class LineReader {
  public:
+  // block_ is left unset: each read fills what is then used of it.
+  // cppcheck-suppress uninitMemberVar
   explicit LineReader(ByteSource& source) : source_(source) {}
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
@@ -40,7 +42,7 @@ class LineReader {
   bool Prime();
 
  private:
-  static constexpr size_t kBlockSize = 64 * 1024;
+  static constexpr size_t kBlockSize = size_t{64} * 1024;
 
   // The next raw byte, or -1 at the end of the input.
   int RawByte();

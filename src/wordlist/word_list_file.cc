@@ -5,7 +5,8 @@
 namespace tangocho {
 
 WordListFile::~WordListFile() {
-  if (stream_) std::fclose(stream_);
+  // Nothing written, so nothing can be lost when closing fails.
+  if (stream_) (void)std::fclose(stream_);
 }
 
 bool WordListFile::Open(const std::string& name) {

@@ -1,0 +1,440 @@
+// The table of faults: each row hands the real executable a broken world
+// (a file that cannot be created or written, a list that is missing, that
+// vanishes or changes between the passes, a console with no name, lists
+// of awkward size) in a fresh directory, and checks the console text, the
+// exit status and every file left behind, byte for byte. Every directory
+// starts with a bystander file that no run may touch.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <concepts>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+#include "expected_pages.h"
+#include "list_pipe.h"
+#include "program_runner.h"
+#include "site_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using expected::Field;
+using tangocho_test::ExpectSite;
+using tangocho_test::ListPipe;
+using tangocho_test::PipeOpening;
+using tangocho_test::RunOptions;
+using tangocho_test::RunResult;
+using tangocho_test::RunTangocho;
+using tangocho_test::Site;
+using tangocho_test::TempDir;
+using tangocho_test::WriteFileBytes;
+
+const std::string kBystander = "notes.txt";
+const std::string kBystanderBytes = "not a word list\r\n";
+
+// What a row sets up before the run: files in the fresh directory, the
+// run's options, and a list served through a named pipe.
+struct Stage {
+  const TempDir& dir;
+  RunOptions options;
+  std::unique_ptr<ListPipe> pipe;
+
+  fs::path cwd() const { return options.cwd; }
+};
+
+// The files a row expects, built only when the row runs: the large rows
+// expect thousands of pages, and every test process makes the whole table.
+class ExpectedFiles {
+ public:
+  ExpectedFiles() = default;
+  // cppcheck-suppress noExplicitConstructor ; rows give a Site as it is
+  ExpectedFiles(Site site)
+      : make_([site = std::move(site)] { return site; }) {}
+  template <std::invocable Maker>
+  // cppcheck-suppress noExplicitConstructor ; or a function that makes it
+  ExpectedFiles(Maker make)
+      : make_(std::move(make)) {}
+
+  Site operator()() const { return make_ ? make_() : Site(); }
+
+ private:
+  std::function<Site()> make_;
+};
+
+struct Fault {
+  std::string name;
+  std::function<void(Stage&)> arrange;
+  int status;
+  std::string console;  // what follows the banner and the prompt
+  ExpectedFiles files;  // every regular file of the folder afterwards
+};
+
+void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
+
+// One entry's pages as they must be written; `next` is the NEXT link.
+struct Pages {
+  std::string number;
+  Field word, answer, label;
+  std::optional<std::string> next;
+};
+
+std::string Number(int n) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%03d", n);
+  return text;
+}
+
+// Links each entry to the one after it and the last to none: the NEXT
+// links of a list whose numbers are all different.
+std::vector<Pages> Chain(std::vector<Pages> pages) {
+  for (size_t k = 0; k + 1 < pages.size(); ++k) {
+    pages[k].next = pages[k + 1].number;
+  }
+  return pages;
+}
+
+// The site of a run that wrote `pages` in this order: two pages for each
+// (a later entry of the same number replacing an earlier one), the index
+// of their numbers, the style sheet.
+Site SiteOf(const std::vector<Pages>& pages) {
+  Site site;
+  std::vector<std::string> numbers;
+  for (const Pages& p : pages) {
+    site["word-" + p.number + "q.html"] =
+        expected::QuestionPage(p.number, p.label, p.word);
+    site["word-" + p.number + "a.html"] =
+        expected::AnswerPage(p.number, p.label, p.word, p.answer, p.next);
+    numbers.push_back(p.number);
+  }
+  site["index.html"] = expected::IndexPage(numbers);
+  site["english.css"] = expected::StyleSheet();
+  return site;
+}
+
+Site Without(Site site, const std::string& name) {
+  site.erase(name);
+  return site;
+}
+
+Site With(Site site, const std::string& name, const std::string& bytes) {
+  site[name] = bytes;
+  return site;
+}
+
+// The list most rows run on, and the site it makes.
+const std::string kTwoLines = "1/one/a/n\n2/two/b/v\n";
+
+Site TwoLineSite() {
+  return SiteOf({{"001", "one", "a", "n\n", "002"},
+                 {"002", "two", "b", "v\n", std::nullopt}});
+}
+
+// The two-line list, with `typed` on the console in place of its name.
+std::function<void(Stage&)> TypedAs(const std::string& typed) {
+  return [typed](Stage& stage) {
+    WriteFileBytes(stage.cwd() / "list.txt", kTwoLines);
+    stage.options.input = typed;
+  };
+}
+
+bool IsWordPage(const std::string& name) { return name.rfind("word-", 0) == 0; }
+
+// A word page's message comes before the count, the others' after it.
+std::string ConsoleWith(const std::string& message, const std::string& name,
+                        const std::string& count) {
+  std::string line = message + " " + name + "\r\n";
+  std::string counted = "Words Counts = " + count + "\r\n";
+  return (IsWordPage(name) ? line + counted : counted + line) + "Done...";
+}
+
+const std::string kNoList = "Cannot find the file name. >> ";
+
+Fault CannotCreate(const std::string& row, const std::string& name) {
+  return {row,
+          [name](const Stage& stage) {
+            WriteFileBytes(stage.cwd() / "list.txt", kTwoLines);
+            fs::create_directory(stage.cwd() / name);
+          },
+          0, ConsoleWith("Cannot Create", name, "002"),
+          With(Without(TwoLineSite(), name), "list.txt", kTwoLines)};
+}
+
+// Every write into `name` fails from the first byte on.
+Fault WriteFailsAtOnce(const std::string& row, const std::string& name) {
+  return {row,
+          [name](const Stage& stage) {
+            WriteFileBytes(stage.cwd() / "list.txt", kTwoLines);
+            fs::create_symlink("/dev/full", stage.cwd() / name);
+          },
+          0, ConsoleWith("Cannot Write", name, "002"),
+          With(Without(TwoLineSite(), name), "list.txt", kTwoLines)};
+}
+
+// A file-size limit just under `target`, the largest file of `site`, so
+// its writing fails part way while every other file fits.
+Fault WriteFailsPartWay(const std::string& row, const std::string& list,
+                        const Site& site, const std::string& target,
+                        const std::string& count) {
+  size_t limit = 0;
+  for (const auto& [name, bytes] : site) {
+    if (name != target) limit = std::max(limit, bytes.size());
+  }
+  const std::string& bytes = site.at(target);
+  if (limit >= bytes.size()) throw std::logic_error(row + ": not the largest");
+  return {row,
+          [list, limit](Stage& stage) {
+            WriteFileBytes(stage.cwd() / "list.txt", list);
+            stage.options.file_size_limit = static_cast<long>(limit);
+          },
+          0, ConsoleWith("Cannot Write", target, count),
+          With(With(site, target, bytes.substr(0, limit)), "list.txt", list)};
+}
+
+// A limit below every file: each is cut to its first bytes and reported.
+constexpr size_t kLimit = 100;
+
+Fault EveryWriteFailsPartWay() {
+  Site site = TwoLineSite();
+  for (auto& [name, bytes] : site) bytes.resize(kLimit);
+  return {"EveryFileCutShortByAFileSizeLimit",
+          [](Stage& stage) {
+            WriteFileBytes(stage.cwd() / "list.txt", kTwoLines);
+            stage.options.file_size_limit = kLimit;
+          },
+          0,
+          "Cannot Write word-001q.html\r\nCannot Write word-001a.html\r\n"
+          "Cannot Write word-002q.html\r\nCannot Write word-002a.html\r\n"
+          "Words Counts = 002\r\n"
+          "Cannot Write index.html\r\nCannot Write english.css\r\nDone...",
+          With(site, "list.txt", kTwoLines)};
+}
+
+// The list is a named pipe that serves `openings` one after the other.
+std::function<void(Stage&)> Piped(const std::vector<PipeOpening>& openings) {
+  return [openings](Stage& stage) {
+    stage.pipe = std::make_unique<ListPipe>(stage.cwd() / "list.txt", openings);
+  };
+}
+
+// The check pass reads the list; before it can be opened again, `change`
+// is done to its name.
+std::function<void(Stage&)> ChangedAfterTheCheckPass(
+    const std::function<void(const fs::path&)>& change) {
+  return [change](Stage& stage) {
+    fs::path list = stage.cwd() / "list.txt";
+    stage.pipe = std::make_unique<ListPipe>(
+        list, std::vector<PipeOpening>{{kTwoLines, [list, change] {
+                                          change(list);
+                                        }}});
+  };
+}
+
+// A list and the entries it must give.
+struct ListAndPages {
+  std::string bytes;
+  std::vector<Pages> pages;
+};
+
+// A line of `size` bytes with no line end, built of 255-byte pieces that
+// each start with their own number.
+ListAndPages LongLine(size_t size) {
+  ListAndPages list;
+  for (int n = 1; list.bytes.size() < size; ++n) {
+    std::string piece = std::to_string(n) + "/";
+    size_t room = std::min<size_t>(255, size - list.bytes.size());
+    std::string word(room - piece.size(), 'w');
+    list.bytes += piece + word;
+    list.pages.push_back({Number(n), word, std::nullopt, std::nullopt, {}});
+  }
+  list.pages = Chain(list.pages);
+  return list;
+}
+
+ListAndPages ManyLines(int count) {
+  ListAndPages list;
+  for (int n = 1; n <= count; ++n) {
+    std::string i = std::to_string(n);
+    list.bytes.append(i).append("/word ").append(i).append("/answer ");
+    list.bytes.append(i).append("/label ").append(i).append("\r\n");
+    list.pages.push_back({Number(n), "word " + i, "answer " + i,
+                          "label " + i + "\n", {}});
+  }
+  list.pages = Chain(list.pages);
+  return list;
+}
+
+// A large list, made only when the row runs, that must give `count`
+// entries and every one of their pages.
+Fault NoLineDropped(const std::string& row, int count,
+                    const std::function<ListAndPages()>& make) {
+  return {row,
+          [make](const Stage& stage) {
+            WriteFileBytes(stage.cwd() / "list.txt", make().bytes);
+          },
+          0, "Words Counts = " + Number(count) + "\r\nDone...",
+          [make] {
+            ListAndPages list = make();
+            return With(SiteOf(list.pages), "list.txt", list.bytes);
+          }};
+}
+
+std::vector<Fault> Faults() {
+  const std::string long_name(200, 'n');
+  const std::string long_answer(200, 'b');
+  const std::string long_answer_list =
+      "1/one/a/n\n2/two/" + long_answer + "/v\n";
+  std::string thirty_lines;
+  std::vector<Pages> thirty;
+  for (int n = 1; n <= 30; ++n) {
+    thirty_lines += std::to_string(n) + "/w\n";
+    thirty.push_back({Number(n), "w\n", std::nullopt, std::nullopt, {}});
+  }
+  const Site list_only = {{"list.txt", kTwoLines}};
+
+  return {
+      // A file that cannot be created: the rest of the site is whole.
+      CannotCreate("QuestionPageCannotBeCreated", "word-002q.html"),
+      CannotCreate("AnswerPageCannotBeCreated", "word-002a.html"),
+      CannotCreate("IndexPageCannotBeCreated", "index.html"),
+      CannotCreate("StyleSheetCannotBeCreated", "english.css"),
+
+      // A file whose writing fails, at once or part way through.
+      WriteFailsAtOnce("QuestionPageOnAFullDevice", "word-001q.html"),
+      WriteFailsAtOnce("AnswerPageOnAFullDevice", "word-002a.html"),
+      WriteFailsAtOnce("IndexPageOnAFullDevice", "index.html"),
+      WriteFailsAtOnce("StyleSheetOnAFullDevice", "english.css"),
+      WriteFailsPartWay(
+          "AnswerPageCutShortByAFileSizeLimit", long_answer_list,
+          SiteOf({{"001", "one", "a", "n\n", "002"},
+                  {"002", "two", long_answer, "v\n", std::nullopt}}),
+          "word-002a.html", "002"),
+      WriteFailsPartWay("IndexPageCutShortByAFileSizeLimit", thirty_lines,
+                        SiteOf(Chain(thirty)), "index.html", "030"),
+      EveryWriteFailsPartWay(),
+
+      // A list that cannot be opened, in the check pass or the page pass.
+      {"ListIsMissing", TypedAs("missing.txt\n"), 1,
+       kNoList + "missing.txt\r\n", list_only},
+      {"ListIsADirectory",
+       [](Stage& stage) {
+         fs::create_directory(stage.cwd() / "folder");
+         stage.options.input = "folder\n";
+       },
+       1, kNoList + "folder\r\n", {}},
+      {"ListVanishesBeforeThePagePass",
+       ChangedAfterTheCheckPass([](const fs::path& list) { fs::remove(list); }),
+       1, kNoList + "list.txt\r\n", {}},
+      {"ListTurnsIntoADirectoryBeforeThePagePass",
+       ChangedAfterTheCheckPass([](const fs::path& list) {
+         fs::remove(list);
+         fs::create_directory(list);
+       }),
+       1, kNoList + "list.txt\r\n", {}},
+
+      // No name on the console.
+      {"StandardInputIsEmpty", TypedAs(""), 1, kNoList + "\r\n", list_only},
+      {"StandardInputHoldsOnlyBlanksAndLineEnds", TypedAs(" \r\n\t\n\v\f \n"),
+       1, kNoList + "\r\n", list_only},
+      {"StandardInputIsClosed",
+       [](Stage& stage) {
+         WriteFileBytes(stage.cwd() / "list.txt", kTwoLines);
+         stage.options.input = std::nullopt;
+       },
+       1, kNoList + "\r\n", list_only},
+
+      // Names of any length, and paths.
+      {"NameOf200Bytes",
+       [long_name](Stage& stage) {
+         WriteFileBytes(stage.cwd() / long_name, kTwoLines);
+         stage.options.input = long_name + "\n";
+       },
+       0, "Words Counts = 002\r\nDone...",
+       With(TwoLineSite(), long_name, kTwoLines)},
+      {"NameWithAPathIntoASubfolder",
+       [](Stage& stage) {
+         fs::create_directory(stage.cwd() / "sub");
+         WriteFileBytes(stage.cwd() / "sub" / "list.txt", kTwoLines);
+         stage.options.input = "sub/list.txt\n";
+       },
+       0, "Words Counts = 002\r\nDone...", TwoLineSite()},
+      {"NameWithAPathOutOfTheFolder",
+       [](Stage& stage) {
+         fs::create_directory(stage.dir / "lists");
+         WriteFileBytes(stage.dir / "lists" / "two.txt", kTwoLines);
+         stage.options.cwd = stage.dir / "site";
+         fs::create_directory(stage.options.cwd);
+         stage.options.input = "../lists/two.txt\n";
+       },
+       0, "Words Counts = 002\r\nDone...", TwoLineSite()},
+
+      // A name is read up to its first NUL, as the system reads a path: the
+      // file opened and the name shown are the same bytes.
+      {"NameEndsAtANul", TypedAs(std::string("list.txt\0xyz\n", 13)), 0,
+       "Words Counts = 002\r\nDone...",
+       With(TwoLineSite(), "list.txt", kTwoLines)},
+      {"NameBeforeANulIsMissing", TypedAs(std::string("nolist\0list.txt\n", 16)),
+       1, kNoList + "nolist\r\n", list_only},
+      {"NameStartsWithANul", TypedAs(std::string("\0list.txt\n", 10)), 1,
+       kNoList + "\r\n", list_only},
+
+      // The list changes between the passes: the check pass's numbers
+      // decide the NEXT links, the page pass's lines the pages.
+      {"ListGrowsBetweenThePasses",
+       Piped({{"1/a\n2/b\n", {}}, {"1/a\n2/b\n3/c\n4/d\n", {}}}), 0,
+       "Words Counts = 004\r\nDone...",
+       SiteOf({{"001", "a\n", {}, {}, "002"},
+               {"002", "b\n", {}, {}, std::nullopt},
+               {"003", "c\n", {}, {}, std::nullopt},
+               {"004", "d\n", {}, {}, std::nullopt}})},
+      {"ListShrinksBetweenThePasses",
+       Piped({{"1/a\n2/b\n3/c\n", {}}, {"1/a\n", {}}}), 0,
+       "Words Counts = 001\r\nDone...", SiteOf({{"001", "a\n", {}, {}, "002"}})},
+      {"ListFillsFromEmptyBetweenThePasses",
+       Piped({{"", {}}, {"5/x\n6/y\n", {}}}), 0,
+       "Words Counts = 002\r\nDone...",
+       SiteOf({{"005", "x\n", {}, {}, std::nullopt},
+               {"006", "y\n", {}, {}, std::nullopt}})},
+
+      // Sizes far past one read block: no line is dropped.
+      NoLineDropped("LongLineWithNoLineEnd", 785,
+                    [] { return LongLine(200'000); }),
+      NoLineDropped("LongListKeepsEveryLine", 5'000,
+                    [] { return ManyLines(5'000); }),
+  };
+}
+
+class FaultTest : public testing::TestWithParam<Fault> {};
+
+TEST_P(FaultTest, NothingCrashesAndNothingIsLost) {
+  const Fault& fault = GetParam();
+  TempDir dir;
+  Stage stage{dir, {}, nullptr};
+  stage.options.cwd = dir.path();
+  stage.options.input = "list.txt\n";
+  fault.arrange(stage);
+  WriteFileBytes(stage.cwd() / kBystander, kBystanderBytes);
+  if (stage.pipe) {
+    stage.options.on_start = [&stage](pid_t pid) { stage.pipe->Serve(pid); };
+  }
+
+  RunResult run = RunTangocho(stage.options);
+  stage.pipe.reset();
+
+  EXPECT_EQ(run.signal, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.exit_status, fault.status);
+  EXPECT_EQ(run.out, expected::BannerAndPrompt() + fault.console);
+  ExpectSite(stage.cwd(), With(fault.files(), kBystander, kBystanderBytes));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FaultTest, testing::ValuesIn(Faults()),
+                         [](const testing::TestParamInfo<Fault>& row) {
+                           return row.param.name;
+                         });
+
+}  // namespace
