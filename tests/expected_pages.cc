@@ -188,6 +188,8 @@ std::string BannerAndPrompt() {
 
 std::string ShiftJisToUtf8(std::string_view text) {
   iconv_t converter = iconv_open("UTF-8", "CP932");
+  // iconv_open's failure value is (iconv_t)-1.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   if (converter == reinterpret_cast<iconv_t>(-1)) {
     throw std::runtime_error("no Shift_JIS converter");
   }

@@ -2,11 +2,11 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -104,12 +104,16 @@ HeadlessChromium::HeadlessChromium(const fs::path& executable,
       open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (log_fd < 0 || pipe2(commands, O_CLOEXEC) != 0 ||
       pipe2(replies, O_CLOEXEC) != 0) {
+    if (log_fd >= 0) close(log_fd);
     throw std::runtime_error("cannot set up the browser's pipes");
   }
   // A browser that has gone must show as an error, not kill the test.
   signal(SIGPIPE, SIG_IGN);
   pid_ = fork();
-  if (pid_ < 0) throw std::runtime_error("fork failed");
+  if (pid_ < 0) {
+    close(log_fd);
+    throw std::runtime_error("fork failed");
+  }
   if (pid_ == 0)
     ExecBrowser(executable, profile_dir, commands[0], replies[1], log_fd);
   close(commands[0]);

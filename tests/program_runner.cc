@@ -15,6 +15,8 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 namespace tangocho_test {
 
@@ -35,16 +37,33 @@ TempDir::~TempDir() {
 
 namespace {
 
-// In the child: sets the environment and limits of `options`, enters its
-// directory and starts the program.
-[[noreturn]] void ExecProgram(const RunOptions& options) {
-  for (const auto& [name, value] : options.environment) {
-    if (value) {
-      setenv(name.c_str(), value->c_str(), 1);
-    } else {
-      unsetenv(name.c_str());
+// The environment the child starts with: ours, changed as `options` says.
+// Made before the fork, so the child only calls what is safe there.
+class ChildEnvironment {
+ public:
+  explicit ChildEnvironment(const RunOptions& options) {
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+      std::string_view text(*entry);
+      std::string name(text.substr(0, text.find('=')));
+      if (options.environment.count(name) == 0) entries_.emplace_back(text);
     }
+    for (const auto& [name, value] : options.environment) {
+      if (value) entries_.push_back(name + "=" + *value);
+    }
+    for (std::string& entry : entries_) pointers_.push_back(entry.data());
+    pointers_.push_back(nullptr);
   }
+  char* const* envp() const { return pointers_.data(); }
+
+ private:
+  std::vector<std::string> entries_;
+  std::vector<char*> pointers_;
+};
+
+// In the child: sets the limits of `options`, enters its directory and
+// starts the program with `environment`.
+[[noreturn]] void ExecProgram(const RunOptions& options,
+                              const ChildEnvironment& environment) {
   if (options.file_size_limit) {
     signal(SIGXFSZ, SIG_IGN);
     rlimit limit{static_cast<rlim_t>(*options.file_size_limit),
@@ -52,12 +71,14 @@ namespace {
     setrlimit(RLIMIT_FSIZE, &limit);
   }
   if (chdir(options.cwd.c_str()) != 0) _exit(126);
-  execl(TANGOCHO_EXE, TANGOCHO_EXE, static_cast<char*>(nullptr));
+  char* const argv[] = {const_cast<char*>(TANGOCHO_EXE), nullptr};
+  execve(TANGOCHO_EXE, argv, environment.envp());
   _exit(127);
 }
 
-[[noreturn]] void ExecChild(const RunOptions& options, int in_fd, int out_fd,
-                            int err_fd) {
+[[noreturn]] void ExecChild(const RunOptions& options,
+                            const ChildEnvironment& environment, int in_fd,
+                            int out_fd, int err_fd) {
   if (in_fd >= 0) {
     dup2(in_fd, 0);
   } else {
@@ -65,7 +86,7 @@ namespace {
   }
   dup2(out_fd, 1);
   dup2(err_fd, 2);
-  ExecProgram(options);
+  ExecProgram(options, environment);
 }
 
 void WaitForChild(pid_t pid, RunResult* result) {
@@ -130,9 +151,12 @@ RunResult RunTangocho(const RunOptions& options) {
   }
   // A child that stops reading must not kill the test with SIGPIPE.
   signal(SIGPIPE, SIG_IGN);
+  ChildEnvironment environment(options);
   pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
-  if (pid == 0) ExecChild(options, in_pipe[0], out_pipe[1], err_pipe[1]);
+  if (pid == 0) {
+    ExecChild(options, environment, in_pipe[0], out_pipe[1], err_pipe[1]);
+  }
 
   if (in_pipe[0] >= 0) close(in_pipe[0]);
   close(out_pipe[1]);
@@ -152,9 +176,10 @@ std::optional<RunResult> RunTangochoOnTerminal(const RunOptions& options) {
   cfmakeraw(&raw);
   winsize size{24, 80, 0, 0};
   int terminal = -1;
+  ChildEnvironment environment(options);
   pid_t pid = forkpty(&terminal, nullptr, &raw, &size);
   if (pid < 0) return std::nullopt;
-  if (pid == 0) ExecProgram(options);
+  if (pid == 0) ExecProgram(options, environment);
 
   if (options.on_start) options.on_start(pid);
   // Typed ahead: the terminal holds the bytes until the program reads.

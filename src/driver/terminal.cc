@@ -21,13 +21,17 @@ namespace {
 
 // True when the user's locale uses UTF-8. The locale is only looked at:
 // the C locale is put back at once, so no other part of the run (the
-// reading of the name, the number conversions) can depend on it.
+// reading of the name, the number conversions) can depend on it. The
+// program has one thread, so the C library's locale calls are safe here.
 bool UserLocaleIsUtf8() {
+  // NOLINTBEGIN(concurrency-mt-unsafe)
   const char* current = std::setlocale(LC_CTYPE, nullptr);
   std::string saved = current ? current : "C";
   bool utf8 = std::setlocale(LC_CTYPE, "") != nullptr &&
               std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  std::setlocale(LC_CTYPE, saved.c_str());
+  // Should this fail, the locale was never used for anything but the test.
+  (void)std::setlocale(LC_CTYPE, saved.c_str());
+  // NOLINTEND(concurrency-mt-unsafe)
   return utf8;
 }
 
