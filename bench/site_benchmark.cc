@@ -30,6 +30,7 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -51,15 +52,17 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// A directory made under the system's temporary folder (TMPDIR) and
-// removed with everything in it when the object goes.
+// A new directory under the system's temporary folder (TMPDIR).
+fs::path MakeTempDir() {
+  std::string pattern = fs::temp_directory_path() / "tangocho-bench-XXXXXX";
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  return pattern;
+}
+
+// A temporary directory, removed with everything in it when the object goes.
 class TempDir {
  public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "tangocho-bench-XXXXXX");
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
+  TempDir() : path_(MakeTempDir()) {}
   ~TempDir() {
     std::error_code ignored;
     fs::remove_all(path_, ignored);
@@ -74,19 +77,28 @@ class TempDir {
 };
 
 // A fresh temporary directory that is the current directory while the
-// object lives; the previous one is restored before it is removed.
+// object lives. When it goes, the previous directory is restored, this one
+// removed, and the file system settled with sync: the removal's journal
+// commit then lands here, not in the time of the next iteration.
 class WorkDir {
  public:
-  WorkDir() : previous_(fs::current_path()) { fs::current_path(dir_.path()); }
-  ~WorkDir() { fs::current_path(previous_); }
+  WorkDir() : previous_(fs::current_path()), path_(MakeTempDir()) {
+    fs::current_path(path_);
+  }
+  ~WorkDir() {
+    std::error_code ignored;
+    fs::current_path(previous_, ignored);
+    fs::remove_all(path_, ignored);
+    sync();
+  }
   WorkDir(const WorkDir&) = delete;
   WorkDir& operator=(const WorkDir&) = delete;
 
-  const fs::path& path() const { return dir_.path(); }
+  const fs::path& path() const { return path_; }
 
  private:
   fs::path previous_;
-  TempDir dir_;  // made after previous_ is taken, removed after it is restored
+  fs::path path_;
 };
 
 std::string ReadFile(const fs::path& path) {
@@ -203,18 +215,16 @@ void CountPerEntry(benchmark::State& state, size_t lines) {
           benchmark::Counter::kInvert);
 }
 
-void Site(benchmark::State& state) {
-  size_t lines = static_cast<size_t>(state.range(0));
-  const Fixture& fixture = FixtureFor(lines);
-  for (auto _ : state) {
-    WorkDir dir;
-    QuietConsole quiet(fixture.list_path + "\n");
-    Clock::time_point start = Clock::now();
-    int status = RunProgram(quiet);
-    state.SetIterationTime(Seconds(start, Clock::now()));
-    if (status != tangocho::kExitDone) state.SkipWithError("the run failed");
-  }
-  CountPerEntry(state, lines);
+// One whole run over the fixture's list in a fresh directory. Returns the
+// seconds it took, making and removing the directory left out.
+double TimeSite(const Fixture& fixture) {
+  WorkDir dir;
+  QuietConsole quiet(fixture.list_path + "\n");
+  Clock::time_point start = Clock::now();
+  int status = RunProgram(quiet);
+  double seconds = Seconds(start, Clock::now());
+  if (status != tangocho::kExitDone) throw std::runtime_error("a run failed");
+  return seconds;
 }
 
 // Creates, writes with one call and closes each of `files`.
@@ -230,17 +240,58 @@ bool WriteFloor(const std::vector<OutputBytes>& files) {
   return true;
 }
 
+// The fixture's files written bare in a fresh directory. Returns the
+// seconds it took, making and removing the directory left out.
+double TimeFloor(const Fixture& fixture) {
+  WorkDir dir;
+  Clock::time_point start = Clock::now();
+  bool written = WriteFloor(fixture.files);
+  double seconds = Seconds(start, Clock::now());
+  if (!written) throw std::runtime_error("a file could not be written");
+  return seconds;
+}
+
+void Site(benchmark::State& state) {
+  size_t lines = static_cast<size_t>(state.range(0));
+  const Fixture& fixture = FixtureFor(lines);
+  for (auto _ : state) state.SetIterationTime(TimeSite(fixture));
+  CountPerEntry(state, lines);
+}
+
 void Floor(benchmark::State& state) {
   size_t lines = static_cast<size_t>(state.range(0));
   const Fixture& fixture = FixtureFor(lines);
-  for (auto _ : state) {
-    WorkDir dir;
-    Clock::time_point start = Clock::now();
-    bool written = WriteFloor(fixture.files);
-    state.SetIterationTime(Seconds(start, Clock::now()));
-    if (!written) state.SkipWithError("a file could not be written");
-  }
+  for (auto _ : state) state.SetIterationTime(TimeFloor(fixture));
   CountPerEntry(state, lines);
+}
+
+// Site and Floor back to back in every iteration, taking turns at going
+// first; the counter ratio is their summed times' quotient. On a shared
+// machine the file system's speed drifts by a fifth and more from one
+// second to the next, so Site/N and Floor/N, timed at different moments,
+// can be apart by that much; a pair timed together sees the same moment.
+void SiteOverFloor(benchmark::State& state) {
+  size_t lines = static_cast<size_t>(state.range(0));
+  const Fixture& fixture = FixtureFor(lines);
+  double site = 0;
+  double floor = 0;
+  bool site_first = true;
+  for (auto _ : state) {
+    double site_time = 0;
+    double floor_time = 0;
+    if (site_first) {
+      site_time = TimeSite(fixture);
+      floor_time = TimeFloor(fixture);
+    } else {
+      floor_time = TimeFloor(fixture);
+      site_time = TimeSite(fixture);
+    }
+    site_first = !site_first;
+    site += site_time;
+    floor += floor_time;
+    state.SetIterationTime(site_time + floor_time);
+  }
+  state.counters["ratio"] = site / floor;
 }
 
 // The entries of a list, split as the page pass splits them; the entries'
@@ -297,6 +348,7 @@ void ListLengths(benchmark::internal::Benchmark* b) {
 BENCHMARK(Site)->Apply(ListLengths)->UseManualTime();
 BENCHMARK(Floor)->Apply(ListLengths)->UseManualTime();
 BENCHMARK(Render)->Apply(ListLengths)->UseRealTime();
+BENCHMARK(SiteOverFloor)->Apply(ListLengths)->UseManualTime();
 
 // Seconds per entry of each benchmark that ran, by name, at one length.
 using PerEntry = std::map<std::string, double>;
@@ -315,9 +367,10 @@ std::string Microseconds(const PerEntry& times, const std::string& name) {
 }
 
 // The console table, then for every list length the median time per entry
-// of each benchmark and the ratio Site/Floor, and whether the two targets
-// held: Site within 15 % of Floor at every length, and Site's time per
-// entry within 25 % from the shortest list to the longest.
+// of Site, Floor and Render, the median ratio of SiteOverFloor, and
+// whether the two targets held: Site within 15 % of Floor at every length,
+// and Site's time per entry within 25 % from the shortest list to the
+// longest.
 class SummaryReporter : public benchmark::ConsoleReporter {
  public:
   // Colours on a terminal only, so a saved table reads as plain text.
@@ -330,10 +383,15 @@ class SummaryReporter : public benchmark::ConsoleReporter {
       bool median = run.run_type == Run::RT_Aggregate &&
                     run.aggregate_name == "median";
       bool single = run.run_type == Run::RT_Iteration && run.repetitions == 1;
-      auto counter = run.counters.find("per_entry");
-      if ((median || single) && counter != run.counters.end()) {
-        per_entry_[std::stol(run.run_name.args)][run.run_name.function_name] =
-            counter->second.value;
+      if (!median && !single) continue;
+      long lines = std::stol(run.run_name.args);
+      lengths_.insert(lines);
+      for (const auto& [name, counter] : run.counters) {
+        if (name == "per_entry") {
+          per_entry_[lines][run.run_name.function_name] = counter.value;
+        } else if (name == "ratio") {
+          ratio_[lines] = counter.value;
+        }
       }
     }
   }
@@ -341,32 +399,39 @@ class SummaryReporter : public benchmark::ConsoleReporter {
   void Finalize() override {
     ConsoleReporter::Finalize();
     std::ostream& out = GetOutputStream();
-    out << "\nTime per entry (median of the repetitions), microseconds:\n"
+    out << "\nMedians; time per entry in microseconds, Site/Floor from "
+           "SiteOverFloor:\n"
         << Format("%8s %10s %10s %10s %11s\n", "N", "Site", "Floor", "Render",
                   "Site/Floor");
-    double worst_ratio = 0;
-    for (const auto& [lines, times] : per_entry_) {
-      std::string ratio = "-";
-      if (times.count("Site") && times.count("Floor")) {
-        double value = times.at("Site") / times.at("Floor");
-        worst_ratio = std::max(worst_ratio, value);
-        ratio = Format("%.3f", value);
-      }
+    for (long lines : lengths_) {
+      const PerEntry& times = per_entry_[lines];
+      std::string ratio =
+          ratio_.count(lines) ? Format("%.3f", ratio_[lines]) : "-";
       out << Format("%8ld %10s %10s %10s %11s\n", lines,
                     Microseconds(times, "Site").c_str(),
                     Microseconds(times, "Floor").c_str(),
                     Microseconds(times, "Render").c_str(), ratio.c_str());
     }
-    if (worst_ratio > 0) {
-      out << Format("Site/Floor <= 1.15 at every N: %s (worst %.3f)\n",
-                    worst_ratio <= 1.15 ? "held" : "NOT HELD", worst_ratio);
+    PrintRatioTarget(out);
+    PrintFlatnessTarget(out);
+    std::ifstream load("/proc/loadavg");
+    std::string averages;
+    if (std::getline(load, averages)) {
+      out << "Load average at the end: " << averages << "\n";
     }
-    PrintFlatness(out);
   }
 
  private:
+  void PrintRatioTarget(std::ostream& out) const {
+    if (ratio_.empty()) return;
+    double worst = 0;
+    for (const auto& [lines, ratio] : ratio_) worst = std::max(worst, ratio);
+    out << Format("Site/Floor <= 1.15 at every N: %s (worst %.3f)\n",
+                  worst <= 1.15 ? "held" : "NOT HELD", worst);
+  }
+
   // Site's time per entry at the longest list against the shortest.
-  void PrintFlatness(std::ostream& out) const {
+  void PrintFlatnessTarget(std::ostream& out) const {
     std::map<long, double> site;
     for (const auto& [lines, times] : per_entry_) {
       if (times.count("Site")) site[lines] = times.at("Site");
@@ -380,7 +445,9 @@ class SummaryReporter : public benchmark::ConsoleReporter {
                   flat ? "held" : "NOT HELD", (change - 1) * 100);
   }
 
+  std::set<long> lengths_;
   std::map<long, PerEntry> per_entry_;
+  std::map<long, double> ratio_;
 };
 
 }  // namespace
