@@ -1,19 +1,21 @@
 // How close a run comes to the floor of writing its files.
 //
-//   Site/N    the whole run (tangocho::Run): the word list's name typed on
-//             standard input, both passes over a list of N lines, 2 N + 2
-//             files written.
-//   Floor/N   the same files with the same final bytes, prepared in memory
-//             beforehand, each created with open(), written with one
-//             write() and closed with close(): the least any program can
-//             do to leave those files behind.
-//   Render/N  the question, answer and index pages rendered into memory,
-//             no files.
+//   Site/N           the whole run (tangocho::Run): the word list's name
+//                    typed on standard input, both passes over a list of
+//                    N lines, 2 N + 2 files written.
+//   Floor/N          the same files with the same final bytes, prepared in
+//                    memory beforehand, each created with open(), written
+//                    with one write() and closed with close(): the least
+//                    any program can do to leave those files behind.
+//   Render/N         the question, answer and index pages rendered into
+//                    memory, no files.
+//   SiteOverFloor/N  a Site and a Floor back to back, for their ratio.
 //
-// Site and Floor write into a fresh directory in every iteration; the time
-// is taken by hand around the writing alone, so making and removing the
-// directory is left out. The time per entry is the counter per_entry; the
-// summary after the table sets the medians of Site and Floor side by side.
+// Site and Floor write into a fresh directory every time; the time is
+// taken by hand around the writing alone, so making the directory,
+// removing it and settling the file system afterwards are left out. The
+// time per entry is the counter per_entry; the summary after the table
+// gives the medians and the ratio and says whether the targets held.
 
 #include <fcntl.h>
 #include <stdlib.h>
