@@ -59,7 +59,8 @@ void WriteWordPages(Console& console, const WordEntry& entry, size_t k,
 }
 
 // Writes the index page a block of rows at a time, so its size in memory
-// stays the same however long the list is.
+// stays the same however long the list is. The last block goes out with
+// the tail, so an index of one block is one write.
 void WriteIndexPage(Console& console, const NumberList& q_number) {
   constexpr size_t kCellsPerBlock = 500;
   const char* name = kIndexPageName.data();
@@ -69,8 +70,10 @@ void WriteIndexPage(Console& console, const NumberList& q_number) {
   RenderIndexHead(&block);
   for (size_t first = 0; first < q_number.size(); first += kCellsPerBlock) {
     RenderIndexCells(q_number, first, first + kCellsPerBlock, &block);
-    file.Write(block);
-    block.clear();
+    if (first + kCellsPerBlock < q_number.size()) {
+      file.Write(block);
+      block.clear();
+    }
   }
   RenderIndexTail(&block);
   FinishFile(console, file, name, block);

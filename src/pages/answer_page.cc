@@ -76,12 +76,13 @@ void RenderAnswerPage(const WordEntry& entry, std::optional<int32_t> next,
   values.answer = entry.answer;
   values.label = entry.label;
   values.next = next_number;
-  RenderTemplate(kAnswerPageStart, values, out);
-  RenderTemplate(kWordPageHead, values, out);
-  RenderTemplate(kWordPageTop, values, out);
-  RenderTemplate(kNavigationCell, values, out);
-  RenderTemplate(next ? kNextLink : kNoNextLink, values, out);
-  RenderTemplate(kAnswerPageBottom, values, out);
+  static const PageTemplate kPageWithNext({kAnswerPageStart, kWordPageHead,
+                                           kWordPageTop, kNavigationCell,
+                                           kNextLink, kAnswerPageBottom});
+  static const PageTemplate kPageWithoutNext(
+      {kAnswerPageStart, kWordPageHead, kWordPageTop, kNavigationCell,
+       kNoNextLink, kAnswerPageBottom});
+  (next ? kPageWithNext : kPageWithoutNext).Render(values, out);
 }
 
 }  // namespace tangocho

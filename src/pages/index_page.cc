@@ -42,23 +42,28 @@ constexpr std::string_view kIndexTail[] = {
 }  // namespace
 
 void RenderIndexHead(std::string* out) {
-  RenderTemplate(kIndexHead, PageValues{}, out);
+  static const PageTemplate kHead({kIndexHead});
+  kHead.Render(PageValues{}, out);
 }
 
 void RenderIndexCells(const NumberList& q_number, size_t first, size_t last,
                       std::string* out) {
+  static const PageTemplate kRowStartLine({kRowStart});
+  static const PageTemplate kCellLines({kCell});
+  static const PageTemplate kRowEndLine({kRowEnd});
   for (size_t p = first; p < last && p < q_number.size(); ++p) {
     std::string number = EntryNumberText(q_number[p]);
     PageValues values;
     values.number = number;
-    if (p % 10 == 0) RenderTemplate(kRowStart, values, out);
-    RenderTemplate(kCell, values, out);
-    if (p % 10 == 9) RenderTemplate(kRowEnd, values, out);
+    if (p % 10 == 0) kRowStartLine.Render(values, out);
+    kCellLines.Render(values, out);
+    if (p % 10 == 9) kRowEndLine.Render(values, out);
   }
 }
 
 void RenderIndexTail(std::string* out) {
-  RenderTemplate(kIndexTail, PageValues{}, out);
+  static const PageTemplate kTail({kIndexTail});
+  kTail.Render(PageValues{}, out);
 }
 
 }  // namespace tangocho

@@ -1,6 +1,7 @@
 #include "pages/page_text.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "pages/text_constants.h"
 
@@ -36,53 +37,81 @@ PageName MakePageName(const char* format, int32_t number) {
 
 namespace {
 
-// Appends the value of the placeholder `key`; false when `key` names none.
-bool AppendPlaceholder(std::string_view key, const PageValues& values,
-                       std::string* out) {
-  if (key == "title") {
-    out->append(kProductTitle);
-  } else if (key == "version") {
-    out->append(kVersionText);
-  } else if (key == "credit") {
-    out->append(kCreditComment);
-  } else if (key == "number") {
-    out->append(values.number);
-  } else if (key == "next") {
-    out->append(values.next);
-  } else if (key == "word") {
-    AppendField(values.word, out);
-  } else if (key == "answer") {
-    AppendField(values.answer, out);
-  } else if (key == "label") {
-    AppendField(values.label, out);
-  } else {
-    return false;
-  }
-  return true;
-}
-
-void RenderLine(std::string_view line, const PageValues& values,
-                std::string* out) {
-  for (;;) {
-    size_t open = line.find('{');
-    size_t close = open == std::string_view::npos ? open : line.find('}', open);
-    if (close == std::string_view::npos) break;
-    out->append(line.substr(0, open));
-    std::string_view key = line.substr(open + 1, close - open - 1);
-    if (!AppendPlaceholder(key, values, out)) {
-      out->append(line.substr(open, close - open + 1));
-    }
-    line.remove_prefix(close + 1);
-  }
-  out->append(line);
-  out->append("\r\n");
+// The text of a placeholder that is the same on every page, or nullopt.
+std::optional<std::string_view> FixedText(std::string_view key) {
+  if (key == "title") return kProductTitle;
+  if (key == "version") return kVersionText;
+  if (key == "credit") return kCreditComment;
+  return std::nullopt;
 }
 
 }  // namespace
 
-void RenderTemplate(std::span<const std::string_view> lines,
-                    const PageValues& values, std::string* out) {
-  for (std::string_view line : lines) RenderLine(line, values, out);
+PageTemplate::PageTemplate(
+    std::initializer_list<std::span<const std::string_view>> parts) {
+  std::string text;
+  for (std::span<const std::string_view> lines : parts) {
+    for (std::string_view line : lines) AddLine(line, &text);
+  }
+  pieces_.push_back({std::move(text), Slot::kEnd});
+}
+
+std::optional<PageTemplate::Slot> PageTemplate::SlotNamed(
+    std::string_view key) {
+  if (key == "number") return Slot::kNumber;
+  if (key == "word") return Slot::kWord;
+  if (key == "answer") return Slot::kAnswer;
+  if (key == "label") return Slot::kLabel;
+  if (key == "next") return Slot::kNext;
+  return std::nullopt;
+}
+
+// Adds `line` and its line end to the fixed `text`; a per-page placeholder
+// closes the text into a piece and starts a new one.
+void PageTemplate::AddLine(std::string_view line, std::string* text) {
+  for (;;) {
+    size_t open = line.find('{');
+    size_t close = open == std::string_view::npos ? open : line.find('}', open);
+    if (close == std::string_view::npos) break;
+    text->append(line.substr(0, open));
+    std::string_view key = line.substr(open + 1, close - open - 1);
+    if (std::optional<std::string_view> fixed = FixedText(key)) {
+      text->append(*fixed);
+    } else if (std::optional<Slot> slot = SlotNamed(key)) {
+      pieces_.push_back({std::move(*text), *slot});
+      text->clear();
+    } else {
+      text->append(line.substr(open, close - open + 1));
+    }
+    line.remove_prefix(close + 1);
+  }
+  text->append(line);
+  text->append("\r\n");
+}
+
+void PageTemplate::Render(const PageValues& values, std::string* out) const {
+  for (const Piece& piece : pieces_) {
+    out->append(piece.text);
+    switch (piece.slot) {
+      case Slot::kEnd:
+        break;
+      case Slot::kNumber:
+        out->append(values.number);
+        break;
+      case Slot::kWord:
+        AppendField(values.word, out);
+        break;
+      case Slot::kAnswer:
+        AppendField(values.answer, out);
+        break;
+      case Slot::kLabel:
+        AppendField(values.label, out);
+        break;
+      case Slot::kNext:
+        out->append(values.next);
+        break;
+    }
+  }
 }
 
 }  // namespace tangocho

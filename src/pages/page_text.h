@@ -3,10 +3,12 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tangocho {
 
@@ -36,12 +38,37 @@ struct PageValues {
   std::string_view next;  // the NEXT link's entry number, as "%03d"
 };
 
-// Appends the template `lines`, each followed by a line end, with every
-// placeholder replaced: {title}, {version}, {credit}, {number}, {word},
-// {answer}, {label} and {next}. Braces that do not spell one of these are
-// copied as they stand.
-void RenderTemplate(std::span<const std::string_view> lines,
-                    const PageValues& values, std::string* out);
+// A page template, made ready once so that each page is a few appends.
+// Its lines, each followed by a line end, stand with every placeholder
+// replaced: {title}, {version}, {credit}, {number}, {word}, {answer},
+// {label} and {next}. Braces that do not spell one of these are copied as
+// they stand. The fixed placeholders are filled in when the template is
+// made, which leaves the fixed text between the per-page values in a few
+// long runs.
+class PageTemplate {
+ public:
+  // The lines of `parts`, one part after the other.
+  explicit PageTemplate(
+      std::initializer_list<std::span<const std::string_view>> parts);
+
+  // Appends the page with the placeholders standing for `values`.
+  void Render(const PageValues& values, std::string* out) const;
+
+ private:
+  enum class Slot { kEnd, kNumber, kWord, kAnswer, kLabel, kNext };
+
+  // Fixed text, then the value of one per-page placeholder (none after
+  // the last piece).
+  struct Piece {
+    std::string text;
+    Slot slot;
+  };
+
+  static std::optional<Slot> SlotNamed(std::string_view key);
+  void AddLine(std::string_view line, std::string* text);
+
+  std::vector<Piece> pieces_;
+};
 
 }  // namespace tangocho
 

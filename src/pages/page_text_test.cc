@@ -54,14 +54,21 @@ TEST(MakePageNameTest, FormsBothPageNames) {
                "word--2147483648q.html");
 }
 
-TEST(RenderTemplateTest, FillsPlaceholdersAndKeepsOtherBraces) {
+TEST(PageTemplateTest, FillsPlaceholdersAndKeepsOtherBraces) {
   constexpr std::string_view lines[] = {"{number}:{word}", "{x} {", "}{label}"};
+  constexpr std::string_view more[] = {"{next}{answer}", "{version}{}"};
+  PageTemplate page({lines, more});
   PageValues values;
   values.number = "012";
   values.word = std::string_view("w\n");
-  std::string out;
-  RenderTemplate(lines, values, &out);
-  EXPECT_EQ(out, "012:w\r\n\r\n{x} {\r\n}(null)\r\n");
+  values.answer = std::string_view("");
+  values.next = "013";
+  std::string out = "before ";
+  page.Render(values, &out);
+  page.Render(values, &out);
+  const std::string once =
+      "012:w\r\n\r\n{x} {\r\n}(null)\r\n013\r\n1.00{}\r\n";
+  EXPECT_EQ(out, "before " + once + once);
 }
 
 }  // namespace

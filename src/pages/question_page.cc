@@ -41,11 +41,10 @@ void RenderQuestionPage(const WordEntry& entry, std::string* out) {
   values.number = number;
   values.word = entry.word;
   values.label = entry.label;
-  RenderTemplate(kQuestionPageStart, values, out);
-  RenderTemplate(kWordPageHead, values, out);
-  RenderTemplate(kEmptyLine, values, out);
-  RenderTemplate(kWordPageTop, values, out);
-  RenderTemplate(kQuestionPageEnd, values, out);
+  static const PageTemplate kPage({kQuestionPageStart, kWordPageHead,
+                                   kEmptyLine, kWordPageTop,
+                                   kQuestionPageEnd});
+  kPage.Render(values, out);
 }
 
 }  // namespace tangocho
