@@ -134,9 +134,11 @@ class QuietConsole {
   tangocho::Console console_{in_, out_};
 };
 
-// The whole run as main makes it, in the current directory.
+// The whole run as main makes it, in the current directory; its output is
+// not a terminal, so the banner is Shift_JIS.
 int RunProgram(QuietConsole& quiet) {
-  int status = tangocho::Run(quiet.console());
+  int status =
+      tangocho::Run(quiet.console(), tangocho::BannerCharset::kShiftJis);
   quiet.console().Flush();
   return status;
 }
