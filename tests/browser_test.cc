@@ -8,9 +8,9 @@
 #include <fstream>
 #include <set>
 
-#include "expected_pages.h"
+#include "support/expected_pages.h"
 #include "headless_chromium.h"
-#include "program_runner.h"
+#include "support/program_runner.h"
 
 namespace {
 

@@ -77,7 +77,10 @@ int RunDialogue(Console& console, const DialogueOptions& options) {
     return kDialogueNoWordList;
   }
   NamedWordList list(name, ListNaming::kTyped);
-  SiteSummary summary = BuildSite(list, folder, SiteOptions{}, reporter);
+  SiteOptions site;
+  site.encoding = options.encoding;
+  site.format = options.format;
+  SiteSummary summary = BuildSite(list, folder, site, reporter);
   if (!summary.list_read) return kDialogueNoWordList;
   console.Print("Done...");
   return kDialogueDone;

@@ -6,6 +6,8 @@
 
 #include "dialogue/banner.h"
 #include "dialogue/console.h"
+#include "wordlist/list_encoding.h"
+#include "wordlist/list_format.h"
 
 namespace tangocho {
 
@@ -17,6 +19,8 @@ struct DialogueOptions {
   // The folder the site goes into, made when missing; nullopt for the
   // current folder. Messages keep the bare page names either way.
   std::optional<std::string> output_folder;
+  EncodingChoice encoding;  // told from the list's bytes unless named
+  ListFormat format;
 };
 
 // The classic face of the program: the banner, the prompt, the word

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "expected_pages.h"
+#include "support/expected_pages.h"
 #include "pages/page_text.h"
 
 namespace tangocho {

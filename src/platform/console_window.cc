@@ -41,11 +41,17 @@ bool ConsoleIsOurOwn() {
 
 }  // namespace
 
+bool InOwnConsoleWindow() {
+  return IsConsole(STD_INPUT_HANDLE) && IsConsole(STD_OUTPUT_HANDLE) &&
+         ConsoleIsOurOwn();
+}
+
 void HoldOwnConsoleWindow() {
-  if (!IsConsole(STD_INPUT_HANDLE) || !IsConsole(STD_OUTPUT_HANDLE) ||
-      !ConsoleIsOurOwn()) {
-    return;
-  }
+  if (!InOwnConsoleWindow()) return;
+  static constexpr char kPressEnter[] = "\r\nPress Enter to close this window.";
+  // Should the console not take it, the window still waits.
+  (void)std::fwrite(kPressEnter, 1, sizeof kPressEnter - 1, stdout);
+  (void)std::fflush(stdout);
   // Keys pressed during the run must not close the window unread.
   HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
   FlushConsoleInputBuffer(in);
@@ -63,6 +69,7 @@ void HoldOwnConsoleWindow() {
 namespace tangocho {
 
 void UseBinaryStandardStreams() {}
+bool InOwnConsoleWindow() { return false; }
 void HoldOwnConsoleWindow() {}
 
 }  // namespace tangocho

@@ -55,7 +55,8 @@ SiteSummary BuildSite(WordListOpener& list, const OutputFolder& folder,
   SiteSummary summary;
   std::unique_ptr<ByteSource> source = OpenList(list, reporter);
   if (!source) return summary;
-  const CheckedList checked = CheckPass(*source);
+  const CheckedList checked =
+      CheckPass(*source, options.encoding, options.format);
   if (!checked.read_whole) {
     reporter.CannotReadList(source->error());
     return summary;
@@ -67,7 +68,7 @@ SiteSummary BuildSite(WordListOpener& list, const OutputFolder& folder,
   SiteWriter writer(folder, list.identity(), reporter);
   PageMaker pages(checked.numbers,
                   options.write_files ? &writer : nullptr, reporter);
-  EntryReader reader;
+  EntryReader reader(checked.encoding, options.format);
   if (!ReadWholeList(*source, reader, pages)) {
     reporter.CannotReadList(source->error());
     return summary;

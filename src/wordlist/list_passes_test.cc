@@ -38,19 +38,19 @@ class EntryLog : public EntrySink {
 
 TEST(CheckPassTest, CollectsTheNumberOfEveryEntry) {
   ChunkedSource source(kList, 4);
-  CheckedList checked = CheckPass(source);
+  CheckedList checked = CheckPass(source, {}, {});
   EXPECT_TRUE(checked.read_whole);
   EXPECT_THAT(checked.numbers, ElementsAre(3, 0, 0, -7, 3));
 
   ChunkedSource empty("", 4);
-  checked = CheckPass(empty);
+  checked = CheckPass(empty, {}, {});
   EXPECT_TRUE(checked.read_whole);
   EXPECT_THAT(checked.numbers, ElementsAre());
 }
 
 TEST(ReadWholeListTest, HandsOutEveryEntryOnce) {
   ChunkedSource source(kList, 3);
-  EntryReader reader;
+  EntryReader reader(ListEncoding::kShiftJis, {});
   EntryLog log;
   EXPECT_TRUE(ReadWholeList(source, reader, log));
   EXPECT_THAT(log.numbers, ElementsAre(3, 0, 0, -7, 3));
@@ -62,7 +62,7 @@ TEST(ReadWholeListTest, HandsOutEveryEntryOnce) {
 
 TEST(ReadWholeListTest, StopsReadingAtACtrlZ) {
   ChunkedSource source("1/a\n2/b\x1A" "3/c\n4/d\n", 2);
-  EntryReader reader;
+  EntryReader reader(ListEncoding::kShiftJis, {});
   EntryLog log;
   EXPECT_TRUE(ReadWholeList(source, reader, log));
   EXPECT_THAT(log.numbers, ElementsAre(1, 2));
@@ -86,13 +86,13 @@ TEST(ReadWholeListTest, AFailedReadIsNotTheEndOfTheList) {
   for (const Case& c : cases) {
     for (size_t chunk : {size_t{1}, size_t{5}, size_t{1} << 20}) {
       ChunkedSource source = FailingAfter(c.bytes_before_failure, chunk);
-      EntryReader reader;
+      EntryReader reader(ListEncoding::kShiftJis, {});
       EntryLog log;
       EXPECT_FALSE(ReadWholeList(source, reader, log));
       EXPECT_EQ(log.numbers, c.numbers)
           << testing::PrintToString(c.bytes_before_failure);
       ChunkedSource again = FailingAfter(c.bytes_before_failure, chunk);
-      EXPECT_FALSE(CheckPass(again).read_whole);
+      EXPECT_FALSE(CheckPass(again, {}, {}).read_whole);
     }
   }
 }

@@ -179,11 +179,11 @@ class PageChecker : public EntrySink {
 
 void CheckPages(std::string_view bytes) {
   MemorySource check_source(bytes);
-  CheckedList checked = CheckPass(check_source);
+  CheckedList checked = CheckPass(check_source, {}, {});
   CHECK(checked.read_whole);
 
   MemorySource page_source(bytes);
-  EntryReader reader;
+  EntryReader reader(checked.encoding, {});
   PageChecker pages(checked.numbers);
   CHECK(ReadWholeList(page_source, reader, pages));
   NumberList q_number = pages.numbers;

@@ -6,6 +6,7 @@
 // own templates, so the tests compare the program against a second,
 // independent account of every page.
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,25 @@ std::string AnswerPage(const std::string& number, const Field& label,
                        const std::optional<std::string>& next);
 std::string IndexPage(const std::vector<std::string>& numbers);
 std::string StyleSheet();
+
+// An entry's number as "%03d" writes it.
+std::string Number(int n);
+
+// One entry's two pages as they must be written; `next` is the NEXT link.
+struct Pages {
+  std::string number;
+  Field word, answer, label;
+  std::optional<std::string> next;
+};
+
+// Links each entry to the one after it and the last to none: the NEXT
+// links of a list whose numbers are all different.
+std::vector<Pages> Chain(std::vector<Pages> pages);
+
+// The files of a site that wrote `pages` in this order: two pages for
+// each (a later entry of the same number replacing an earlier one), the
+// index of their numbers, the style sheet. By name, with their bytes.
+std::map<std::string, std::string> SiteOf(const std::vector<Pages>& pages);
 
 // The nine banner lines and the prompt, exactly as the console shows them.
 std::string BannerAndPrompt();

@@ -1,8 +1,9 @@
-#ifndef TANGOCHO_TESTS_PROGRAM_RUNNER_H_
-#define TANGOCHO_TESTS_PROGRAM_RUNNER_H_
+#ifndef TANGOCHO_TESTS_SUPPORT_PROGRAM_RUNNER_H_
+#define TANGOCHO_TESTS_SUPPORT_PROGRAM_RUNNER_H_
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -10,32 +11,25 @@
 #include <string>
 #include <vector>
 
+#include "support/files.h"
+
 namespace tangocho_test {
-
-// A fresh directory under the system's temporary folder, removed with
-// everything in it when the object goes.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(const std::string& name) const {
-    return path_ / name;
-  }
-
- private:
-  std::filesystem::path path_;
-};
 
 struct RunOptions {
   std::filesystem::path cwd;
+  // The program's arguments after its name.
+  std::vector<std::string> args;
   // Bytes typed on standard input; nullopt runs with standard input closed.
   std::optional<std::string> input = std::string();
-  // A file-size limit (RLIMIT_FSIZE) for the child, with SIGXFSZ ignored.
+  // A file standard input reads from instead of `input`.
+  std::optional<std::filesystem::path> input_file;
+  // A file-size limit (RLIMIT_FSIZE) for the child. Its signals are left
+  // as a shell leaves them, so SIGXFSZ ends a program that does not
+  // ignore it itself.
   std::optional<long> file_size_limit;
+  // Standard output is closed by its reader after this many bytes (a
+  // pipe into `head -c N`), while the program may still write.
+  std::optional<size_t> output_read_limit;
   // Called with the child's pid once it has started.
   std::function<void(pid_t)> on_start;
   // Environment variables set for the child; nullopt removes one.
@@ -50,7 +44,9 @@ struct RunResult {
 };
 
 // Runs the tangocho executable under test with `options`, waits for it
-// and returns what it printed and how it ended.
+// and returns what it printed and how it ended. The program starts as a
+// shell starts it: every signal at its default disposition and none
+// blocked, whatever the test process has set for itself.
 RunResult RunTangocho(const RunOptions& options);
 
 // Runs it the same way with its standard input, output and error on a
@@ -59,12 +55,6 @@ RunResult RunTangocho(const RunOptions& options);
 // Returns nullopt when the system has no pseudo-terminal to give.
 std::optional<RunResult> RunTangochoOnTerminal(const RunOptions& options);
 
-std::string ReadFileBytes(const std::filesystem::path& path);
-void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes);
-
-// The names of the entries of `dir`, sorted.
-std::vector<std::string> ListDir(const std::filesystem::path& dir);
-
 }  // namespace tangocho_test
 
-#endif  // TANGOCHO_TESTS_PROGRAM_RUNNER_H_
+#endif  // TANGOCHO_TESTS_SUPPORT_PROGRAM_RUNNER_H_

@@ -1,4 +1,4 @@
-#include "list_pipe.h"
+#include "support/list_pipe.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

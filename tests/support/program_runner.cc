@@ -1,4 +1,4 @@
-#include "program_runner.h"
+#include "support/program_runner.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -21,19 +21,6 @@
 namespace tangocho_test {
 
 namespace fs = std::filesystem;
-
-TempDir::TempDir() {
-  std::string pattern = (fs::temp_directory_path() / "tangocho-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-}
-
-TempDir::~TempDir() {
-  std::error_code ignored;
-  // Undo anything a test did to make the folder hard to remove.
-  fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
-  fs::remove_all(path_, ignored);
-}
 
 namespace {
 
@@ -60,23 +47,45 @@ class ChildEnvironment {
   std::vector<char*> pointers_;
 };
 
-// In the child: sets the limits of `options`, enters its directory and
-// starts the program with `environment`.
+// The program's argument vector, made before the fork.
+class ChildArguments {
+ public:
+  explicit ChildArguments(const RunOptions& options) : strings_(options.args) {
+    strings_.insert(strings_.begin(), TANGOCHO_EXE);
+    for (std::string& arg : strings_) pointers_.push_back(arg.data());
+    pointers_.push_back(nullptr);
+  }
+  char* const* argv() const { return pointers_.data(); }
+
+ private:
+  std::vector<std::string> strings_;
+  std::vector<char*> pointers_;
+};
+
+// In the child: puts every signal back as a shell leaves it (the test
+// process ignores SIGPIPE, and a child inherits ignored signals), sets
+// the limits of `options`, enters its directory and starts the program.
 [[noreturn]] void ExecProgram(const RunOptions& options,
+                              const ChildArguments& arguments,
                               const ChildEnvironment& environment) {
+  for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
+    signal(signal_number, SIG_DFL);
+  }
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
   if (options.file_size_limit) {
-    signal(SIGXFSZ, SIG_IGN);
     rlimit limit{static_cast<rlim_t>(*options.file_size_limit),
                  static_cast<rlim_t>(*options.file_size_limit)};
     setrlimit(RLIMIT_FSIZE, &limit);
   }
   if (chdir(options.cwd.c_str()) != 0) _exit(126);
-  char* const argv[] = {const_cast<char*>(TANGOCHO_EXE), nullptr};
-  execve(TANGOCHO_EXE, argv, environment.envp());
+  execve(TANGOCHO_EXE, arguments.argv(), environment.envp());
   _exit(127);
 }
 
 [[noreturn]] void ExecChild(const RunOptions& options,
+                            const ChildArguments& arguments,
                             const ChildEnvironment& environment, int in_fd,
                             int out_fd, int err_fd) {
   if (in_fd >= 0) {
@@ -86,7 +95,7 @@ class ChildEnvironment {
   }
   dup2(out_fd, 1);
   dup2(err_fd, 2);
-  ExecProgram(options, environment);
+  ExecProgram(options, arguments, environment);
 }
 
 void WaitForChild(pid_t pid, RunResult* result) {
@@ -97,9 +106,10 @@ void WaitForChild(pid_t pid, RunResult* result) {
   if (WIFSIGNALED(status)) result->signal = WTERMSIG(status);
 }
 
-// Feeds `input` to `in_fd` and drains the two output pipes until both end.
+// Feeds `input` to `in_fd` and drains the two output pipes until both end;
+// closes standard output's pipe once `out_limit` bytes have come.
 void Pump(const std::string& input, int in_fd, int out_fd, int err_fd,
-          RunResult* result) {
+          std::optional<size_t> out_limit, RunResult* result) {
   size_t sent = 0;
   if (in_fd >= 0 && input.empty()) {
     close(in_fd);
@@ -127,10 +137,16 @@ void Pump(const std::string& input, int in_fd, int out_fd, int err_fd,
         }
         continue;
       }
-      ssize_t r = read(fds[i].fd, buffer, sizeof buffer);
+      size_t room = sizeof buffer;
+      if (fds[i].fd == out_fd && out_limit) {
+        room = std::min(room, *out_limit - result->out.size());
+      }
+      ssize_t r = read(fds[i].fd, buffer, room);
       if (r > 0) {
         (fds[i].fd == out_fd ? result->out : result->err).append(buffer, r);
-      } else {
+      }
+      if (r <= 0 || (fds[i].fd == out_fd && out_limit &&
+                     result->out.size() == *out_limit)) {
         close(fds[i].fd);
         (fds[i].fd == out_fd ? out_fd : err_fd) = -1;
       }
@@ -145,17 +161,24 @@ RunResult RunTangocho(const RunOptions& options) {
   int in_pipe[2] = {-1, -1};
   int out_pipe[2];
   int err_pipe[2];
-  if ((options.input && pipe2(in_pipe, O_CLOEXEC) != 0) ||
-      pipe2(out_pipe, O_CLOEXEC) != 0 || pipe2(err_pipe, O_CLOEXEC) != 0) {
+  if (options.input_file) {
+    in_pipe[0] = open(options.input_file->c_str(), O_RDONLY | O_CLOEXEC);
+    if (in_pipe[0] < 0) throw std::runtime_error("cannot open input file");
+  } else if (options.input && pipe2(in_pipe, O_CLOEXEC) != 0) {
+    throw std::runtime_error("pipe failed");
+  }
+  if (pipe2(out_pipe, O_CLOEXEC) != 0 || pipe2(err_pipe, O_CLOEXEC) != 0) {
     throw std::runtime_error("pipe failed");
   }
   // A child that stops reading must not kill the test with SIGPIPE.
   signal(SIGPIPE, SIG_IGN);
+  ChildArguments arguments(options);
   ChildEnvironment environment(options);
   pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
-    ExecChild(options, environment, in_pipe[0], out_pipe[1], err_pipe[1]);
+    ExecChild(options, arguments, environment, in_pipe[0], out_pipe[1],
+              err_pipe[1]);
   }
 
   if (in_pipe[0] >= 0) close(in_pipe[0]);
@@ -165,7 +188,7 @@ RunResult RunTangocho(const RunOptions& options) {
 
   RunResult result;
   Pump(options.input.value_or(""), in_pipe[1], out_pipe[0], err_pipe[0],
-       &result);
+       options.output_read_limit, &result);
   WaitForChild(pid, &result);
   return result;
 }
@@ -176,10 +199,11 @@ std::optional<RunResult> RunTangochoOnTerminal(const RunOptions& options) {
   cfmakeraw(&raw);
   winsize size{24, 80, 0, 0};
   int terminal = -1;
+  ChildArguments arguments(options);
   ChildEnvironment environment(options);
   pid_t pid = forkpty(&terminal, nullptr, &raw, &size);
   if (pid < 0) return std::nullopt;
-  if (pid == 0) ExecProgram(options, environment);
+  if (pid == 0) ExecProgram(options, arguments, environment);
 
   if (options.on_start) options.on_start(pid);
   // Typed ahead: the terminal holds the bytes until the program reads.
@@ -203,29 +227,6 @@ std::optional<RunResult> RunTangochoOnTerminal(const RunOptions& options) {
   close(terminal);
   WaitForChild(pid, &result);
   return result;
-}
-
-std::string ReadFileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path.string());
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return std::move(bytes).str();
-}
-
-void WriteFileBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + path.string());
-}
-
-std::vector<std::string> ListDir(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 }  // namespace tangocho_test

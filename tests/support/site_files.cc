@@ -1,20 +1,10 @@
-#include "site_files.h"
+#include "support/site_files.h"
 
 #include <gtest/gtest.h>
-
-#include "program_runner.h"
 
 namespace tangocho_test {
 
 namespace fs = std::filesystem;
-
-Site ReadSite(const fs::path& dir) {
-  Site site;
-  for (const std::string& name : ListDir(dir)) {
-    if (fs::is_regular_file(dir / name)) site[name] = ReadFileBytes(dir / name);
-  }
-  return site;
-}
 
 void ExpectSite(const fs::path& dir, const Site& files) {
   Site site = ReadSite(dir);

@@ -1,6 +1,8 @@
-#include "expected_pages.h"
+#include "support/expected_pages.h"
 
 #include <iconv.h>
+
+#include <cstdio>
 
 #include <stdexcept>
 
@@ -206,6 +208,34 @@ std::string ShiftJisToUtf8(std::string_view text) {
   }
   out.resize(out.size() - out_left);
   return out;
+}
+
+std::string Number(int n) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%03d", n);
+  return text;
+}
+
+std::vector<Pages> Chain(std::vector<Pages> pages) {
+  for (size_t k = 0; k + 1 < pages.size(); ++k) {
+    pages[k].next = pages[k + 1].number;
+  }
+  return pages;
+}
+
+std::map<std::string, std::string> SiteOf(const std::vector<Pages>& pages) {
+  std::map<std::string, std::string> site;
+  std::vector<std::string> numbers;
+  for (const Pages& p : pages) {
+    site["word-" + p.number + "q.html"] =
+        QuestionPage(p.number, p.label, p.word);
+    site["word-" + p.number + "a.html"] =
+        AnswerPage(p.number, p.label, p.word, p.answer, p.next);
+    numbers.push_back(p.number);
+  }
+  site["index.html"] = IndexPage(numbers);
+  site["english.css"] = StyleSheet();
+  return site;
 }
 
 }  // namespace expected
