@@ -30,6 +30,7 @@ class Messages {
     if (progress_) progress_->Erase();
     WriteText(err_, "tangocho: " + message + "\n");
   }
+  void Write(const std::string& text) { WriteText(err_, text); }
   void Failed(const char* what, const std::string& path, int error) {
     Say(std::string(what) + " '" + path + "': " + Reason(error));
   }
@@ -67,6 +68,23 @@ class CommandReporter : public SiteReporter {
   void EntriesCounted(size_t) override {}
   void PagesWritten(size_t done, size_t total) override {
     if (progress_) progress_->Update(done, total);
+  }
+  // In the form compilers use, so an editor can jump to the line.
+  void ListChecked(const ListWarnings& warnings) override {
+    if (progress_) progress_->Erase();
+    std::string text;
+    for (const WarningGroup& group : warnings.groups) {
+      for (const ListWarning& warning : group.shown) {
+        text += list_name_ + ":" + std::to_string(warning.line) +
+                ": warning: " + warning.text + "\n";
+      }
+      if (group.more > 0) {
+        text += "... and " + std::to_string(group.more) +
+                (group.more == 1 ? " more line" : " more lines") +
+                " like this\n";
+      }
+    }
+    messages_.Write(text);
   }
 
  private:
@@ -113,10 +131,21 @@ std::unique_ptr<WordListOpener> OpenList(const std::string& name,
   return std::make_unique<RewindableWordList>(spool, true);
 }
 
+std::string WarningCount(size_t warnings) {
+  return std::to_string(warnings) + (warnings == 1 ? " warning" : " warnings");
+}
+
 std::string Summary(const SiteSummary& summary, const std::string& folder) {
+  std::string text = std::to_string(summary.entries) + " entries, " +
+                     std::to_string(summary.files) + " files in '" + folder +
+                     "', " + std::to_string(summary.unchanged) + " unchanged";
+  if (summary.warnings > 0) text += ", " + WarningCount(summary.warnings);
+  return text + "\n";
+}
+
+std::string CheckSummary(const SiteSummary& summary) {
   return std::to_string(summary.entries) + " entries, " +
-         std::to_string(summary.files) + " files in '" + folder + "', " +
-         std::to_string(summary.unchanged) + " unchanged\n";
+         WarningCount(summary.warnings) + "\n";
 }
 
 }  // namespace
@@ -148,13 +177,19 @@ int RunSiteCommand(const CommandLine& command, const CommandStreams& streams) {
   options.encoding = command.encoding;
   options.format = command.format;
   options.write_files = !check_only;
+  options.check_list = true;
   SiteSummary summary = BuildSite(*list, folder, options, reporter);
   if (progress) progress->Erase();
   if (!summary.list_read) return kCommandFailed;
-  if (!command.quiet && !check_only) {
+  if (check_only) {
+    if (!command.quiet) WriteText(streams.out, CheckSummary(summary));
+    return summary.warnings > 0 ? kCommandFailed : kCommandDone;
+  }
+  if (!command.quiet) {
     WriteText(streams.out,
               Summary(summary, command.output_folder.value_or(".")));
   }
+  // Warnings do not fail a build: the site was written as asked.
   return summary.any_file_failed ? kCommandFailed : kCommandDone;
 }
 

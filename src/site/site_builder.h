@@ -15,6 +15,7 @@ struct SiteOptions {
   EncodingChoice encoding;  // told from the list's bytes unless named
   ListFormat format;
   bool write_files = true;  // false: read the list and write nothing
+  bool check_list = false;  // find what is wrong with the list, and tell it
 };
 
 // How a build ended.
@@ -24,6 +25,7 @@ struct SiteSummary {
   size_t files = 0;      // files of the site in place: written or unchanged
   size_t unchanged = 0;  // of those, the ones already holding their bytes
   bool any_file_failed = false;
+  size_t warnings = 0;  // what was found wrong with the list
 };
 
 // Builds the site of the word list `list` into `folder`: the check pass

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "site/list_warnings.h"
+
 namespace tangocho {
 
 // What the site builder tells its front door while it works. The builder
@@ -32,6 +34,9 @@ class SiteReporter {
     (void)done;
     (void)total;
   }
+  // What is wrong with the list, found while it was read; told once the
+  // site is written, when the list was to be checked.
+  virtual void ListChecked(const ListWarnings& warnings) { (void)warnings; }
 };
 
 }  // namespace tangocho

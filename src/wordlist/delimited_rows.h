@@ -81,6 +81,9 @@ class DelimitedRowReader {
     if (FinishRow()) on_row(std::as_const(row_));
   }
 
+  // The physical line the next byte belongs to, counted from 1.
+  uint32_t line() const { return line_; }
+
   // True when a 0x1A byte ended the input.
   bool ended_at_ctrl_z() const { return ctrl_z_; }
 

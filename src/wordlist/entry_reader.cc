@@ -1,7 +1,8 @@
 #include "wordlist/entry_reader.h"
 
+#include <algorithm>
 #include <array>
-#include <optional>
+#include <cstring>
 
 #include "wordlist/cell_text.h"
 #include "wordlist/delimited_rows.h"
@@ -18,6 +19,28 @@ class EntryReader::Format {
   virtual void Feed(std::string_view raw, EntrySink& sink) = 0;
   virtual void Finish(EntrySink& sink) = 0;
   virtual bool ended() const = 0;
+  virtual const std::vector<uint32_t>& malformed_lines() const = 0;
+  const std::optional<CtrlZ>& ctrl_z() const { return ctrl_z_; }
+
+ protected:
+  // Notes where the first Ctrl-Z of the list's text stands, `line` being
+  // the line the text starts on.
+  void WatchForCtrlZ(std::string_view text, uint32_t line) {
+    if (ctrl_z_) {
+      if (!text.empty()) ctrl_z_->bytes_after = true;
+      return;
+    }
+    const char* at =
+        static_cast<const char*>(std::memchr(text.data(), '\x1A', text.size()));
+    if (!at) return;
+    ctrl_z_.emplace();
+    ctrl_z_->line =
+        line + static_cast<uint32_t>(std::count(text.data(), at, '\n'));
+    ctrl_z_->bytes_after = at + 1 != text.data() + text.size();
+  }
+
+ private:
+  std::optional<CtrlZ> ctrl_z_;
 };
 
 namespace {
@@ -46,6 +69,11 @@ class Conversion {
 
   bool converts() const { return converter_.has_value(); }
 
+  const std::vector<uint32_t>& malformed_lines() const {
+    static const std::vector<uint32_t> kNone;
+    return converter_ ? converter_->malformed_lines() : kNone;
+  }
+
  private:
   std::optional<Converter> converter_;
   std::string converted_;
@@ -58,13 +86,16 @@ class SlashFormat : public EntryReader::Format {
   explicit SlashFormat(ListEncoding encoding) : conversion_(encoding) {}
 
   void Feed(std::string_view raw, EntrySink& sink) override {
-    lines_.Feed(conversion_.Feed(raw), Entries{sink});
+    Take(conversion_.Feed(raw), sink);
   }
   void Finish(EntrySink& sink) override {
-    lines_.Feed(conversion_.Finish(), Entries{sink});
+    Take(conversion_.Finish(), sink);
     lines_.Finish(Entries{sink});
   }
   bool ended() const override { return lines_.ended_at_ctrl_z(); }
+  const std::vector<uint32_t>& malformed_lines() const override {
+    return conversion_.malformed_lines();
+  }
 
  private:
   struct Entries {
@@ -73,10 +104,16 @@ class SlashFormat : public EntryReader::Format {
       ListEntry entry;
       entry.fields = SplitLine(line.text());
       entry.line = line.number;
+      entry.number_text = FirstField(line.text());
       entry.slash_line = &line;
       sink.OnEntry(entry);
     }
   };
+
+  void Take(std::string_view text, EntrySink& sink) {
+    WatchForCtrlZ(text, lines_.line_number());
+    lines_.Feed(text, Entries{sink});
+  }
 
   Conversion<ShiftJisConverter> conversion_;
   LineSplitter lines_;
@@ -95,13 +132,16 @@ class CellFormat : public EntryReader::Format {
         skip_header_(format.header) {}
 
   void Feed(std::string_view raw, EntrySink& sink) override {
-    rows_.Feed(conversion_.Feed(raw), Entries{this, sink});
+    Take(conversion_.Feed(raw), sink);
   }
   void Finish(EntrySink& sink) override {
-    rows_.Feed(conversion_.Finish(), Entries{this, sink});
+    Take(conversion_.Finish(), sink);
     rows_.Finish(Entries{this, sink});
   }
   bool ended() const override { return rows_.ended_at_ctrl_z(); }
+  const std::vector<uint32_t>& malformed_lines() const override {
+    return conversion_.malformed_lines();
+  }
 
  private:
   struct Entries {
@@ -110,6 +150,11 @@ class CellFormat : public EntryReader::Format {
     void operator()(const DelimitedRow& row) const { format->Take(row, sink); }
   };
 
+  void Take(std::string_view text, EntrySink& sink) {
+    WatchForCtrlZ(text, rows_.line());
+    rows_.Feed(text, Entries{this, sink});
+  }
+
   void Take(const DelimitedRow& row, EntrySink& sink) {
     if (skip_header_) {
       skip_header_ = false;
@@ -117,12 +162,14 @@ class CellFormat : public EntryReader::Format {
     }
     ListEntry entry;
     entry.line = row.line;
+    entry.row = &row;
+    entry.cells_are_utf8 = conversion_.converts();
     size_t column = 0;
     if (auto_number_) {
       entry.fields.number = next_number_++;
     } else {
-      entry.fields.number =
-          ParseEntryNumber(row.cells.empty() ? "" : row.cells[0]);
+      entry.number_text = row.cells.empty() ? "" : row.cells[0];
+      entry.fields.number = ParseEntryNumber(*entry.number_text);
       column = 1;
     }
     std::optional<std::string_view>* fields[] = {
@@ -167,5 +214,13 @@ void EntryReader::Feed(std::string_view raw, EntrySink& sink) {
 void EntryReader::Finish(EntrySink& sink) { format_->Finish(sink); }
 
 bool EntryReader::ended() const { return format_->ended(); }
+
+std::optional<EntryReader::CtrlZ> EntryReader::ctrl_z() const {
+  return format_->ctrl_z();
+}
+
+const std::vector<uint32_t>& EntryReader::malformed_lines() const {
+  return format_->malformed_lines();
+}
 
 }  // namespace tangocho

@@ -1,9 +1,12 @@
 #ifndef TANGOCHO_WORDLIST_ENTRY_READER_H_
 #define TANGOCHO_WORDLIST_ENTRY_READER_H_
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "wordlist/list_encoding.h"
 #include "wordlist/list_entry.h"
@@ -31,6 +34,20 @@ class EntryReader {
 
   // True once a Ctrl-Z has ended the list: nothing after it counts.
   bool ended() const;
+
+  // Where a Ctrl-Z ended the list, if one did: on which line (counted as
+  // the entries' lines are), and whether anything stood after it in the
+  // bytes read so far.
+  struct CtrlZ {
+    uint32_t line = 1;
+    bool bytes_after = false;
+  };
+  std::optional<CtrlZ> ctrl_z() const;
+
+  // The lines on which malformed UTF-8 or UTF-16 was replaced by U+FFFD,
+  // in increasing order; none for a Shift_JIS list. Lines past a Ctrl-Z
+  // may be among them.
+  const std::vector<uint32_t>& malformed_lines() const;
 
   ListEncoding encoding() const { return encoding_; }
 

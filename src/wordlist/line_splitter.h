@@ -49,6 +49,9 @@ class LineSplitter {
   template <typename OnLine>
   void Finish(OnLine&& on_line);
 
+  // The physical line the next byte belongs to, counted from 1.
+  uint32_t line_number() const { return line_.number; }
+
   // True once a Ctrl-Z byte has ended the list.
   bool ended_at_ctrl_z() const { return ended_; }
   // True when bytes other than nothing stood after that Ctrl-Z in the

@@ -2,8 +2,11 @@
 #define TANGOCHO_WORDLIST_LIST_ENTRY_H_
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
+#include "wordlist/delimited_rows.h"
 #include "wordlist/line_splitter.h"
 #include "wordlist/word_entry.h"
 
@@ -19,8 +22,16 @@ using NumberList = std::vector<int32_t>;
 struct ListEntry {
   WordEntry fields;
   uint32_t line = 1;  // the physical line it starts on, counted from 1
+  // The text the number was read from: field 1, or the first cell; absent
+  // when the line has no field 1 or the entries are numbered by row.
+  std::optional<std::string_view> number_text;
   // The line as read, in the slash format: its pieces, NULs and text.
   const Line* slash_line = nullptr;
+  // The row as read, in CSV and TSV: its cells before they became page
+  // text, in UTF-8 when `cells_are_utf8` (a Unicode list), else as the
+  // list's bytes stand.
+  const DelimitedRow* row = nullptr;
+  bool cells_are_utf8 = false;
 };
 
 // Whoever takes the entries of a pass, one at a time, in list order.

@@ -1,0 +1,287 @@
+// Warnings about a list through the real executable: with --check they
+// are all it does; with a site they come beside it and change no byte of
+// it; the dialogue never shows them.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+#include "support/expected_pages.h"
+#include "support/program_runner.h"
+#include "support/site_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using tangocho_test::ReadFileBytes;
+using tangocho_test::ReadSite;
+using tangocho_test::RunOptions;
+using tangocho_test::RunResult;
+using tangocho_test::RunTangocho;
+using tangocho_test::Site;
+using tangocho_test::TempDir;
+using tangocho_test::WriteFileBytes;
+
+struct Case {
+  std::string name;
+  std::vector<std::string> options;  // before the list
+  std::string list;
+  std::vector<std::string> warnings;  // standard error, line by line
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+RunResult RunIn(const fs::path& dir, std::vector<std::string> args) {
+  RunOptions options;
+  options.cwd = dir;
+  options.args = std::move(args);
+  return RunTangocho(options);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = text.find('\n', start)) != std::string::npos;
+       start = end + 1) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+const std::string kW = "l.txt:";
+
+std::vector<Case> Cases() {
+  const std::string x300(300, 'x');
+  return {
+      {"CleanList", {}, "1/a/b/c\n2/d/e/f\n", {}},
+      {"TitleLineAndBlankLine",
+       {},
+       "Week 3 words\n1/a/b/c\n\n2/d/e/f\n",
+       {kW + "1: warning: no entry number in \"Week 3 words\": written as "
+             "entry 000",
+        kW + "3: warning: no entry number (a blank line): written as entry "
+             "000",
+        // The blank line's 000 replaces the title's and leads on to 002.
+        kW + "2: warning: entry 001 is never reached by NEXT from the first "
+             "entry, only from the index"}},
+      // "１１５" in Shift_JIS: full-width digits are no number.
+      {"FullWidthDigits",
+       {},
+       "1/a/b/c\n\x82\x50\x82\x50\x82\x54/waste/x/y\n",
+       {kW + "2: warning: no entry number in \"\xEF\xBC\x91\xEF\xBC\x91"
+             "\xEF\xBC\x95/waste/x/y\": written as entry 000"}},
+      {"NumberWithTextAfterIt",
+       {},
+       "12abc/a/b/c\n3000000000/d/e/f\n",
+       {kW + "1: warning: entry number \"12abc\" reads as entry 012",
+        kW + "2: warning: entry number \"3000000000\" is too large and reads "
+             "as entry -1294967296"}},
+      {"NumberUsedTwice",
+       {},
+       "1/a/b/c\n2/d/e/f\n1/g/h/i\n",
+       {kW + "3: warning: entry 001 again: its pages replace those of line 1",
+        // 001's pages are the third line's, whose NEXT leads nowhere.
+        kW + "2: warning: entry 002 is never reached by NEXT from the first "
+             "entry, only from the index"}},
+      {"LongLine",
+       {},
+       "1/a/b/c\n2/" + x300 + "/e/f\n3/g/h/i\n",
+       {kW + "2: warning: a line of 307 bytes is cut into 2 entries, numbered "
+             "002 and 000 (a line holds 255 bytes at most)"}},
+      {"CtrlZAndNul",
+       {},
+       std::string("1/a/b/c\n2/d\0e/f/g\n3/h/i/j\x1A" "4/k/l/m\n", 35),
+       {kW + "3: warning: a Ctrl-Z byte (0x1A) ends the list here: nothing "
+             "after it is read",
+        kW + "2: warning: a NUL byte cuts this line: the text after it is "
+             "dropped"}},
+      {"CtrlZAtTheVeryEnd", {}, "1/a/b/c\n\x1A", {}},
+      {"MissingFields",
+       {},
+       "1/a/b/c\n2/d/e\n3/f\n4/g/h/i\n",
+       {kW + "2: warning: 2 lines have fewer than four fields, shown as "
+             "\"(null)\" on the pages: lines 2 and 3"}},
+      {"NoLabelsAtAll",
+       {},
+       "1/a/b\n2/d/e\n3/f/g\n",
+       {kW + "1: warning: no line has a label (a fourth field), so every "
+             "page shows \"(null)\" in its place"}},
+      {"UnmarkedUtf16",
+       {},
+       std::string("1\0/\0a\0/\0b\0/\0c\0\n\0", 16),
+       {kW + "1: warning: the list looks like UTF-16 without a byte order "
+             "mark (a NUL byte in every other place) but was read as "
+             "Shift_JIS; name its encoding with --encoding=utf-16le"}},
+      // りんご in Shift_JIS and in UTF-8, in one list.
+      {"MixedEncodings",
+       {},
+       "1/apple/\x82\xE8\x82\xF1\x82\xB2/n\n2/apple/\xE3\x82\x8A\xE3\x82\x93"
+       "\xE3\x81\x94/n\n3/bad/\x82\x20/n\n",
+       {kW + "3: warning: bytes that are not Shift_JIS: \"3/bad/\xEF\xBF\xBD"
+             " /n\"",
+        kW + "2: warning: this line is UTF-8, but the list is read as "
+             "Shift_JIS (it mixes encodings): \"2/apple/\xE3\x82\x8A\xE3\x82"
+             "\x93\xE3\x81\x94/n\""}},
+      {"MalformedUtf8",
+       {"--encoding=utf-8"},
+       "1/a/b/c\n2/d/\xFF/f\n",
+       {kW + "2: warning: malformed UTF-8, shown as U+FFFD"}},
+      {"CsvHeaderWithoutTheOption",
+       {"-f", "csv"},
+       "number,word,answer,label\n1,a,b,c\n",
+       {kW + "1: warning: row 1: the number cell \"number\" is not a number: "
+             "written as entry 000; if this row is a header, use --header"}},
+      {"CsvWithoutNumbers",
+       {"-f", "tsv"},
+       "apple\tringo\nrun\thashiru\n",
+       {kW + "1: warning: no row has a number in its first cell, so every "
+             "entry is 000; for a list without numbers use --auto-number"}},
+      {"CsvRowsNamedByRow",
+       {"-f", "csv"},
+       "1,a,\"two\nlines\",c\n\n2,d,e,f\n1,g,h,i\n\"3,never closed\n",
+       // Rows count as a spreadsheet shows them, the blank one included.
+       {kW + "6: warning: a quote opens here and never closes: the rest of "
+             "the list is one cell of row 5",
+        kW + "6: warning: row 5: entry number \"3,never closed\" reads as "
+             "entry 003",
+        kW + "5: warning: row 4: entry 001 again: its pages replace those of "
+             "row 1",
+        kW + "4: warning: row 3: entry 002 is never reached by NEXT from the "
+             "first entry, only from the index"}},
+  };
+}
+
+class ListWarningsTest : public testing::TestWithParam<Case> {};
+
+TEST_P(ListWarningsTest, CheckTellsThemAndWritesNothing) {
+  const Case& c = GetParam();
+  TempDir dir;
+  WriteFileBytes(dir / "l.txt", c.list);
+  std::vector<std::string> args = c.options;
+  args.insert(args.begin(), "--check");
+  args.push_back("l.txt");
+  RunResult run = RunIn(dir.path(), args);
+  EXPECT_EQ(run.exit_status, c.warnings.empty() ? 0 : 1);
+  EXPECT_THAT(Lines(run.err), testing::ElementsAreArray(c.warnings));
+  EXPECT_EQ(ReadSite(dir.path()), (Site{{"l.txt", c.list}}));
+}
+
+TEST_P(ListWarningsTest, ASiteGetsTheSameWarningsAndTheSameBytes) {
+  const Case& c = GetParam();
+  TempDir dir;
+  WriteFileBytes(dir / "l.txt", c.list);
+  std::vector<std::string> args = c.options;
+  args.insert(args.end(), {"-o", "site", "l.txt"});
+  RunResult run = RunIn(dir.path(), args);
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_THAT(Lines(run.err), testing::ElementsAreArray(c.warnings));
+
+  // The dialogue, given the same list and options, says none of it and
+  // writes the same site.
+  fs::create_directory(dir / "dialogue");
+  RunOptions dialogue;
+  dialogue.cwd = dir / "dialogue";
+  dialogue.args = c.options;
+  dialogue.input = "../l.txt\n";
+  RunResult classic = RunTangocho(dialogue);
+  EXPECT_EQ(classic.exit_status, 0);
+  EXPECT_EQ(classic.err, "");
+  EXPECT_TRUE(classic.out.ends_with("\r\nDone...")) << classic.out;
+  EXPECT_EQ(classic.out.find("warning"), std::string::npos);
+  EXPECT_EQ(ReadSite(dir / "site"), ReadSite(dir / "dialogue"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ListWarningsTest, testing::ValuesIn(Cases()),
+                         [](const testing::TestParamInfo<Case>& row) {
+                           return row.param.name;
+                         });
+
+TEST(ListWarningsFloodTest, TenLinesOfAKindThenACount) {
+  TempDir dir;
+  WriteFileBytes(dir / "l.txt", "1/a/b/c\n" + std::string(500, '\n'));
+  RunResult run = RunIn(dir.path(), {"--check", "l.txt"});
+  std::vector<std::string> expected;
+  for (int line = 2; line <= 11; ++line) {
+    expected.push_back("l.txt:" + std::to_string(line) +
+                       ": warning: no entry number (a blank line): written "
+                       "as entry 000");
+  }
+  expected.push_back("... and 490 more lines like this");
+  EXPECT_THAT(Lines(run.err), testing::ElementsAreArray(expected));
+  EXPECT_EQ(run.out, "501 entries, 500 warnings\n");
+}
+
+TEST(ListWarningsSummaryTest, CountsTheWarnings) {
+  TempDir dir;
+  WriteFileBytes(dir / "l.txt", "1/a/b/c\n2/d/e\n");
+  RunResult run = RunIn(dir.path(), {"-o", "site", "l.txt"});
+  EXPECT_EQ(run.out, "2 entries, 6 files in 'site', 0 unchanged, 1 warning\n");
+  run = RunIn(dir.path(), {"-q", "-o", "site", "l.txt"});
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(Lines(run.err).size(), 1u) << "-q does not silence warnings";
+}
+
+// The entries a learner reaches from the first question page, found by
+// following the links of the pages on disk.
+std::set<std::string> WalkThePages(const fs::path& site) {
+  const std::regex index_link(R"re(<a href="\./(word-[^"]*q\.html)">)re");
+  const std::regex next_link(R"re(<a href="(word-[^"]*q\.html)">NEXT</a>)re");
+  std::string index = ReadFileBytes(site / "index.html");
+  std::smatch match;
+  std::set<std::string> reached;
+  if (!std::regex_search(index, match, index_link)) return reached;
+  std::string question = match[1];
+  while (fs::exists(site / question) && reached.insert(question).second) {
+    std::string answer = question;
+    answer[answer.size() - 6] = 'a';  // word-NNNq.html -> word-NNNa.html
+    std::string page = ReadFileBytes(site / answer);
+    if (!std::regex_search(page, match, next_link)) break;
+    question = match[1];
+  }
+  return reached;
+}
+
+TEST(ListWarningsReachTest, TheRangesAreWhatTheWalkOverThePagesMisses) {
+  TempDir dir;
+  // Two units with a blank line between them and a title on top, numbers
+  // used twice: the walk jumps through 000 and past a whole unit.
+  std::string list = "Unit 1\n";
+  for (int n = 1; n <= 10; ++n) list += std::to_string(n) + "/w/a/l\n";
+  list += "\n";
+  for (int n = 11; n <= 20; ++n) list += std::to_string(n) + "/w/a/l\n";
+  list += "5/again/a/l\n21/w/a/l\n15/again/a/l\n";
+  WriteFileBytes(dir / "l.txt", list);
+  RunResult run = RunIn(dir.path(), {"-o", "site", "l.txt"});
+  ASSERT_EQ(run.exit_status, 0);
+
+  std::set<std::string> reached = WalkThePages(dir / "site");
+  std::set<std::string> never;
+  for (const auto& [name, bytes] : ReadSite(dir / "site")) {
+    if (name.ends_with("q.html") && !reached.count(name)) never.insert(name);
+  }
+  // The title's 000 is replaced by the blank line's, which leads to 011;
+  // from 014 NEXT leads to 015, whose pages are the last line's: no NEXT.
+  std::set<std::string> expected;
+  for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 16, 17, 18, 19, 20, 21}) {
+    expected.insert("word-" + expected::Number(n) + "q.html");
+  }
+  EXPECT_EQ(never, expected);
+  // In list order, 005's pages are written by its later line.
+  std::vector<std::string> unreachable;
+  for (const std::string& line : Lines(run.err)) {
+    if (line.find("never reached") != std::string::npos) {
+      unreachable.push_back(line);
+    }
+  }
+  EXPECT_THAT(unreachable,
+              testing::ElementsAre(
+                  "l.txt:2: warning: entries 001-010 (9) are never reached by "
+                  "NEXT from the first entry, only from the index",
+                  "l.txt:18: warning: entries 016-021 (7) are never reached by "
+                  "NEXT from the first entry, only from the index"));
+}
+
+}  // namespace
