@@ -93,7 +93,7 @@ std::vector<Case> Cases() {
              "002 and 000 (a line holds 255 bytes at most)"}},
       {"CtrlZAndNul",
        {},
-       std::string("1/a/b/c\n2/d\0e/f/g\n3/h/i/j\x1A" "4/k/l/m\n", 35),
+       std::string("1/a/b/c\n2/d\0e/f/g\n3/h/i/j\x1A" "4/k/l/m\n", 34),
        {kW + "3: warning: a Ctrl-Z byte (0x1A) ends the list here: nothing "
              "after it is read",
         kW + "2: warning: a NUL byte cuts this line: the text after it is "

@@ -106,6 +106,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   // getopt_long may reorder the pointers, never the strings.
   std::vector<std::string> strings = args;
   std::vector<char*> argv;
+  argv.reserve(strings.size() + 1);
   for (std::string& arg : strings) argv.push_back(arg.data());
   argv.push_back(nullptr);
   const int argc = static_cast<int>(strings.size());
@@ -115,8 +116,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   optind = 0;  // starts getopt afresh, however often it is called
   opterr = 0;  // the messages are ours
   for (;;) {
-    const int value =
-        getopt_long(argc, argv.data(), kShortOptions, kLongOptions, nullptr);
+    // getopt keeps its place in globals; the program reads its command
+    // line once, on its one thread.
+    const int value = getopt_long(  // NOLINT(concurrency-mt-unsafe)
+        argc, argv.data(), kShortOptions, kLongOptions, nullptr);
     if (value == -1) break;
     const std::string_view written =
         optind > 0 && optind <= argc ? argv[optind - 1] : "";

@@ -46,7 +46,7 @@ Reading Read(std::vector<std::string> args) {
 }
 
 TEST(CommandLineTest, ReadsOptionsAndTheList) {
-  using enum Action;
+  using enum CommandLine::Action;
   const struct Case {
     std::vector<std::string> args;
     Reading reading;

@@ -21,8 +21,9 @@ class ProgressLine {
   // Writes its text; the line itself is drawn with CR and blanks.
   using Writer = std::function<void(const std::string&)>;
 
-  ProgressLine(Writer writer, Clock::duration delay = std::chrono::milliseconds(500),
-               Clock::duration interval = std::chrono::milliseconds(100));
+  explicit ProgressLine(
+      Writer writer, Clock::duration delay = std::chrono::milliseconds(500),
+      Clock::duration interval = std::chrono::milliseconds(100));
 
   // The page pass has written `done` of `total` entries.
   void Update(size_t done, size_t total);

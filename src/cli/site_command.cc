@@ -16,8 +16,11 @@ namespace tangocho {
 
 namespace {
 
+// The system's text for `error`. The program has one thread, so the C
+// library's shared buffer is safe here (strerror_r has no portable form).
 std::string Reason(int error) {
-  return error != 0 ? std::strerror(error) : "unknown error";
+  if (error == 0) return "unknown error";
+  return std::strerror(error);  // NOLINT(concurrency-mt-unsafe)
 }
 
 // Says everything in the command line's words, on standard error.

@@ -26,6 +26,7 @@ std::vector<int32_t> Numbers(int count) {
 
 std::vector<std::string> Texts(const std::vector<int32_t>& numbers) {
   std::vector<std::string> texts;
+  texts.reserve(numbers.size());
   for (int32_t n : numbers) texts.push_back(EntryNumberText(n));
   return texts;
 }

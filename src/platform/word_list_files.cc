@@ -149,7 +149,8 @@ std::FILE* MakeTemporaryFile() {
 // A new file in $TMPDIR (else /tmp) with no name left behind: it is gone
 // once closed, however the program ends.
 std::FILE* MakeTemporaryFile() {
-  const char* folder = std::getenv("TMPDIR");
+  // Nothing sets the environment while the program runs.
+  const char* folder = std::getenv("TMPDIR");  // NOLINT(concurrency-mt-unsafe)
   std::string pattern = folder && *folder ? folder : "/tmp";
   pattern += "/tangocho-list-XXXXXX";
   int fd = mkstemp(pattern.data());

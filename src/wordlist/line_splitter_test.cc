@@ -38,6 +38,7 @@ std::vector<SplitLine> SplitInChunks(std::string_view bytes, size_t chunk) {
 
 std::vector<std::string> Texts(const std::vector<SplitLine>& lines) {
   std::vector<std::string> texts;
+  texts.reserve(lines.size());
   for (const SplitLine& line : lines) texts.push_back(line.bytes);
   return texts;
 }

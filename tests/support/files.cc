@@ -1,6 +1,6 @@
 #include "support/files.h"
 
-#include <stdlib.h>
+#include <cstdlib>
 
 #include <algorithm>
 #include <fstream>

@@ -20,8 +20,6 @@
 
 namespace tangocho_test {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 // The environment the child starts with: ours, changed as `options` says.
@@ -68,12 +66,13 @@ class ChildArguments {
 [[noreturn]] void ExecProgram(const RunOptions& options,
                               const ChildArguments& arguments,
                               const ChildEnvironment& environment) {
+  // Only this thread lives in the child after the fork.
   for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
-    signal(signal_number, SIG_DFL);
+    signal(signal_number, SIG_DFL);  // NOLINT(concurrency-mt-unsafe)
   }
   sigset_t none;
   sigemptyset(&none);
-  sigprocmask(SIG_SETMASK, &none, nullptr);
+  sigprocmask(SIG_SETMASK, &none, nullptr);  // NOLINT(concurrency-mt-unsafe)
   if (options.file_size_limit) {
     rlimit limit{static_cast<rlim_t>(*options.file_size_limit),
                  static_cast<rlim_t>(*options.file_size_limit)};
