@@ -1,8 +1,7 @@
 // How close a run comes to the floor of writing its files.
 //
-//   Site/N           the whole run (tangocho::Run): the word list's name
-//                    typed on standard input, both passes over a list of
-//                    N lines, 2 N + 2 files written.
+//   Site/N           the whole build of a site (tangocho::BuildSite): both
+//                    passes over a list of N lines, 2 N + 2 files written.
 //   Floor/N          the same files with the same final bytes, prepared in
 //                    memory beforehand, each created with open(), written
 //                    with one write() and closed with close(): the least
@@ -37,16 +36,17 @@
 #include <string>
 #include <vector>
 
-#include "driver/console.h"
-#include "driver/run.h"
 #include "pages/answer_page.h"
 #include "pages/index_page.h"
 #include "pages/page_text.h"
 #include "pages/question_page.h"
 #include "pages/text_constants.h"
-#include "wordlist/byte_source.h"
+#include "platform/output_folder.h"
+#include "platform/word_list_files.h"
+#include "site/next_link.h"
+#include "site/site_builder.h"
 #include "wordlist/field_splitter.h"
-#include "wordlist/line_reader.h"
+#include "wordlist/line_splitter.h"
 #include "word_list_maker.h"
 
 namespace {
@@ -109,38 +109,26 @@ std::string ReadFile(const fs::path& path) {
           std::istreambuf_iterator<char>()};
 }
 
-// The console of one run: `typed` on standard input, output thrown away.
-class QuietConsole {
+// Hears nothing: a run of the benchmark must not fail, and it is checked.
+class SilentReporter : public tangocho::SiteReporter {
  public:
-  explicit QuietConsole(const std::string& typed)
-      : typed_(typed),
-        in_(fmemopen(typed_.data(), typed_.size(), "r")),
-        out_(std::fopen("/dev/null", "wb")) {
-    if (!in_ || !out_) throw std::runtime_error("cannot open the console");
-  }
-  ~QuietConsole() {
-    std::fclose(in_);
-    std::fclose(out_);
-  }
-  QuietConsole(const QuietConsole&) = delete;
-  QuietConsole& operator=(const QuietConsole&) = delete;
-
-  tangocho::Console& console() { return console_; }
-
- private:
-  std::string typed_;
-  std::FILE* in_;
-  std::FILE* out_;
-  tangocho::Console console_{in_, out_};
+  void CannotOpenList(int) override { failed = true; }
+  void CannotReadList(int) override { failed = true; }
+  void CannotCreate(std::string_view, int) override { failed = true; }
+  void IsTheWordList(std::string_view) override { failed = true; }
+  void CannotWrite(std::string_view, int) override { failed = true; }
+  void EntriesCounted(size_t) override {}
+  bool failed = false;
 };
 
-// The whole run as main makes it, in the current directory; its output is
-// not a terminal, so the banner is Shift_JIS.
-int RunProgram(QuietConsole& quiet) {
-  int status =
-      tangocho::Run(quiet.console(), tangocho::BannerCharset::kShiftJis);
-  quiet.console().Flush();
-  return status;
+// The whole run of the site builder over the list at `list_path`, into
+// the current directory. True when every file was written.
+bool RunProgram(const std::string& list_path) {
+  tangocho::NamedWordList list(list_path, tangocho::ListNaming::kPath);
+  SilentReporter reporter;
+  tangocho::SiteSummary summary = tangocho::BuildSite(
+      list, tangocho::OutputFolder(), tangocho::SiteOptions{}, reporter);
+  return summary.list_read && !reporter.failed;
 }
 
 struct OutputBytes {
@@ -163,8 +151,7 @@ struct Fixture {
 std::vector<OutputBytes> FilesOfRun(const std::string& list_path,
                                     size_t lines) {
   WorkDir scratch;
-  QuietConsole quiet(list_path + "\n");
-  if (RunProgram(quiet) != tangocho::kExitDone) {
+  if (!RunProgram(list_path)) {
     throw std::runtime_error("the scratch run failed");
   }
   std::vector<std::string> names;
@@ -223,11 +210,10 @@ void CountPerEntry(benchmark::State& state, size_t lines) {
 // seconds it took, making and removing the directory left out.
 double TimeSite(const Fixture& fixture) {
   WorkDir dir;
-  QuietConsole quiet(fixture.list_path + "\n");
   Clock::time_point start = Clock::now();
-  int status = RunProgram(quiet);
+  bool done = RunProgram(fixture.list_path);
   double seconds = Seconds(start, Clock::now());
-  if (status != tangocho::kExitDone) throw std::runtime_error("a run failed");
+  if (!done) throw std::runtime_error("a run failed");
   return seconds;
 }
 
@@ -308,10 +294,12 @@ struct SplitList {
 
 std::unique_ptr<SplitList> Split(const std::string& list) {
   auto split = std::make_unique<SplitList>();
-  tangocho::MemorySource source(list);
-  auto reader = std::make_unique<tangocho::LineReader>(source);
-  tangocho::Line line;
-  while (reader->ReadLine(&line)) split->lines.push_back(line);
+  tangocho::LineSplitter splitter;
+  auto keep = [&split](const tangocho::Line& line) {
+    split->lines.push_back(line);
+  };
+  splitter.Feed(list, keep);
+  splitter.Finish(keep);
   for (const tangocho::Line& read : split->lines) {
     split->entries.push_back(tangocho::SplitLine(read.text()));
     split->numbers.push_back(split->entries.back().number);

@@ -15,15 +15,19 @@
 #include <stdexcept>
 #include <utility>
 
-#include "expected_pages.h"
-#include "list_pipe.h"
-#include "program_runner.h"
-#include "site_files.h"
+#include "support/expected_pages.h"
+#include "support/list_pipe.h"
+#include "support/program_runner.h"
+#include "support/site_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using expected::Chain;
 using expected::Field;
+using expected::Number;
+using expected::Pages;
+using expected::SiteOf;
 using tangocho_test::ExpectSite;
 using tangocho_test::ListPipe;
 using tangocho_test::PipeOpening;
@@ -75,46 +79,6 @@ struct Fault {
 };
 
 void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
-
-// One entry's pages as they must be written; `next` is the NEXT link.
-struct Pages {
-  std::string number;
-  Field word, answer, label;
-  std::optional<std::string> next;
-};
-
-std::string Number(int n) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%03d", n);
-  return text;
-}
-
-// Links each entry to the one after it and the last to none: the NEXT
-// links of a list whose numbers are all different.
-std::vector<Pages> Chain(std::vector<Pages> pages) {
-  for (size_t k = 0; k + 1 < pages.size(); ++k) {
-    pages[k].next = pages[k + 1].number;
-  }
-  return pages;
-}
-
-// The site of a run that wrote `pages` in this order: two pages for each
-// (a later entry of the same number replacing an earlier one), the index
-// of their numbers, the style sheet.
-Site SiteOf(const std::vector<Pages>& pages) {
-  Site site;
-  std::vector<std::string> numbers;
-  for (const Pages& p : pages) {
-    site["word-" + p.number + "q.html"] =
-        expected::QuestionPage(p.number, p.label, p.word);
-    site["word-" + p.number + "a.html"] =
-        expected::AnswerPage(p.number, p.label, p.word, p.answer, p.next);
-    numbers.push_back(p.number);
-  }
-  site["index.html"] = expected::IndexPage(numbers);
-  site["english.css"] = expected::StyleSheet();
-  return site;
-}
 
 Site Without(Site site, const std::string& name) {
   site.erase(name);

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "expected_pages.h"
-#include "program_runner.h"
-#include "site_files.h"
+#include "support/expected_pages.h"
+#include "support/program_runner.h"
+#include "support/site_files.h"
 
 namespace {
 

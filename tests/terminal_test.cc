@@ -7,8 +7,8 @@
 
 #include <map>
 
-#include "expected_pages.h"
-#include "program_runner.h"
+#include "support/expected_pages.h"
+#include "support/program_runner.h"
 
 namespace {
 

@@ -59,13 +59,6 @@ constexpr std::string_view kAnswerPageBottom[] = {
 
 }  // namespace
 
-std::optional<int32_t> NextEntryNumber(int32_t number, size_t k,
-                                       const NumberList& chk_q_number) {
-  if (k + 1 >= chk_q_number.size()) return std::nullopt;
-  if (number == chk_q_number.back()) return std::nullopt;
-  return chk_q_number[k + 1];
-}
-
 void RenderAnswerPage(const WordEntry& entry, std::optional<int32_t> next,
                       std::string* out) {
   std::string number = EntryNumberText(entry.number);

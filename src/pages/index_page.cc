@@ -46,13 +46,13 @@ void RenderIndexHead(std::string* out) {
   kHead.Render(PageValues{}, out);
 }
 
-void RenderIndexCells(const NumberList& q_number, size_t first, size_t last,
+void RenderIndexCells(std::span<const int32_t> numbers, size_t first, size_t last,
                       std::string* out) {
   static const PageTemplate kRowStartLine({kRowStart});
   static const PageTemplate kCellLines({kCell});
   static const PageTemplate kRowEndLine({kRowEnd});
-  for (size_t p = first; p < last && p < q_number.size(); ++p) {
-    std::string number = EntryNumberText(q_number[p]);
+  for (size_t p = first; p < last && p < numbers.size(); ++p) {
+    std::string number = EntryNumberText(numbers[p]);
     PageValues values;
     values.number = number;
     if (p % 10 == 0) kRowStartLine.Render(values, out);

@@ -2,9 +2,9 @@
 #define TANGOCHO_PAGES_INDEX_PAGE_H_
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
-
-#include "wordlist/number_lists.h"
 
 namespace tangocho {
 
@@ -16,10 +16,10 @@ namespace tangocho {
 void RenderIndexHead(std::string* out);
 
 // Appends the cells of positions `first` up to `last` (exclusive) of
-// `q_number`, ten to a row: a row opens before every position that is a
+// `numbers`, ten to a row: a row opens before every position that is a
 // multiple of ten and closes after every position that leaves nine, so a
 // last row that is not full stays open.
-void RenderIndexCells(const NumberList& q_number, size_t first, size_t last,
+void RenderIndexCells(std::span<const int32_t> numbers, size_t first, size_t last,
                       std::string* out);
 
 // Appends the closing lines.

@@ -2,29 +2,29 @@
 
 #include <gtest/gtest.h>
 
-#include "expected_pages.h"
+#include "support/expected_pages.h"
 #include "pages/page_text.h"
 
 namespace tangocho {
 namespace {
 
-std::string Render(const NumberList& q_number, size_t block) {
+std::string Render(const std::vector<int32_t>& numbers, size_t block) {
   std::string page;
   RenderIndexHead(&page);
-  for (size_t first = 0; first < q_number.size(); first += block) {
-    RenderIndexCells(q_number, first, first + block, &page);
+  for (size_t first = 0; first < numbers.size(); first += block) {
+    RenderIndexCells(numbers, first, first + block, &page);
   }
   RenderIndexTail(&page);
   return page;
 }
 
-NumberList Numbers(int count) {
-  NumberList numbers;
+std::vector<int32_t> Numbers(int count) {
+  std::vector<int32_t> numbers;
   for (int i = 1; i <= count; ++i) numbers.push_back(i);
   return numbers;
 }
 
-std::vector<std::string> Texts(const NumberList& numbers) {
+std::vector<std::string> Texts(const std::vector<int32_t>& numbers) {
   std::vector<std::string> texts;
   for (int32_t n : numbers) texts.push_back(EntryNumberText(n));
   return texts;
@@ -64,7 +64,7 @@ TEST(IndexPageTest, DuplicateEntriesByteForByte) {
 
 TEST(IndexPageTest, RowsOfTenWithTheLastRowLeftOpen) {
   for (int count : {0, 1, 9, 10, 11, 25, 30}) {
-    NumberList numbers = Numbers(count);
+    std::vector<int32_t> numbers = Numbers(count);
     EXPECT_EQ(Render(numbers, 500), expected::IndexPage(Texts(numbers)))
         << "count " << count;
   }
@@ -92,7 +92,7 @@ TEST(IndexPageTest, RowCountsFollowTheCount) {
 }
 
 TEST(IndexPageTest, BlocksJoinIntoTheSamePage) {
-  NumberList numbers = Numbers(37);
+  std::vector<int32_t> numbers = Numbers(37);
   std::string whole = Render(numbers, 1000);
   for (size_t block : {1, 3, 10, 36}) EXPECT_EQ(Render(numbers, block), whole);
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "expected_pages.h"
+#include "support/expected_pages.h"
 #include "wordlist/field_splitter.h"
 
 namespace tangocho {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "expected_pages.h"
+#include "support/expected_pages.h"
 
 namespace tangocho {
 namespace {

@@ -1,5 +1,6 @@
 #include "wordlist/byte_source.h"
 
+#include <cerrno>
 #include <cstring>
 
 namespace tangocho {
@@ -12,9 +13,13 @@ size_t MemorySource::Read(char* buffer, size_t capacity) {
 }
 
 size_t StreamSource::Read(char* buffer, size_t capacity) {
-  return std::fread(buffer, 1, capacity, stream_);
+  // After a failure the list is not read on: a later read that happens to
+  // succeed would leave a hole where the failed bytes were.
+  if (error_ != 0) return 0;
+  errno = 0;
+  size_t n = std::fread(buffer, 1, capacity, stream_);
+  if (std::ferror(stream_)) error_ = errno != 0 ? errno : EIO;
+  return n;
 }
-
-bool StreamSource::failed() const { return std::ferror(stream_) != 0; }
 
 }  // namespace tangocho

@@ -7,15 +7,16 @@
 
 namespace tangocho {
 
-// Where a LineReader takes its raw bytes from, a block at a time.
+// Where a pass takes a word list's raw bytes from, a block at a time.
 class ByteSource {
  public:
   virtual ~ByteSource() = default;
   // Fills up to `capacity` bytes of `buffer` and returns how many were
   // read; 0 means the end of the input or a read error.
   virtual size_t Read(char* buffer, size_t capacity) = 0;
-  // True once a read has failed rather than found the end.
-  virtual bool failed() const { return false; }
+  // The system's error number once a read has failed rather than found
+  // the end; 0 while every read went well.
+  virtual int error() const { return 0; }
 };
 
 // Bytes held in memory; the tests and the fuzz target read through this.
@@ -33,10 +34,11 @@ class StreamSource : public ByteSource {
  public:
   explicit StreamSource(std::FILE* stream) : stream_(stream) {}
   size_t Read(char* buffer, size_t capacity) override;
-  bool failed() const override;
+  int error() const override { return error_; }
 
  private:
   std::FILE* stream_;
+  int error_ = 0;
 };
 
 }  // namespace tangocho

@@ -20,10 +20,12 @@
 #include "pages/page_text.h"
 #include "pages/question_page.h"
 #include "pages/text_constants.h"
+#include "site/next_link.h"
 #include "wordlist/byte_source.h"
+#include "wordlist/entry_reader.h"
 #include "wordlist/field_splitter.h"
-#include "wordlist/line_reader.h"
-#include "wordlist/number_lists.h"
+#include "wordlist/line_splitter.h"
+#include "wordlist/list_passes.h"
 
 namespace {
 
@@ -38,35 +40,20 @@ using namespace tangocho;
     }                                                                \
   } while (false)
 
-// Hands out at most `chunk` bytes per read, so the reader's block ends
-// fall inside lines, between a CR and its LF, before a Ctrl-Z.
-class ChunkedSource : public ByteSource {
- public:
-  ChunkedSource(std::string_view bytes, size_t chunk)
-      : bytes_(bytes), chunk_(chunk) {}
-  size_t Read(char* buffer, size_t capacity) override {
-    size_t n = std::min({bytes_.size(), capacity, chunk_});
-    if (n > 0) std::memcpy(buffer, bytes_.data(), n);
-    bytes_.remove_prefix(n);
-    return n;
-  }
-
- private:
-  std::string_view bytes_;
-  size_t chunk_;
-};
-
-std::vector<std::string> ReadLines(ByteSource& source) {
-  LineReader reader(source);
+// The lines of `bytes` pushed into a splitter `chunk` bytes at a time.
+std::vector<std::string> ReadLines(std::string_view bytes, size_t chunk) {
+  LineSplitter splitter;
   std::vector<std::string> lines;
-  Line line;
-  while (reader.ReadLine(&line)) {
+  auto keep = [&lines](const Line& line) {
     CHECK(line.size > 0 && line.size <= Line::kMaxBytes);
     CHECK(line.bytes[line.size] == '\0');
     CHECK(line.text_size <= line.size);
     lines.emplace_back(line.bytes, line.size);
+  };
+  for (size_t at = 0; at < bytes.size(); at += chunk) {
+    splitter.Feed(bytes.substr(at, chunk), keep);
   }
-  CHECK(!reader.ReadLine(&line));
+  splitter.Finish(keep);
   return lines;
 }
 
@@ -84,10 +71,8 @@ std::string TextModeBytes(std::string_view bytes) {
 }
 
 void CheckLines(std::string_view bytes) {
-  MemorySource whole(bytes);
-  std::vector<std::string> lines = ReadLines(whole);
-  ChunkedSource chunked(bytes, 1 + bytes.size() % 13);
-  CHECK(ReadLines(chunked) == lines);
+  std::vector<std::string> lines = ReadLines(bytes, bytes.size() + 1);
+  CHECK(ReadLines(bytes, 1 + bytes.size() % 13) == lines);
 
   std::string joined;
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -145,51 +130,64 @@ void CheckPageName(const char* format, char kind, int32_t number) {
 constexpr size_t kPagesPerInput = 2;
 constexpr size_t kIndexCellsPerInput = 12;
 
-void CheckPages(std::string_view bytes) {
-  MemorySource check_source(bytes);
-  LineReader check_reader(check_source);
-  NumberList chk_q_number = CheckPass(check_reader);
+// Renders and checks the pages of each entry the page pass hands out.
+class PageChecker : public EntrySink {
+ public:
+  explicit PageChecker(const NumberList& checked) : checked_(checked) {}
 
-  MemorySource page_source(bytes);
-  LineReader reader(page_source);
-  NumberList q_number;
-  Line c_buff;
-  std::string page;
-  while (std::optional<WordEntry> entry =
-             PagePassStep(reader, c_buff, q_number)) {
-    size_t k = q_number.size() - 1;
-    CHECK(k < chk_q_number.size() && entry->number == chk_q_number[k]);
-    CheckNumber(FirstField(c_buff.text()), entry->number);
-    if (k >= kPagesPerInput && k + 1 != chk_q_number.size()) continue;
-    CheckPageName(kQuestionPageFormat, 'q', entry->number);
-    CheckPageName(kAnswerPageFormat, 'a', entry->number);
+  void OnEntry(const ListEntry& list_entry) override {
+    const WordEntry& entry = list_entry.fields;
+    size_t k = numbers.size();
+    numbers.push_back(entry.number);
+    CHECK(k < checked_.size() && entry.number == checked_[k]);
+    CHECK(list_entry.slash_line != nullptr);
+    CheckNumber(FirstField(list_entry.slash_line->text()), entry.number);
+    if (k >= kPagesPerInput && k + 1 != checked_.size()) return;
+    CheckPageName(kQuestionPageFormat, 'q', entry.number);
+    CheckPageName(kAnswerPageFormat, 'a', entry.number);
 
-    page.clear();
-    RenderQuestionPage(*entry, &page);
-    CheckPage(page);
-    CHECK(page.find("<p class=\"bigword\">" + Shown(entry->word) + "</p>") !=
+    page_.clear();
+    RenderQuestionPage(entry, &page_);
+    CheckPage(page_);
+    CHECK(page_.find("<p class=\"bigword\">" + Shown(entry.word) + "</p>") !=
           std::string::npos);
-    CHECK(page.find("<p align=\"right\">" + Shown(entry->label) + "</p>") !=
+    CHECK(page_.find("<p align=\"right\">" + Shown(entry.label) + "</p>") !=
           std::string::npos);
 
     // NEXT leads to the following line's number, unless this entry has
     // the last line's number.
-    std::optional<int32_t> next =
-        NextEntryNumber(entry->number, k, chk_q_number);
-    bool linked = k + 1 < chk_q_number.size() &&
-                  entry->number != chk_q_number.back();
+    std::optional<int32_t> next = NextEntryNumber(entry.number, k, checked_);
+    bool linked = k + 1 < checked_.size() && entry.number != checked_.back();
     CHECK(next.has_value() == linked);
-    CHECK(!linked || *next == chk_q_number[k + 1]);
-    page.clear();
-    RenderAnswerPage(*entry, next, &page);
-    CheckPage(page);
-    CHECK(page.find("<p>" + Shown(entry->answer) + "</p>") !=
+    CHECK(!linked || *next == checked_[k + 1]);
+    page_.clear();
+    RenderAnswerPage(entry, next, &page_);
+    CheckPage(page_);
+    CHECK(page_.find("<p>" + Shown(entry.answer) + "</p>") !=
           std::string::npos);
-    CHECK(page.find(next ? "<p><a href=\"word-" + EntryNumberText(*next) +
-                               "q.html\">NEXT</a>"
-                         : std::string("<p>NEXT | ")) != std::string::npos);
+    CHECK(page_.find(next ? "<p><a href=\"word-" + EntryNumberText(*next) +
+                                "q.html\">NEXT</a>"
+                          : std::string("<p>NEXT | ")) != std::string::npos);
   }
-  CHECK(q_number == chk_q_number);
+
+  NumberList numbers;
+
+ private:
+  const NumberList& checked_;
+  std::string page_;
+};
+
+void CheckPages(std::string_view bytes) {
+  MemorySource check_source(bytes);
+  CheckedList checked = CheckPass(check_source, {}, {});
+  CHECK(checked.read_whole);
+
+  MemorySource page_source(bytes);
+  EntryReader reader(checked.encoding, {});
+  PageChecker pages(checked.numbers);
+  CHECK(ReadWholeList(page_source, reader, pages));
+  NumberList q_number = pages.numbers;
+  CHECK(q_number == checked.numbers);
   if (q_number.size() > kIndexCellsPerInput) {
     q_number.resize(kIndexCellsPerInput);
   }

@@ -1,0 +1,45 @@
+#ifndef TANGOCHO_CLI_COMMAND_LINE_H_
+#define TANGOCHO_CLI_COMMAND_LINE_H_
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "wordlist/list_encoding.h"
+#include "wordlist/list_format.h"
+
+namespace tangocho {
+
+// What the command line asks for.
+struct CommandLine {
+  enum class Action {
+    kDialogue,    // no LIST: the classic dialogue
+    kBuildSite,   // a LIST: build its site
+    kCheckList,   // --check with a LIST: say what is wrong with it
+    kHelp,        // --help
+    kVersion,     // --version
+    kUsageError,  // anything the program cannot make sense of
+  };
+  Action action = Action::kDialogue;
+  std::optional<std::string> list;           // "-" is standard input
+  std::optional<std::string> output_folder;  // -o DIR
+  EncodingChoice encoding;
+  ListFormat format;
+  bool quiet = false;
+  std::string usage_error;  // one line, without the program's name
+};
+
+// Reads `args` (the program's name first, then its arguments, as UTF-8
+// on Windows) with getopt_long, the way GNU tools read theirs: options
+// and the operand in any order, "--" ends the options, "-" is an operand.
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// The text --help prints.
+std::string UsageText();
+
+// The text --version prints.
+std::string VersionText();
+
+}  // namespace tangocho
+
+#endif  // TANGOCHO_CLI_COMMAND_LINE_H_

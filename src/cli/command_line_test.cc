@@ -1,0 +1,138 @@
+#include "cli/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace tangocho {
+namespace {
+
+using Action = CommandLine::Action;
+
+// What a command line reads as, in a form a table can spell out.
+struct Reading {
+  Action action = Action::kDialogue;
+  std::optional<std::string> list = std::nullopt;
+  std::optional<std::string> output_folder = std::nullopt;
+  std::optional<ListEncoding> encoding = std::nullopt;
+  ListSyntax syntax = ListSyntax::kSlash;
+  bool auto_number = false;
+  bool header = false;
+  bool quiet = false;
+  std::string usage_error = {};
+  bool operator==(const Reading&) const = default;
+};
+
+void PrintTo(const Reading& r, std::ostream* out) {
+  *out << "action " << static_cast<int>(r.action) << " list "
+       << r.list.value_or("-none-") << " output "
+       << r.output_folder.value_or("-none-") << " encoding "
+       << (r.encoding ? static_cast<int>(*r.encoding) : -1) << " syntax "
+       << static_cast<int>(r.syntax) << " auto " << r.auto_number
+       << " header " << r.header << " quiet " << r.quiet << " error '"
+       << r.usage_error << "'";
+}
+
+Reading Read(std::vector<std::string> args) {
+  args.insert(args.begin(), "tangocho");
+  CommandLine c = ParseCommandLine(args);
+  return {.action = c.action,
+          .list = c.list,
+          .output_folder = c.output_folder,
+          .encoding = c.encoding.named,
+          .syntax = c.format.syntax,
+          .auto_number = c.format.auto_number,
+          .header = c.format.header,
+          .quiet = c.quiet,
+          .usage_error = c.usage_error};
+}
+
+TEST(CommandLineTest, ReadsOptionsAndTheList) {
+  using enum Action;
+  const struct Case {
+    std::vector<std::string> args;
+    Reading reading;
+  } cases[] = {
+      {{}, {.action = kDialogue}},
+      {{"words.txt"}, {.action = kBuildSite, .list = "words.txt"}},
+      {{"my words.txt"}, {.action = kBuildSite, .list = "my words.txt"}},
+      {{"-"}, {.action = kBuildSite, .list = "-"}},
+      {{"--", "-o"}, {.action = kBuildSite, .list = "-o"}},
+      {{"-o", "site", "w.txt"},
+       {.action = kBuildSite, .list = "w.txt", .output_folder = "site"}},
+      {{"w.txt", "--output=a/b"},
+       {.action = kBuildSite, .list = "w.txt", .output_folder = "a/b"}},
+      {{"-osite", "w.txt"},
+       {.action = kBuildSite, .list = "w.txt", .output_folder = "site"}},
+      {{"-o", "site"}, {.action = kDialogue, .output_folder = "site"}},
+      {{"-q", "w.txt"}, {.action = kBuildSite, .list = "w.txt", .quiet = true}},
+      {{"--quiet", "--check", "w.txt"},
+       {.action = kCheckList, .list = "w.txt", .quiet = true}},
+      {{"-n", "w.txt"}, {.action = kCheckList, .list = "w.txt"}},
+      {{"-e", "utf-8", "w.txt"},
+       {.action = kBuildSite, .list = "w.txt", .encoding = ListEncoding::kUtf8}},
+      {{"--encoding=utf-16le", "w.txt"},
+       {.action = kBuildSite,
+        .list = "w.txt",
+        .encoding = ListEncoding::kUtf16Le}},
+      {{"--encoding", "shift_jis"},
+       {.action = kDialogue, .encoding = ListEncoding::kShiftJis}},
+      {{"--encoding=auto", "w.txt"}, {.action = kBuildSite, .list = "w.txt"}},
+      {{"-f", "csv", "--header", "w.csv"},
+       {.action = kBuildSite,
+        .list = "w.csv",
+        .syntax = ListSyntax::kCsv,
+        .header = true}},
+      {{"--auto-number", "--format=tsv", "w.tsv"},
+       {.action = kBuildSite,
+        .list = "w.tsv",
+        .syntax = ListSyntax::kTsv,
+        .auto_number = true}},
+      {{"-f", "tsv"}, {.action = kDialogue, .syntax = ListSyntax::kTsv}},
+      {{"--help", "--bogus"}, {.action = kHelp}},
+      {{"w.txt", "-h"}, {.action = kHelp}},
+      {{"--version"}, {.action = kVersion}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Read(c.args), c.reading) << testing::PrintToString(c.args);
+  }
+}
+
+TEST(CommandLineTest, TellsWhatMakesNoSense) {
+  const struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  } cases[] = {
+      {{"--bogus"}, "unrecognized option '--bogus'"},
+      {{"-x", "w.txt"}, "invalid option -- 'x'"},
+      {{"a.txt", "b.txt"}, "more than one word list: 'a.txt' and 'b.txt'"},
+      {{"-o"}, "option '-o' requires an argument"},
+      {{"w.txt", "--output"}, "option '--output' requires an argument"},
+      {{"-e", "latin1", "w.txt"},
+       "invalid encoding 'latin1' (auto, shift_jis, utf-8, utf-16le or "
+       "utf-16be)"},
+      {{"--format=xls", "w.txt"}, "invalid format 'xls' (slash, csv or tsv)"},
+      {{"-q"}, "--quiet needs a word list"},
+      {{"--check"}, "--check needs a word list"},
+      {{"-n", "-o", "x"}, "--check needs a word list"},
+      {{"--auto-number", "w.txt"},
+       "--auto-number goes with --format=csv or --format=tsv"},
+      {{"--header", "-f", "slash", "w.txt"},
+       "--header goes with --format=csv or --format=tsv"},
+  };
+  for (const Case& c : cases) {
+    Reading reading = Read(c.args);
+    EXPECT_EQ(reading.action, Action::kUsageError)
+        << testing::PrintToString(c.args);
+    EXPECT_EQ(reading.usage_error, c.error);
+  }
+}
+
+TEST(CommandLineTest, ReadsTheSameEveryTime) {
+  // getopt keeps its place between calls; each parse must start afresh.
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(Read({"-q", "w.txt"}).list, "w.txt");
+    EXPECT_EQ(Read({"--bogus"}).action, Action::kUsageError);
+  }
+}
+
+}  // namespace
+}  // namespace tangocho

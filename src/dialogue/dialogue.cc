@@ -1,0 +1,89 @@
+#include "dialogue/dialogue.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "platform/output_folder.h"
+#include "platform/word_list_files.h"
+#include "site/site_builder.h"
+
+namespace tangocho {
+
+namespace {
+
+// Says what the site builder reports in the dialogue's own words. A list
+// that cannot be read is the same to the user as one that is not there.
+class ClassicReporter : public SiteReporter {
+ public:
+  ClassicReporter(Console& console, std::string list_name)
+      : console_(console), list_name_(std::move(list_name)) {}
+
+  void CannotOpenList(int) override { ReportNoWordList(); }
+  void CannotReadList(int) override { ReportNoWordList(); }
+  void CannotCreate(std::string_view name, int) override {
+    Say("Cannot Create ", name);
+  }
+  void IsTheWordList(std::string_view name) override {
+    Say("Cannot Create ", name);
+  }
+  void CannotWrite(std::string_view name, int) override {
+    Say("Cannot Write ", name);
+  }
+  void EntriesCounted(size_t entries) override {
+    char count[32];
+    // The same text as "%03d" for every count; always fits.
+    (void)std::snprintf(count, sizeof count, "%03zu", entries);
+    Say("Words Counts = ", count);
+  }
+
+ private:
+  void ReportNoWordList() { Say("Cannot find the file name. >> ", list_name_); }
+  void Say(std::string_view message, std::string_view name) {
+    console_.Print(std::string(message).append(name).append("\n"));
+  }
+
+  Console& console_;
+  std::string list_name_;
+};
+
+// The system reads a path up to its first NUL, so that is the name: the
+// one opened and the one shown in messages are the same bytes.
+std::string WordListName(std::string word) {
+  word.erase(std::min(word.find('\0'), word.size()));
+  return word;
+}
+
+}  // namespace
+
+int RunDialogue(Console& console, const DialogueOptions& options) {
+  console.Print(Banner(options.banner_charset));
+  OutputFolder folder;
+  if (options.output_folder) {
+    folder = OutputFolder(*options.output_folder);
+    if (folder.Make() != 0) {
+      console.Print("Cannot Create " + *options.output_folder + "\n");
+      return kDialogueNoWordList;
+    }
+  }
+  console.Print("Input File = ");
+  console.Flush();
+
+  std::optional<std::string> typed = console.ReadWord();
+  const std::string name = typed ? WordListName(*typed) : std::string();
+  ClassicReporter reporter(console, name);
+  if (!typed) {
+    reporter.CannotOpenList(0);
+    return kDialogueNoWordList;
+  }
+  NamedWordList list(name, ListNaming::kTyped);
+  SiteOptions site;
+  site.encoding = options.encoding;
+  site.format = options.format;
+  SiteSummary summary = BuildSite(list, folder, site, reporter);
+  if (!summary.list_read) return kDialogueNoWordList;
+  console.Print("Done...");
+  return kDialogueDone;
+}
+
+}  // namespace tangocho

@@ -1,0 +1,37 @@
+#ifndef TANGOCHO_DIALOGUE_DIALOGUE_H_
+#define TANGOCHO_DIALOGUE_DIALOGUE_H_
+
+#include <optional>
+#include <string>
+
+#include "dialogue/banner.h"
+#include "dialogue/console.h"
+#include "wordlist/list_encoding.h"
+#include "wordlist/list_format.h"
+
+namespace tangocho {
+
+constexpr int kDialogueDone = 0;
+constexpr int kDialogueNoWordList = 1;
+
+struct DialogueOptions {
+  BannerCharset banner_charset = BannerCharset::kShiftJis;
+  // The folder the site goes into, made when missing; nullopt for the
+  // current folder. Messages keep the bare page names either way.
+  std::optional<std::string> output_folder;
+  EncodingChoice encoding;  // told from the list's bytes unless named
+  ListFormat format;
+};
+
+// The classic face of the program: the banner, the prompt, the word
+// list's name read from the console, the site built with its messages in
+// the classic words, and "Done...". Returns the exit status:
+// kDialogueNoWordList when the list cannot be opened or read in either
+// pass (or no name was typed, or the output folder cannot be made),
+// kDialogueDone otherwise. A file that cannot be created or written is
+// reported and the run goes on.
+int RunDialogue(Console& console, const DialogueOptions& options);
+
+}  // namespace tangocho
+
+#endif  // TANGOCHO_DIALOGUE_DIALOGUE_H_

@@ -1,0 +1,207 @@
+#include "platform/word_list_files.h"
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/file_names.h"
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace tangocho {
+
+namespace {
+
+// A stream read by one pass and closed with it.
+class OwnedStreamSource : public StreamSource {
+ public:
+  explicit OwnedStreamSource(std::FILE* stream)
+      : StreamSource(stream), stream_(stream) {}
+  ~OwnedStreamSource() override {
+    // Nothing was written to it, so nothing is lost when closing fails.
+    (void)std::fclose(stream_);
+  }
+  OwnedStreamSource(const OwnedStreamSource&) = delete;
+  OwnedStreamSource& operator=(const OwnedStreamSource&) = delete;
+
+ private:
+  std::FILE* stream_;
+};
+
+#ifdef _WIN32
+using FileStatus = struct _stat64;
+int StatusOf(std::FILE* stream, FileStatus* status) {
+  return _fstat64(_fileno(stream), status);
+}
+int SeekTo(std::FILE* stream, long long offset) {
+  return _fseeki64(stream, offset, SEEK_SET);
+}
+long long OffsetOf(std::FILE* stream) { return _ftelli64(stream); }
+#else
+using FileStatus = struct stat;
+int StatusOf(std::FILE* stream, FileStatus* status) {
+  return fstat(fileno(stream), status);
+}
+int SeekTo(std::FILE* stream, long long offset) {
+  return fseeko(stream, static_cast<off_t>(offset), SEEK_SET);
+}
+long long OffsetOf(std::FILE* stream) { return ftello(stream); }
+#endif
+
+bool IsDirectory(std::FILE* stream) {
+  FileStatus status{};
+  return StatusOf(stream, &status) == 0 && (status.st_mode & S_IFMT) == S_IFDIR;
+}
+
+}  // namespace
+
+bool IsRegularFile(std::FILE* stream) {
+  FileStatus status{};
+  return StatusOf(stream, &status) == 0 && (status.st_mode & S_IFMT) == S_IFREG;
+}
+
+std::unique_ptr<ByteSource> NamedWordList::Open() {
+  errno = 0;
+  std::FILE* stream = naming_ == ListNaming::kTyped
+                          ? OpenTypedName(name_, "rb")
+                          : OpenPath(name_, "rb");
+  if (!stream) {
+    error_ = errno != 0 ? errno : ENOENT;
+    return nullptr;
+  }
+  // Some systems open a folder for reading; only its first read fails.
+  if (IsDirectory(stream)) {
+    (void)std::fclose(stream);
+    error_ = EISDIR;
+    return nullptr;
+  }
+  identity_ = IdentityOf(stream);
+  return std::make_unique<OwnedStreamSource>(stream);
+}
+
+RewindableWordList::RewindableWordList(std::FILE* stream, bool owned)
+    : stream_(stream), owned_(owned) {
+  start_ = OffsetOf(stream_);
+  if (start_ < 0) start_ = 0;
+  identity_ = IdentityOf(stream_);
+}
+
+RewindableWordList::~RewindableWordList() {
+  // Read only, or a temporary copy that goes with it.
+  if (owned_) (void)std::fclose(stream_);
+}
+
+std::unique_ptr<ByteSource> RewindableWordList::Open() {
+  if (SeekTo(stream_, start_) != 0) {
+    error_ = errno != 0 ? errno : EIO;
+    return nullptr;
+  }
+  std::clearerr(stream_);
+  return std::make_unique<StreamSource>(stream_);
+}
+
+namespace {
+
+#ifdef _WIN32
+
+// A new file in %TEMP% that Windows deletes once it is closed.
+std::FILE* MakeTemporaryFile() {
+  wchar_t folder[MAX_PATH + 1];
+  wchar_t name[MAX_PATH + 1];
+  DWORD length = GetTempPathW(MAX_PATH + 1, folder);
+  if (length == 0 || length > MAX_PATH ||
+      GetTempFileNameW(folder, L"tgc", 0, name) == 0) {
+    errno = ENOENT;
+    return nullptr;
+  }
+  HANDLE handle = CreateFileW(
+      name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+      nullptr, CREATE_ALWAYS,
+      FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    DeleteFileW(name);
+    errno = EACCES;
+    return nullptr;
+  }
+  int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDWR);
+  if (fd < 0) {
+    CloseHandle(handle);
+    return nullptr;
+  }
+  _setmode(fd, _O_BINARY);
+  std::FILE* stream = _fdopen(fd, "w+b");
+  if (!stream) _close(fd);
+  return stream;
+}
+
+#else
+
+// A new file in $TMPDIR (else /tmp) with no name left behind: it is gone
+// once closed, however the program ends.
+std::FILE* MakeTemporaryFile() {
+  const char* folder = std::getenv("TMPDIR");
+  std::string pattern = folder && *folder ? folder : "/tmp";
+  pattern += "/tangocho-list-XXXXXX";
+  int fd = mkstemp(pattern.data());
+  if (fd < 0) return nullptr;
+  (void)unlink(pattern.c_str());  // should this fail, a file is left in tmp
+  std::FILE* stream = fdopen(fd, "w+b");
+  if (!stream) {
+    int error = errno;
+    (void)close(fd);
+    errno = error;
+  }
+  return stream;
+}
+
+#endif
+
+}  // namespace
+
+std::FILE* SpoolToTemporaryFile(std::FILE* in, int* read_error,
+                                int* spool_error) {
+  *read_error = 0;
+  *spool_error = 0;
+  errno = 0;
+  std::FILE* spool = MakeTemporaryFile();
+  if (!spool) {
+    *spool_error = errno != 0 ? errno : EIO;
+    return nullptr;
+  }
+  constexpr size_t kBlockSize = size_t{64} * 1024;
+  auto block = std::make_unique<char[]>(kBlockSize);
+  for (;;) {
+    errno = 0;
+    size_t n = std::fread(block.get(), 1, kBlockSize, in);
+    if (n > 0 && std::fwrite(block.get(), 1, n, spool) != n) {
+      *spool_error = errno != 0 ? errno : EIO;
+      break;
+    }
+    if (std::ferror(in)) {
+      *read_error = errno != 0 ? errno : EIO;
+      break;
+    }
+    if (n == 0) break;
+  }
+  if (*read_error == 0 && *spool_error == 0 &&
+      (std::fflush(spool) != 0 || SeekTo(spool, 0) != 0)) {
+    *spool_error = errno != 0 ? errno : EIO;
+  }
+  if (*read_error != 0 || *spool_error != 0) {
+    (void)std::fclose(spool);  // a copy that is no longer wanted
+    return nullptr;
+  }
+  return spool;
+}
+
+}  // namespace tangocho

@@ -1,0 +1,70 @@
+#ifndef TANGOCHO_PLATFORM_WORD_LIST_FILES_H_
+#define TANGOCHO_PLATFORM_WORD_LIST_FILES_H_
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "site/word_list_opener.h"
+
+namespace tangocho {
+
+// How a list's name is given: typed at the dialogue's prompt (the
+// console's code page on Windows), or a command-line path (UTF-8).
+enum class ListNaming { kTyped, kPath };
+
+// A word list in a file, opened by its name for every pass, so each pass
+// reads the file as it then is. A folder counts as a list that cannot be
+// opened.
+class NamedWordList : public WordListOpener {
+ public:
+  NamedWordList(std::string name, ListNaming naming)
+      : name_(std::move(name)), naming_(naming) {}
+
+  std::unique_ptr<ByteSource> Open() override;
+  int error() const override { return error_; }
+  std::optional<FileIdentity> identity() const override { return identity_; }
+
+ private:
+  std::string name_;
+  ListNaming naming_;
+  int error_ = 0;
+  std::optional<FileIdentity> identity_;
+};
+
+// A word list in a stream that can be read again from where it started:
+// standard input when it is a regular file, or a list spooled to a
+// temporary file. The stream is closed with this object when `owned`.
+class RewindableWordList : public WordListOpener {
+ public:
+  RewindableWordList(std::FILE* stream, bool owned);
+  ~RewindableWordList() override;
+  RewindableWordList(const RewindableWordList&) = delete;
+  RewindableWordList& operator=(const RewindableWordList&) = delete;
+
+  std::unique_ptr<ByteSource> Open() override;
+  int error() const override { return error_; }
+  std::optional<FileIdentity> identity() const override { return identity_; }
+
+ private:
+  std::FILE* stream_;
+  bool owned_;
+  long long start_ = 0;
+  int error_ = 0;
+  std::optional<FileIdentity> identity_;
+};
+
+// True when `stream` is a regular file, which can be read twice.
+bool IsRegularFile(std::FILE* stream);
+
+// Copies all of `in` into a new temporary file (in $TMPDIR or /tmp; on
+// Windows in %TEMP%), which is gone once closed, and returns it read from
+// its start. nullptr with `*read_error` (reading `in` failed) or
+// `*spool_error` (the temporary file could not be made or written) set.
+std::FILE* SpoolToTemporaryFile(std::FILE* in, int* read_error,
+                                int* spool_error);
+
+}  // namespace tangocho
+
+#endif  // TANGOCHO_PLATFORM_WORD_LIST_FILES_H_

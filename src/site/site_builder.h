@@ -1,0 +1,40 @@
+#ifndef TANGOCHO_SITE_SITE_BUILDER_H_
+#define TANGOCHO_SITE_SITE_BUILDER_H_
+
+#include <cstddef>
+
+#include "platform/output_folder.h"
+#include "site/site_reporter.h"
+#include "site/word_list_opener.h"
+#include "wordlist/list_encoding.h"
+#include "wordlist/list_format.h"
+
+namespace tangocho {
+
+struct SiteOptions {
+  EncodingChoice encoding;  // told from the list's bytes unless named
+  ListFormat format;
+  bool write_files = true;  // false: read the list and write nothing
+};
+
+// How a build ended.
+struct SiteSummary {
+  bool list_read = false;  // the list was opened and read whole, twice
+  size_t entries = 0;
+  size_t files = 0;      // files of the site in place: written or unchanged
+  size_t unchanged = 0;  // of those, the ones already holding their bytes
+  bool any_file_failed = false;
+};
+
+// Builds the site of the word list `list` into `folder`: the check pass
+// collects every entry's number, the page pass writes the question and
+// answer page of every entry, then come the index page and the style
+// sheet. Everything that happens is told to `reporter`. A list that
+// cannot be opened or read in either pass ends the build at once: the
+// pages written so far stay, and no index or style sheet is written.
+SiteSummary BuildSite(WordListOpener& list, const OutputFolder& folder,
+                      const SiteOptions& options, SiteReporter& reporter);
+
+}  // namespace tangocho
+
+#endif  // TANGOCHO_SITE_SITE_BUILDER_H_

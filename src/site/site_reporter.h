@@ -1,0 +1,39 @@
+#ifndef TANGOCHO_SITE_SITE_REPORTER_H_
+#define TANGOCHO_SITE_SITE_REPORTER_H_
+
+#include <cstddef>
+#include <string_view>
+
+namespace tangocho {
+
+// What the site builder tells its front door while it works. The builder
+// only reports; each front door says it in its own words and decides its
+// own exit status. `error` is the system's error number; page names are
+// the bare names ("word-001q.html"), without the output folder.
+class SiteReporter {
+ public:
+  virtual ~SiteReporter() = default;
+
+  // The word list could not be opened, for either pass.
+  virtual void CannotOpenList(int error) = 0;
+  // A read of the word list failed part way, in either pass.
+  virtual void CannotReadList(int error) = 0;
+  // A file of the site could not be opened for writing.
+  virtual void CannotCreate(std::string_view name, int error) = 0;
+  // A file of the site is the word list itself, so it was left alone.
+  virtual void IsTheWordList(std::string_view name) = 0;
+  // Writing a file of the site (or closing it) failed.
+  virtual void CannotWrite(std::string_view name, int error) = 0;
+  // The page pass has ended after `entries` entries.
+  virtual void EntriesCounted(size_t entries) = 0;
+  // Both pages of `done` out of the `total` entries the check pass found
+  // are written.
+  virtual void PagesWritten(size_t done, size_t total) {
+    (void)done;
+    (void)total;
+  }
+};
+
+}  // namespace tangocho
+
+#endif  // TANGOCHO_SITE_SITE_REPORTER_H_

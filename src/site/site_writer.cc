@@ -1,0 +1,128 @@
+#include "site/site_writer.h"
+
+#include <algorithm>
+
+#include "pages/answer_page.h"
+#include "pages/index_page.h"
+#include "pages/page_text.h"
+#include "pages/question_page.h"
+#include "pages/style_sheet.h"
+#include "pages/text_constants.h"
+
+namespace tangocho {
+
+namespace {
+
+bool InPlace(FileOutcome outcome) {
+  return outcome == FileOutcome::kWritten || outcome == FileOutcome::kUnchanged;
+}
+
+void Tally(FileOutcome outcome, SiteWriter::FileCounts* counts) {
+  if (InPlace(outcome)) ++counts->in_place;
+  if (outcome == FileOutcome::kUnchanged) ++counts->unchanged;
+}
+
+}  // namespace
+
+void SiteWriter::Report(const SiteFile& file, std::string_view name) {
+  if (!file.early_outcome()) return;
+  switch (*file.early_outcome()) {
+    case FileOutcome::kCannotCreate:
+      any_failed_ = true;
+      reporter_.CannotCreate(name, file.error());
+      break;
+    case FileOutcome::kIsWordList:
+      any_failed_ = true;
+      reporter_.IsTheWordList(name);
+      break;
+    default:
+      break;
+  }
+}
+
+FileOutcome SiteWriter::Finish(SiteFile& file, std::string_view name) {
+  const bool reported = file.early_outcome().has_value();
+  FileOutcome outcome = file.Close();
+  if (reported) return outcome;
+  if (outcome == FileOutcome::kCannotWrite) {
+    any_failed_ = true;
+    reporter_.CannotWrite(name, file.error());
+  } else if (outcome == FileOutcome::kCannotCreate) {
+    // A read-only file whose bytes turned out to differ.
+    any_failed_ = true;
+    reporter_.CannotCreate(name, file.error());
+  }
+  return outcome;
+}
+
+void SiteWriter::Count(FileOutcome outcome) { Tally(outcome, &other_files_); }
+
+void SiteWriter::WriteWordPages(const WordEntry& entry,
+                                std::optional<int32_t> next) {
+  question_page_.clear();
+  RenderQuestionPage(entry, &question_page_);
+  answer_page_.clear();
+  RenderAnswerPage(entry, next, &answer_page_);
+
+  const PageName question_name =
+      MakePageName(kQuestionPageFormat, entry.number);
+  const PageName answer_name = MakePageName(kAnswerPageFormat, entry.number);
+  SiteFile question(folder_, question_name.data(), word_list_,
+                    question_page_);
+  Report(question, question_name.data());
+  SiteFile answer(folder_, answer_name.data(), word_list_, answer_page_);
+  Report(answer, answer_name.data());
+
+  question.Write(question_page_);
+  FileOutcome question_outcome = Finish(question, question_name.data());
+  answer.Write(answer_page_);
+  FileOutcome answer_outcome = Finish(answer, answer_name.data());
+  page_pairs_.push_back({entry.number, question_outcome, answer_outcome});
+}
+
+void SiteWriter::WriteIndexPage(std::span<const int32_t> numbers) {
+  // Written a block of rows at a time, so its size in memory stays the
+  // same however long the list is. The last block goes out with the
+  // tail, so an index of one block is one write.
+  constexpr size_t kCellsPerBlock = 500;
+  SiteFile file(folder_, kIndexPageName, word_list_);
+  Report(file, kIndexPageName);
+  std::string block;
+  RenderIndexHead(&block);
+  for (size_t first = 0; first < numbers.size(); first += kCellsPerBlock) {
+    RenderIndexCells(numbers, first, first + kCellsPerBlock, &block);
+    if (first + kCellsPerBlock < numbers.size()) {
+      file.Write(block);
+      block.clear();
+    }
+  }
+  RenderIndexTail(&block);
+  file.Write(block);
+  Count(Finish(file, kIndexPageName));
+}
+
+void SiteWriter::WriteStyleSheet() {
+  SiteFile file(folder_, kStyleSheetName, word_list_, kStyleSheet);
+  Report(file, kStyleSheetName);
+  file.Write(kStyleSheet);
+  Count(Finish(file, kStyleSheetName));
+}
+
+SiteWriter::FileCounts SiteWriter::CountFiles() const {
+  std::vector<PagePair> last_of_each = page_pairs_;
+  std::stable_sort(
+      last_of_each.begin(), last_of_each.end(),
+      [](const PagePair& a, const PagePair& b) { return a.number < b.number; });
+  FileCounts counts = other_files_;
+  for (size_t i = 0; i < last_of_each.size(); ++i) {
+    if (i + 1 < last_of_each.size() &&
+        last_of_each[i + 1].number == last_of_each[i].number) {
+      continue;
+    }
+    Tally(last_of_each[i].question, &counts);
+    Tally(last_of_each[i].answer, &counts);
+  }
+  return counts;
+}
+
+}  // namespace tangocho

@@ -1,0 +1,76 @@
+#ifndef TANGOCHO_SITE_SITE_WRITER_H_
+#define TANGOCHO_SITE_SITE_WRITER_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/output_folder.h"
+#include "platform/site_file.h"
+#include "site/site_reporter.h"
+#include "wordlist/word_entry.h"
+
+namespace tangocho {
+
+// Writes the files of a site into its folder and reports each one that
+// fails. Pages are rendered in memory first and each file is written
+// whole, so a page on disk is never left half of one run and half of
+// another unless the disk itself fails.
+class SiteWriter {
+ public:
+  SiteWriter(const OutputFolder& folder,
+             std::optional<FileIdentity> word_list, SiteReporter& reporter)
+      : folder_(folder), word_list_(word_list), reporter_(reporter) {}
+
+  // Writes the question and answer pages of `entry`, whose answer page
+  // links NEXT to `next`. Both files are opened before either is written.
+  void WriteWordPages(const WordEntry& entry, std::optional<int32_t> next);
+
+  // Writes "index.html" with a cell for each of `numbers`, in order.
+  void WriteIndexPage(std::span<const int32_t> numbers);
+
+  // Writes "english.css".
+  void WriteStyleSheet();
+
+  // The files of the site now in place, written or found unchanged. A
+  // page written twice (two entries of one number) counts once, as the
+  // later entry left it.
+  struct FileCounts {
+    size_t in_place = 0;
+    size_t unchanged = 0;
+  };
+  FileCounts CountFiles() const;
+  // True when any file could not be created or written.
+  bool any_failed() const { return any_failed_; }
+
+ private:
+  // Opens `name`, reporting when that already failed. `whole_page` lets a
+  // read-only file that already holds these bytes count as unchanged.
+  void Report(const SiteFile& file, std::string_view name);
+  FileOutcome Finish(SiteFile& file, std::string_view name);
+  void Count(FileOutcome outcome);
+
+  const OutputFolder& folder_;
+  std::optional<FileIdentity> word_list_;
+  SiteReporter& reporter_;
+  std::string question_page_;
+  std::string answer_page_;
+
+  // The outcome of each entry's two pages, by entry number: the later
+  // entry of a number decides what its files are.
+  struct PagePair {
+    int32_t number;
+    FileOutcome question;
+    FileOutcome answer;
+  };
+  std::vector<PagePair> page_pairs_;
+  FileCounts other_files_;  // the index and the style sheet
+  bool any_failed_ = false;
+};
+
+}  // namespace tangocho
+
+#endif  // TANGOCHO_SITE_SITE_WRITER_H_

@@ -1,0 +1,30 @@
+#ifndef TANGOCHO_SITE_WORD_LIST_OPENER_H_
+#define TANGOCHO_SITE_WORD_LIST_OPENER_H_
+
+#include <memory>
+#include <optional>
+
+#include "platform/site_file.h"
+#include "wordlist/byte_source.h"
+
+namespace tangocho {
+
+// How the site builder reaches the word list: it reads the list twice,
+// opening it afresh for each pass.
+class WordListOpener {
+ public:
+  virtual ~WordListOpener() = default;
+
+  // The list from its first byte, or nullptr with error() set when it
+  // cannot be opened.
+  virtual std::unique_ptr<ByteSource> Open() = 0;
+  virtual int error() const = 0;
+
+  // The file the list is, once it has been opened, so that no file of the
+  // site is ever written over it; nullopt when that cannot be told.
+  virtual std::optional<FileIdentity> identity() const = 0;
+};
+
+}  // namespace tangocho
+
+#endif  // TANGOCHO_SITE_WORD_LIST_OPENER_H_

@@ -1,0 +1,53 @@
+#include "wordlist/cell_text.h"
+
+#include "wordlist/shift_jis.h"
+#include "wordlist/unicode_decoder.h"
+
+namespace tangocho {
+
+namespace {
+
+// The reference for a character that mark-up would take for its own, or
+// nothing for any other character.
+std::string_view Escaped(char32_t c) {
+  switch (c) {
+    case '&':
+      return "&amp;";
+    case '<':
+      return "&lt;";
+    case '>':
+      return "&gt;";
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+void AppendCellText(std::string_view cell, bool cell_is_utf8,
+                    std::string* out) {
+  if (!cell_is_utf8) {
+    for (char c : cell) {
+      std::string_view escaped = Escaped(static_cast<unsigned char>(c));
+      if (escaped.empty()) {
+        out->push_back(c);
+      } else {
+        out->append(escaped);
+      }
+    }
+    return;
+  }
+  Utf8Decoder decoder;
+  auto encode = [out](char32_t c, bool) {
+    std::string_view escaped = Escaped(c);
+    if (escaped.empty()) {
+      AppendShiftJis(c, out);
+    } else {
+      out->append(escaped);
+    }
+  };
+  decoder.Feed(cell, encode);
+  decoder.Finish(encode);
+}
+
+}  // namespace tangocho

@@ -1,0 +1,21 @@
+#ifndef TANGOCHO_WORDLIST_CELL_TEXT_H_
+#define TANGOCHO_WORDLIST_CELL_TEXT_H_
+
+#include <string>
+#include <string_view>
+
+namespace tangocho {
+
+// Appends a CSV or TSV cell as page text. A cell is text, not mark-up, so
+// its own '&', '<' and '>' are written as "&amp;", "&lt;" and "&gt;" and
+// "A<B" shows as written; nothing else is changed. A cell of a Unicode
+// list (`cell_is_utf8`, valid UTF-8) is escaped first and then made
+// Shift_JIS, so the character references that Shift_JIS needs for what it
+// cannot hold are never escaped themselves. A cell of a Shift_JIS list
+// keeps its bytes: no byte of a double-byte character is '&', '<' or '>'.
+void AppendCellText(std::string_view cell, bool cell_is_utf8,
+                    std::string* out);
+
+}  // namespace tangocho
+
+#endif  // TANGOCHO_WORDLIST_CELL_TEXT_H_

@@ -1,0 +1,229 @@
+#include "wordlist/delimited_rows.h"
+
+#include <cstring>
+
+namespace tangocho {
+
+namespace {
+
+constexpr char kEndOfFile = '\x1A';
+constexpr char kQuote = '"';
+
+// The bytes that end a run inside quotes: the quote, CR (CR LF becomes
+// LF) and LF (counted as a line).
+constexpr std::array<bool, 256> kQuotedStop = [] {
+  std::array<bool, 256> stop{};
+  stop[static_cast<unsigned char>(kQuote)] = true;
+  stop['\r'] = true;
+  stop['\n'] = true;
+  return stop;
+}();
+
+// The first byte from `p` on that `stop` marks, or `end`.
+const char* SkipTo(const std::array<bool, 256>& stop, const char* p,
+                   const char* end) {
+  while (p != end && !stop[static_cast<unsigned char>(*p)]) ++p;
+  return p;
+}
+
+// Adds one without wrapping: a count past 4 G stays at the top.
+void Increment(uint32_t* count) {
+  if (*count != std::numeric_limits<uint32_t>::max()) ++*count;
+}
+
+}  // namespace
+
+DelimitedRowReader::DelimitedRowReader(char separator, size_t max_cells)
+    : separator_(separator), max_cells_(max_cells) {
+  plain_stop_[static_cast<unsigned char>(separator)] = true;
+  plain_stop_['\r'] = true;
+  plain_stop_['\n'] = true;
+}
+
+std::string_view DelimitedRowReader::BeforeEndOfFile(std::string_view bytes) {
+  if (ctrl_z_ || finished_) return {};
+  if (bytes.empty()) return bytes;
+  const void* end = std::memchr(bytes.data(), kEndOfFile, bytes.size());
+  if (end == nullptr) return bytes;
+  ctrl_z_ = true;
+  return bytes.substr(0, static_cast<size_t>(static_cast<const char*>(end) -
+                                             bytes.data()));
+}
+
+void DelimitedRowReader::Append(const char* begin, const char* end) {
+  if (cell_ < max_cells_) text_.append(begin, static_cast<size_t>(end - begin));
+}
+
+void DelimitedRowReader::EndCell() {
+  if (cell_ < max_cells_) ends_.push_back(text_.size());
+  ++cell_;
+  state_ = State::kCellStart;
+}
+
+void DelimitedRowReader::CountLine() { Increment(&line_); }
+
+void DelimitedRowReader::StartRow() {
+  text_.clear();
+  ends_.clear();
+  cell_ = 0;
+  state_ = State::kCellStart;
+  row_line_ = line_;
+  delivered_ = false;
+}
+
+bool DelimitedRowReader::EndRow(bool quote_unclosed) {
+  EndCell();
+  Increment(&rows_);
+  // Every kept cell is empty exactly when none of them added a byte.
+  if (text_.empty() && !quote_unclosed) {
+    StartRow();
+    return false;
+  }
+  row_.cells.clear();
+  size_t begin = 0;
+  for (size_t end : ends_) {
+    row_.cells.emplace_back(text_.data() + begin, end - begin);
+    begin = end;
+  }
+  row_.line = row_line_;
+  row_.row = rows_;
+  row_.quote_unclosed = quote_unclosed;
+  row_.quote_line = quote_unclosed ? quote_line_ : 0;
+  // text_ and ends_ stay as they are while the caller holds the views;
+  // the next call starts the next row.
+  delivered_ = true;
+  return true;
+}
+
+bool DelimitedRowReader::Consume(std::string_view* bytes) {
+  if (delivered_) StartRow();
+  const char* const begin = bytes->data();
+  const char* const end = begin + bytes->size();
+  const char* p = begin;
+  // Each step either takes bytes or moves to another state; a state that
+  // cannot decide on the next byte leaves it for the state it moves to.
+  while (p != end) {
+    switch (state_) {
+      case State::kCellStart:
+        if (*p == kQuote) {
+          quote_line_ = line_;
+          state_ = State::kQuoted;
+          ++p;
+        } else {
+          state_ = State::kPlain;
+        }
+        break;
+
+      case State::kPlain: {
+        const char* run_end = SkipTo(plain_stop_, p, end);
+        Append(p, run_end);
+        p = run_end;
+        if (p == end) break;
+        char c = *p++;
+        if (c == separator_) {
+          EndCell();
+        } else if (c == '\r') {
+          state_ = State::kPlainCr;
+        } else {
+          CountLine();
+          if (EndRow(false)) {
+            bytes->remove_prefix(static_cast<size_t>(p - begin));
+            return true;
+          }
+        }
+        break;
+      }
+
+      case State::kPlainCr:
+        if (*p == '\n') {
+          ++p;
+          CountLine();
+          if (EndRow(false)) {
+            bytes->remove_prefix(static_cast<size_t>(p - begin));
+            return true;
+          }
+        } else {
+          // A lone CR is a byte of its cell; the next byte is read as
+          // part of the same unquoted cell.
+          const char cr = '\r';
+          Append(&cr, &cr + 1);
+          state_ = State::kPlain;
+        }
+        break;
+
+      case State::kQuoted: {
+        const char* run_end = SkipTo(kQuotedStop, p, end);
+        Append(p, run_end);
+        p = run_end;
+        if (p == end) break;
+        char c = *p++;
+        if (c == kQuote) {
+          state_ = State::kQuotedQuote;
+        } else if (c == '\r') {
+          state_ = State::kQuotedCr;
+        } else {
+          CountLine();
+          Append(p - 1, p);
+        }
+        break;
+      }
+
+      case State::kQuotedCr: {
+        // CR LF in a cell is one LF; a lone CR stays a CR.
+        const char c = *p == '\n' ? '\n' : '\r';
+        if (c == '\n') {
+          ++p;
+          CountLine();
+        }
+        Append(&c, &c + 1);
+        state_ = State::kQuoted;
+        break;
+      }
+
+      case State::kQuotedQuote:
+        if (*p == kQuote) {
+          Append(p, p + 1);
+          ++p;
+          state_ = State::kQuoted;
+        } else {
+          // The quote closed the cell; what follows up to the separator
+          // or line end is added as it stands.
+          state_ = State::kPlain;
+        }
+        break;
+    }
+  }
+  bytes->remove_prefix(bytes->size());
+  return false;
+}
+
+bool DelimitedRowReader::FinishRow() {
+  if (delivered_) StartRow();
+  if (finished_) return false;
+  finished_ = true;
+  const char cr = '\r';
+  bool quote_unclosed = false;
+  switch (state_) {
+    case State::kCellStart:
+      // Nothing of a new row was read: the input ended at a line end
+      // (or at its start), so there is no row to end.
+      if (cell_ == 0) return false;
+      break;
+    case State::kPlainCr:
+      Append(&cr, &cr + 1);
+      break;
+    case State::kQuotedCr:
+      Append(&cr, &cr + 1);
+      quote_unclosed = true;
+      break;
+    case State::kQuoted:
+      quote_unclosed = true;
+      break;
+    case State::kPlain:
+    case State::kQuotedQuote:
+      break;
+  }
+  return EndRow(quote_unclosed);
+}
+
+}  // namespace tangocho

@@ -1,0 +1,133 @@
+#include "wordlist/list_passes.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tangocho {
+
+namespace {
+
+constexpr size_t kBlockSize = size_t{64} * 1024;
+
+class NumberCollector : public EntrySink {
+ public:
+  void OnEntry(const ListEntry& entry) override {
+    numbers.push_back(entry.fields.number);
+  }
+  NumberList numbers;
+};
+
+// One way of reading the list in the check pass, with what it found.
+struct Reading {
+  Reading(ListEncoding encoding, const ListFormat& format)
+      : reader(encoding, format) {}
+  void Feed(std::string_view raw) {
+    if (!reader.ended()) reader.Feed(raw, numbers);
+  }
+  EntryReader reader;
+  NumberCollector numbers;
+};
+
+CheckedList Checked(bool read_whole, Reading& reading) {
+  CheckedList checked;
+  checked.read_whole = read_whole;
+  checked.encoding = reading.reader.encoding();
+  checked.numbers = std::move(reading.numbers.numbers);
+  return checked;
+}
+
+// The first bytes of a list, enough to tell whether a byte order mark
+// starts it; fewer only when the list is that short or a read failed.
+std::string ReadHead(ByteSource& source, char* block) {
+  std::string head;
+  while (head.size() < 3) {
+    size_t n = source.Read(block, kBlockSize);
+    if (n == 0) break;
+    head.append(block, n);
+  }
+  return head;
+}
+
+// Reads the list through `reader`, `head` (its bytes already read) first.
+// A source that once reported its end (a terminal or a pipe, say) is
+// never asked again, so every entry is handed out exactly once.
+bool ReadOn(ByteSource& source, std::string_view head, char* block,
+            EntryReader& reader, EntrySink& sink) {
+  if (!head.empty()) reader.Feed(head, sink);
+  while (!reader.ended()) {
+    size_t n = source.Read(block, kBlockSize);
+    if (n == 0) break;
+    reader.Feed({block, n}, sink);
+  }
+  // A failure past the Ctrl-Z that ended the list lost nothing of it.
+  if (!reader.ended() && source.error() != 0) return false;
+  reader.Finish(sink);
+  return true;
+}
+
+// Reads a list with no byte order mark both as Shift_JIS and as UTF-8,
+// and keeps the reading that the list's bytes call for.
+CheckedList CheckUnmarked(ByteSource& source, const ListFormat& format,
+                          std::string_view head, char* block) {
+  Reading as_bytes(ListEncoding::kShiftJis, format);
+  std::optional<Reading> as_utf8(std::in_place, ListEncoding::kUtf8, format);
+  Utf8Detector detector;
+  auto feed = [&](std::string_view raw) {
+    as_bytes.Feed(raw);
+    if (!as_utf8) return;
+    detector.Feed(raw);
+    if (detector.ruled_out()) {
+      as_utf8.reset();
+    } else {
+      as_utf8->Feed(raw);
+    }
+  };
+  feed(head);
+  // A Ctrl-Z ends the list alike for both readings.
+  while (!as_bytes.reader.ended()) {
+    size_t n = source.Read(block, kBlockSize);
+    if (n == 0) break;
+    feed({block, n});
+  }
+  if (!as_bytes.reader.ended() && source.error() != 0) {
+    return Checked(false, as_bytes);
+  }
+  if (as_utf8 && detector.Finish()) {
+    as_utf8->reader.Finish(as_utf8->numbers);
+    return Checked(true, *as_utf8);
+  }
+  as_bytes.reader.Finish(as_bytes.numbers);
+  return Checked(true, as_bytes);
+}
+
+}  // namespace
+
+bool ReadWholeList(ByteSource& source, EntryReader& reader, EntrySink& sink) {
+  auto block = std::make_unique<char[]>(kBlockSize);
+  return ReadOn(source, "", block.get(), reader, sink);
+}
+
+CheckedList CheckPass(ByteSource& source, const EncodingChoice& choice,
+                      const ListFormat& format) {
+  if (choice.named) {
+    Reading reading(*choice.named, format);
+    bool read_whole = ReadWholeList(source, reading.reader, reading.numbers);
+    return Checked(read_whole, reading);
+  }
+  auto block = std::make_unique<char[]>(kBlockSize);
+  std::string head = ReadHead(source, block.get());
+  if (head.size() < 3 && source.error() != 0) {
+    Reading reading(ListEncoding::kShiftJis, format);
+    return Checked(false, reading);
+  }
+  MarkSniff sniff = SniffByteOrderMark(head, true);
+  if (!sniff.mark) return CheckUnmarked(source, format, head, block.get());
+
+  Reading reading(sniff.mark->encoding, format);
+  bool read_whole =
+      ReadOn(source, head, block.get(), reading.reader, reading.numbers);
+  return Checked(read_whole, reading);
+}
+
+}  // namespace tangocho

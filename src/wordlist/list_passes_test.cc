@@ -1,0 +1,101 @@
+#include "wordlist/list_passes.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/byte_sources.h"
+
+namespace tangocho {
+namespace {
+
+using tangocho_test::ChunkedSource;
+using tangocho_test::FailingAfter;
+using testing::ElementsAre;
+
+constexpr std::string_view kList =
+    "3/three/san/num\r\n"
+    "\r\n"
+    "///\r\n"
+    "-7/minus\r\n"
+    "3/again/x/y";
+
+// Keeps what the page pass hands out: each entry's number, word and line.
+class EntryLog : public EntrySink {
+ public:
+  void OnEntry(const ListEntry& entry) override {
+    numbers.push_back(entry.fields.number);
+    words.push_back(entry.fields.word ? std::string(*entry.fields.word)
+                                      : "(null)");
+    lines.push_back(entry.line);
+  }
+  NumberList numbers;
+  std::vector<std::string> words;
+  std::vector<uint32_t> lines;
+};
+
+TEST(CheckPassTest, CollectsTheNumberOfEveryEntry) {
+  ChunkedSource source(kList, 4);
+  CheckedList checked = CheckPass(source, {}, {});
+  EXPECT_TRUE(checked.read_whole);
+  EXPECT_THAT(checked.numbers, ElementsAre(3, 0, 0, -7, 3));
+
+  ChunkedSource empty("", 4);
+  checked = CheckPass(empty, {}, {});
+  EXPECT_TRUE(checked.read_whole);
+  EXPECT_THAT(checked.numbers, ElementsAre());
+}
+
+TEST(ReadWholeListTest, HandsOutEveryEntryOnce) {
+  ChunkedSource source(kList, 3);
+  EntryReader reader(ListEncoding::kShiftJis, {});
+  EntryLog log;
+  EXPECT_TRUE(ReadWholeList(source, reader, log));
+  EXPECT_THAT(log.numbers, ElementsAre(3, 0, 0, -7, 3));
+  EXPECT_THAT(log.words,
+              ElementsAre("three", "(null)", "(null)", "minus\n", "again"));
+  EXPECT_THAT(log.lines, ElementsAre(1, 2, 3, 4, 5));
+  EXPECT_EQ(source.reads_after_end(), 0) << "a source's end is final";
+}
+
+TEST(ReadWholeListTest, StopsReadingAtACtrlZ) {
+  ChunkedSource source("1/a\n2/b\x1A" "3/c\n4/d\n", 2);
+  EntryReader reader(ListEncoding::kShiftJis, {});
+  EntryLog log;
+  EXPECT_TRUE(ReadWholeList(source, reader, log));
+  EXPECT_THAT(log.numbers, ElementsAre(1, 2));
+  EXPECT_EQ(source.error(), 0);
+}
+
+// A read that fails part way ends the pass as a failure, never as the end
+// of the list, and the entry it cut short is not handed out.
+TEST(ReadWholeListTest, AFailedReadIsNotTheEndOfTheList) {
+  const struct Case {
+    std::string bytes_before_failure;
+    std::vector<int32_t> numbers;
+  } cases[] = {
+      {"", {}},
+      {"1/a\n2/b\n", {1, 2}},
+      {"1/a\n22", {1}},
+      {"1/a\r", {}},
+      {"1/a\r\n2", {1}},
+      {"1/a\n" + std::string(300, 'x'), {1, 0}},
+  };
+  for (const Case& c : cases) {
+    for (size_t chunk : {size_t{1}, size_t{5}, size_t{1} << 20}) {
+      ChunkedSource source = FailingAfter(c.bytes_before_failure, chunk);
+      EntryReader reader(ListEncoding::kShiftJis, {});
+      EntryLog log;
+      EXPECT_FALSE(ReadWholeList(source, reader, log));
+      EXPECT_EQ(log.numbers, c.numbers)
+          << testing::PrintToString(c.bytes_before_failure);
+      ChunkedSource again = FailingAfter(c.bytes_before_failure, chunk);
+      EXPECT_FALSE(CheckPass(again, {}, {}).read_whole);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tangocho

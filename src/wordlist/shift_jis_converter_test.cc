@@ -1,0 +1,159 @@
+#include "wordlist/shift_jis_converter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tangocho {
+namespace {
+
+using namespace std::string_literals;
+using Lines = std::vector<std::uint32_t>;
+
+struct Converted {
+  std::string bytes;
+  Lines malformed_lines;
+  bool operator==(const Converted&) const = default;
+};
+
+void PrintTo(const Converted& converted, std::ostream* os) {
+  *os << testing::PrintToString(converted.bytes) << ", malformed on lines "
+      << testing::PrintToString(converted.malformed_lines);
+}
+
+// Converts `raw` fed in the chunks that `cuts` (increasing offsets) split
+// it into.
+template <typename Converter>
+Converted ConvertInChunks(ListEncoding from, std::string_view raw,
+                          const std::vector<size_t>& cuts) {
+  Converter converter(from);
+  Converted converted;
+  size_t start = 0;
+  for (size_t cut : cuts) {
+    converter.Feed(raw.substr(start, cut - start), &converted.bytes);
+    start = cut;
+  }
+  converter.Feed(raw.substr(start), &converted.bytes);
+  converter.Finish(&converted.bytes);
+  converted.malformed_lines = converter.malformed_lines();
+  return converted;
+}
+
+// Converts `raw` whole, cut once at every offset, and a byte at a time,
+// and checks that all of these agree; returns what they gave.
+template <typename Converter>
+Converted ConvertEveryWay(ListEncoding from, std::string_view raw) {
+  Converted whole = ConvertInChunks<Converter>(from, raw, {});
+  std::vector<size_t> every_byte;
+  for (size_t cut = 0; cut <= raw.size(); ++cut) {
+    EXPECT_EQ(ConvertInChunks<Converter>(from, raw, {cut}), whole)
+        << "cut " << cut;
+    every_byte.push_back(cut);
+  }
+  EXPECT_EQ(ConvertInChunks<Converter>(from, raw, every_byte), whole);
+  return whole;
+}
+
+// The bytes of `text` in UTF-16, written out here by hand.
+std::string Utf16(std::u16string_view text, bool big_endian) {
+  std::string bytes;
+  for (char16_t unit : text) {
+    const char high = static_cast<char>(unit >> 8);
+    const char low = static_cast<char>(unit & 0xFF);
+    bytes += big_endian ? std::string{high, low} : std::string{low, high};
+  }
+  return bytes;
+}
+
+// A short list with kana, kanji, mark-up, CR LF and LF, and characters
+// Shift_JIS cannot hold: りんご, 日本, é, 😀 and ¥.
+const std::u16string kText =
+    u"1/\u308A\u3093\u3054/apple\r\n"
+    u"2/\u65E5\u672C/<b>Japan</b> & co\n"
+    u"3/caf\u00E9 \xD83D\xDE00/\u00A5100";
+const std::string kUtf8 =
+    "1/\xE3\x82\x8A\xE3\x82\x93\xE3\x81\x94/apple\r\n"
+    "2/\xE6\x97\xA5\xE6\x9C\xAC/<b>Japan</b> & co\n"
+    "3/caf\xC3\xA9 \xF0\x9F\x98\x80/\xC2\xA5" "100";
+const std::string kShiftJis =
+    "1/\x82\xE8\x82\xF1\x82\xB2/apple\r\n"
+    "2/\x93\xFA\x96\x7B/<b>Japan</b> & co\n"
+    "3/caf&#233; &#128512;/&#165;100";
+
+TEST(ShiftJisConverterTest, GivesTheSameBytesFromEveryEncoding) {
+  const std::string mark8 = "\xEF\xBB\xBF";
+  const struct Case {
+    ListEncoding from;
+    std::string raw;
+  } cases[] = {
+      {ListEncoding::kUtf8, kUtf8},
+      {ListEncoding::kUtf8, mark8 + kUtf8},
+      {ListEncoding::kUtf16Le, Utf16(u"\uFEFF" + kText, false)},
+      {ListEncoding::kUtf16Be, Utf16(u"\uFEFF" + kText, true)},
+      {ListEncoding::kUtf16Le, Utf16(kText, false)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ConvertEveryWay<ShiftJisConverter>(c.from, c.raw),
+              (Converted{kShiftJis, {}}))
+        << testing::PrintToString(c.raw);
+    EXPECT_EQ(ConvertEveryWay<Utf8Converter>(c.from, c.raw),
+              (Converted{kUtf8, {}}))
+        << testing::PrintToString(c.raw);
+  }
+}
+
+TEST(ShiftJisConverterTest, CopiesAShiftJisListUnchanged) {
+  const std::string raw =
+      "1/\x82\xE8\x82\xF1\x82\xB2\r\n\xFF\xEF\xBB\xBF\0\x1A"s;
+  EXPECT_EQ(ConvertEveryWay<ShiftJisConverter>(ListEncoding::kShiftJis, raw),
+            (Converted{raw, {}}));
+  EXPECT_EQ(ConvertEveryWay<Utf8Converter>(ListEncoding::kShiftJis, raw),
+            (Converted{raw, {}}));
+}
+
+TEST(ShiftJisConverterTest, ReplacesMalformedInputAndNamesItsLines) {
+  const struct Case {
+    ListEncoding from;
+    std::string raw;
+    Converted shift_jis;
+    std::string utf8;
+  } cases[] = {
+      // Line 2 twice, line 4 cut short by its LF, line 5 by the end; a CR
+      // alone does not end a line.
+      {ListEncoding::kUtf8, "ok\n\xFF\xFE\nok\r\nx\xE3\x82\n\rbad\xE3",
+       {"ok\n&#65533;&#65533;\nok\r\nx&#65533;\n\rbad&#65533;", {2, 4, 5}},
+       "ok\n\xEF\xBF\xBD\xEF\xBF\xBD\nok\r\nx\xEF\xBF\xBD\n\rbad\xEF\xBF\xBD"},
+      // U+FFFD written in the list is no replacement.
+      {ListEncoding::kUtf8, "\xEF\xBF\xBD\n\xE3\x81",
+       {"&#65533;\n&#65533;", {2}},
+       "\xEF\xBF\xBD\n\xEF\xBF\xBD"},
+      // A lone low surrogate; a high one cut short by LF, an odd byte.
+      {ListEncoding::kUtf16Le, "A\0\n\0\x00\xDC"s, {"A\n&#65533;", {2}},
+       "A\n\xEF\xBF\xBD"},
+      {ListEncoding::kUtf16Be, "\xD8\x3D\0\n\0A\0"s,
+       {"&#65533;\nA&#65533;", {1, 2}},
+       "\xEF\xBF\xBD\nA\xEF\xBF\xBD"},
+      // A mark is dropped only at the very start and only when it is the
+      // converter's own: any other is a character or malformed.
+      {ListEncoding::kUtf8, "\xEF\xBB\xBF\xEF\xBB\xBF" "a\xEF\xBB\xBF",
+       {"&#65279;a&#65279;", {}}, "\xEF\xBB\xBF" "a\xEF\xBB\xBF"},
+      {ListEncoding::kUtf8, "\xFF\xFE" "a", {"&#65533;&#65533;a", {1}},
+       "\xEF\xBF\xBD\xEF\xBF\xBD" "a"},
+      {ListEncoding::kUtf8, "\xFF\xEF\xBB\xBF", {"&#65533;&#65279;", {1}},
+       "\xEF\xBF\xBD\xEF\xBB\xBF"},
+      {ListEncoding::kUtf16Le, "\xFE\xFF"s, {"&#65534;", {}}, "\xEF\xBF\xBE"},
+      {ListEncoding::kUtf16Be, "\xFE\xFF\xFE\xFF"s, {"&#65279;", {}},
+       "\xEF\xBB\xBF"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ConvertEveryWay<ShiftJisConverter>(c.from, c.raw), c.shift_jis)
+        << testing::PrintToString(c.raw);
+    EXPECT_EQ(ConvertEveryWay<Utf8Converter>(c.from, c.raw),
+              (Converted{c.utf8, c.shift_jis.malformed_lines}))
+        << testing::PrintToString(c.raw);
+  }
+}
+
+}  // namespace
+}  // namespace tangocho

@@ -1,0 +1,182 @@
+// The command line through the real executable, each case in a fresh
+// folder: what goes to standard output and standard error, the exit
+// status, and every file left behind, byte for byte.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "support/expected_pages.h"
+#include "support/program_runner.h"
+#include "support/site_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using expected::SiteOf;
+using tangocho_test::ExpectSite;
+using tangocho_test::ReadSite;
+using tangocho_test::RunOptions;
+using tangocho_test::RunResult;
+using tangocho_test::RunTangocho;
+using tangocho_test::Site;
+using tangocho_test::TempDir;
+using tangocho_test::WriteFileBytes;
+
+const std::string kList = "1/one/a/n\n2/two/b/v\n";
+
+Site ListSite() {
+  return SiteOf({{"001", "one", "a", "n\n", "002"},
+                 {"002", "two", "b", "v\n", std::nullopt}});
+}
+
+Site With(Site site, const std::string& name, const std::string& bytes) {
+  site[name] = bytes;
+  return site;
+}
+
+const std::string kHint = "Try 'tangocho --help' for more information.\n";
+
+struct Case {
+  std::string name;
+  std::vector<std::string> args;
+  std::function<void(const fs::path& dir, RunOptions*)> arrange;
+  int status;
+  std::string out;
+  std::string err;
+  Site files;  // every regular file of the folder afterwards
+  std::string site_folder = ".";  // where `files` are looked for
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+// The folder holds the list under `name`.
+std::function<void(const fs::path&, RunOptions*)> ListNamed(
+    const std::string& name) {
+  return [name](const fs::path& dir, RunOptions*) {
+    WriteFileBytes(dir / name, kList);
+  };
+}
+
+std::vector<Case> Cases() {
+  const Site list_only = {{"list.txt", kList}};
+  return {
+      {"Version", {"--version"}, nullptr, 0, "tangocho 1.0.0\n", "", {}},
+      {"UnknownOption", {"--bogus", "list.txt"}, ListNamed("list.txt"), 2, "",
+       "tangocho: unrecognized option '--bogus'\n" + kHint, list_only},
+      {"TwoLists", {"list.txt", "other.txt"}, ListNamed("list.txt"), 2, "",
+       "tangocho: more than one word list: 'list.txt' and 'other.txt'\n" +
+           kHint,
+       list_only},
+      {"QuietWithoutAList", {"-q"}, nullptr, 2, "",
+       "tangocho: --quiet needs a word list\n" + kHint, {}},
+      {"ListIntoTheCurrentFolder", {"list.txt"}, ListNamed("list.txt"), 0,
+       "2 entries, 6 files in '.', 0 unchanged\n", "",
+       With(ListSite(), "list.txt", kList)},
+      {"ListWithABlankInItsName", {"my list.txt"}, ListNamed("my list.txt"), 0,
+       "2 entries, 6 files in '.', 0 unchanged\n", "",
+       With(ListSite(), "my list.txt", kList)},
+      {"IntoANewNestedFolder", {"-o", "out/deep/site", "list.txt"},
+       ListNamed("list.txt"), 0,
+       "2 entries, 6 files in 'out/deep/site', 0 unchanged\n", "", ListSite(),
+       "out/deep/site"},
+      {"Quiet", {"--quiet", "--output=site", "list.txt"}, ListNamed("list.txt"),
+       0, "", "", ListSite(), "site"},
+      {"StandardInputFromAPipe", {"-o", "site", "-"},
+       [](const fs::path&, RunOptions* options) { options->input = kList; },
+       0, "2 entries, 6 files in 'site', 0 unchanged\n", "", ListSite(),
+       "site"},
+      {"StandardInputFromAFile", {"-o", "site", "-"},
+       [](const fs::path& dir, RunOptions* options) {
+         WriteFileBytes(dir / "list.txt", kList);
+         options->input_file = dir / "list.txt";
+       },
+       0, "2 entries, 6 files in 'site', 0 unchanged\n", "", ListSite(),
+       "site"},
+      {"MissingList", {"-o", "site", "missing.txt"}, nullptr, 1, "",
+       "tangocho: cannot open 'missing.txt': No such file or directory\n", {},
+       "site"},
+      {"FolderAsList", {"folder"},
+       [](const fs::path& dir, RunOptions*) {
+         fs::create_directory(dir / "folder");
+       },
+       1, "", "tangocho: cannot open 'folder': Is a directory\n", {}},
+      {"PageCannotBeCreated", {"-o", "site", "list.txt"},
+       [](const fs::path& dir, RunOptions*) {
+         WriteFileBytes(dir / "list.txt", kList);
+         fs::create_directories(dir / "site" / "word-002q.html");
+       },
+       1, "2 entries, 5 files in 'site', 0 unchanged\n",
+       "tangocho: cannot create 'site/word-002q.html': Is a directory\n",
+       [] {
+         Site site = ListSite();
+         site.erase("word-002q.html");
+         return site;
+       }(),
+       "site"},
+      {"OutputFolderCannotBeMade", {"-o", "taken/site", "list.txt"},
+       [](const fs::path& dir, RunOptions*) {
+         WriteFileBytes(dir / "list.txt", kList);
+         WriteFileBytes(dir / "taken", "a file");
+       },
+       1, "",
+       "tangocho: cannot create directory 'taken/site': Not a directory\n",
+       {{"list.txt", kList}, {"taken", "a file"}}},
+  };
+}
+
+class CommandLineTest : public testing::TestWithParam<Case> {};
+
+TEST_P(CommandLineTest, SaysWhatItDidAndWritesTheSite) {
+  const Case& c = GetParam();
+  TempDir dir;
+  RunOptions options;
+  options.cwd = dir.path();
+  options.args = c.args;
+  if (c.arrange) c.arrange(dir.path(), &options);
+  RunResult run = RunTangocho(options);
+  EXPECT_EQ(run.signal, 0);
+  EXPECT_EQ(run.exit_status, c.status);
+  EXPECT_EQ(run.out, c.out);
+  EXPECT_EQ(run.err, c.err);
+  ExpectSite(dir.path() / c.site_folder, c.files);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CommandLineTest, testing::ValuesIn(Cases()),
+                         [](const testing::TestParamInfo<Case>& row) {
+                           return row.param.name;
+                         });
+
+TEST(CommandLineHelpTest, PrintsUsageAndNothingElse) {
+  TempDir dir;
+  RunOptions options;
+  options.cwd = dir.path();
+  options.args = {"--help"};
+  RunResult run = RunTangocho(options);
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_TRUE(run.out.starts_with("Usage: tangocho [OPTION]... [LIST]\n"));
+  EXPECT_NE(run.out.find("--output=DIR"), std::string::npos);
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(ReadSite(dir.path()).empty());
+}
+
+// The command line and the dialogue are two doors to one site.
+TEST(CommandLineSiteTest, IsTheDialoguesSiteByteForByte) {
+  TempDir dir;
+  const std::string list = std::string(TANGOCHO_EXAMPLES_DIR) + "/words.txt";
+  fs::create_directory(dir / "dialogue");
+  RunOptions dialogue;
+  dialogue.cwd = dir / "dialogue";
+  dialogue.input = list + "\n";
+  ASSERT_EQ(RunTangocho(dialogue).exit_status, 0);
+
+  RunOptions command;
+  command.cwd = dir.path();
+  command.args = {"-o", "command", list};
+  ASSERT_EQ(RunTangocho(command).exit_status, 0);
+  Site site = ReadSite(dir / "dialogue");
+  EXPECT_EQ(site.size(), 62u);
+  EXPECT_EQ(ReadSite(dir / "command"), site);
+}
+
+}  // namespace
