@@ -11,6 +11,7 @@ set(CPACK_PACKAGE_DESCRIPTION
 vocabulary drill: a question page and an answer page for every line,
 linked in list order, an index page and one style sheet. The pages are
 plain HTML in Shift_JIS that open in any browser, offline.")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 
 if(UNIX AND NOT APPLE)

@@ -2,6 +2,8 @@
 # Builds the Debian package from the build tree, checks its name, control
 # fields and files, unpacks it into a scratch root and runs the unpacked
 # program on the unpacked example list, as an installed copy would run.
+# Where lintian is installed, the package must draw no error and no
+# warning from it.
 #
 # usage: package_test.sh BUILD_DIR SOURCE_DIR VERSION BUILT_PROGRAM
 # Exits 77 (skipped) where the Debian tools are missing.
@@ -62,15 +64,39 @@ dpkg -x "$deb" "$work/root"
 cat >"$work/expected-files" <<'LIST'
 ./usr/bin/tangocho
 ./usr/share/doc/tangocho/README.md
+./usr/share/doc/tangocho/changelog.gz
+./usr/share/doc/tangocho/copyright
+./usr/share/doc/tangocho/doc/images/answer.png
+./usr/share/doc/tangocho/doc/images/index.png
+./usr/share/doc/tangocho/doc/images/question.png
 ./usr/share/doc/tangocho/words.txt
-./usr/share/man/man1/tangocho.1
+./usr/share/man/man1/tangocho.1.gz
 LIST
 diff -u "$work/expected-files" "$work/files" || fail "the package's files differ"
 doc=$work/root/usr/share/doc/tangocho
 cmp "$source/README.md" "$doc/README.md" || fail "README.md differs"
 cmp "$source/examples/words.txt" "$doc/words.txt" || fail "words.txt differs"
-cmp "$source/doc/tangocho.1" "$work/root/usr/share/man/man1/tangocho.1" ||
-  fail "the manual page differs"
+cmp "$source/doc/copyright" "$doc/copyright" || fail "copyright differs"
+# The README's images at the same place relative to it as in the source.
+for image in "$source"/doc/images/*.png; do
+  cmp "$image" "$doc/doc/images/$(basename "$image")" ||
+    fail "$(basename "$image") differs"
+done
+# Compressed by gzip -9n: no name, no time stamp, the best compression
+# (header bytes 4 to 9: flags, four bytes of time, extra flags).
+expect_gzip() {
+  gzip -dc "$1" | cmp -s - "$2" || fail "$1 does not hold $2"
+  header=$(od -An -tu1 -j3 -N6 "$1" | tr -s ' ')
+  [ "$header" = " 0 0 0 0 0 2" ] ||
+    fail "$1 was not made by gzip -9n (header bytes$header)"
+}
+expect_gzip "$work/root/usr/share/man/man1/tangocho.1.gz" \
+  "$source/doc/tangocho.1"
+expect_gzip "$doc/changelog.gz" "$source/doc/changelog"
+# The changelog's latest entry is this version's.
+gzip -dc "$doc/changelog.gz" | head -n 1 |
+  grep -q "^tangocho ($version) " ||
+  fail "the changelog starts '$(gzip -dc "$doc/changelog.gz" | head -n 1)'"
 
 # The unpacked program on the unpacked list, the name typed on its input.
 mkdir "$work/site" "$work/reference"
@@ -98,6 +124,23 @@ LC_ALL=C sort "$work/site-files" | diff -u "$work/expected-site-files" - ||
 (cd "$work/reference" && echo "$doc/words.txt" | "$built_program") >/dev/null
 diff -r "$work/reference" "$work/site" >/dev/null ||
   fail "the installed program wrote other pages than the built one"
+
+# lintian, where installed: every tag it prints is shown, and errors (E:)
+# and warnings (W:) fail; info (I:) and pedantic (P:) tags may stay.
+# (Run as root it also prints a notice about that, which is no tag.)
+if command -v lintian >/dev/null 2>&1; then
+  if ! lintian --fail-on none --display-info --pedantic "$deb" >"$work/lintian" 2>&1
+  then
+    cat "$work/lintian"
+    fail "lintian did not run"
+  fi
+  cat "$work/lintian"
+  if grep -q '^[EW]: ' "$work/lintian"; then
+    fail "lintian reports errors or warnings"
+  fi
+else
+  echo "no lintian on this system: the package was not checked by it"
+fi
 
 if [ "$failures" -ne 0 ]; then
   exit 1
