@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <utility>
+#include <vector>
 
 #ifdef _WIN32
 #include <direct.h>
@@ -83,23 +84,31 @@ bool IsFolder(const std::string& path) {
 
 #endif
 
-// `mkdir -p path`: 0 when `path` is a folder at the end.
+// `mkdir -p path`: 0 when `path` is a folder at the end. Walks up to the
+// first folder that is there (or cannot be made), then makes the missing
+// ones on the way back down.
 int MakeFolders(const std::string& path) {
-  int error = MakeOneFolder(path);
-  if (error == 0) return 0;
-  // An existing folder is fine, whatever the error said (a read-only file
-  // system or an unwritable parent may be reported before EEXIST).
-  if (IsFolder(path)) return 0;
-  if (error != ENOENT) return error;
-  std::string parent = ParentOf(path);
-  if (parent.empty()) return error;
-  if (int parent_error = MakeFolders(parent)) {
-    // A file where a folder above should be.
-    return parent_error == EEXIST ? ENOTDIR : parent_error;
+  std::vector<std::string> missing;  // the deepest first
+  std::string current = path;
+  for (;;) {
+    int error = MakeOneFolder(current);
+    // An existing folder is fine, whatever the error said (a read-only
+    // file system or an unwritable parent may be reported before EEXIST).
+    if (error == 0 || IsFolder(current)) break;
+    if (error != ENOENT) {
+      // Something other than a folder where a folder above should be.
+      return !missing.empty() && error == EEXIST ? ENOTDIR : error;
+    }
+    std::string parent = ParentOf(current);
+    if (parent.empty()) return error;
+    missing.push_back(std::move(current));
+    current = std::move(parent);
   }
-  error = MakeOneFolder(path);
-  if (error == 0 || IsFolder(path)) return 0;  // another program made it
-  return error;
+  for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder) {
+    int error = MakeOneFolder(*folder);
+    if (error != 0 && !IsFolder(*folder)) return error;  // unless made meanwhile
+  }
+  return 0;
 }
 
 }  // namespace
@@ -123,9 +132,9 @@ int OutputFolder::Make() const {
 }
 
 std::string OutputFolder::PathOf(std::string_view name) const {
-  std::string path = prefix_;
-  path += name;
-  return path;
+  std::string joined = prefix_;
+  joined += name;
+  return joined;
 }
 
 int OutputFolder::NativePathOf(std::string_view name, NativePath* path) const {

@@ -10,9 +10,9 @@ namespace {
 // The errors of a read-write open that leave hope for a narrower one:
 // writing or reading refused to a file that may well be there (its mode,
 // an immutable flag, a read-only file system, a running program).
-bool MayOpenNarrower(int error) {
-  return error == EACCES || error == EPERM || error == EROFS ||
-         error == ETXTBSY;
+bool MayOpenNarrower(int failure) {
+  return failure == EACCES || failure == EPERM || failure == EROFS ||
+         failure == ETXTBSY;
 }
 
 }  // namespace
@@ -21,26 +21,26 @@ SiteFile::SiteFile(const OutputFolder& folder, std::string_view name,
                    const std::optional<FileIdentity>& word_list,
                    std::optional<std::string_view> whole_page) {
   NativePath path;
-  if (int error = folder.NativePathOf(name, &path)) {
-    Decide(FileOutcome::kCannotCreate, error);
+  if (int failure = folder.NativePathOf(name, &path)) {
+    Decide(FileOutcome::kCannotCreate, failure);
     return;
   }
-  int error = file_.Open(path, OpenAccess::kReadWriteCreate);
-  if (error == 0) {
+  int failure = file_.Open(path, OpenAccess::kReadWriteCreate);
+  if (failure == 0) {
     Settle(path, Access::kReadWrite, word_list, whole_page);
     return;
   }
-  if (!MayOpenNarrower(error)) {
-    Decide(FileOutcome::kCannotCreate, error);
+  if (!MayOpenNarrower(failure)) {
+    Decide(FileOutcome::kCannotCreate, failure);
     return;
   }
-  open_error_ = error;
+  open_error_ = failure;
   if (file_.Open(path, OpenAccess::kWriteOnly) == 0) {
     Settle(path, Access::kWriteOnly, word_list, whole_page);
   } else if (file_.Open(path, OpenAccess::kReadOnly) == 0) {
     Settle(path, Access::kReadOnly, word_list, whole_page);
   } else {
-    Decide(FileOutcome::kCannotCreate, error);
+    Decide(FileOutcome::kCannotCreate, failure);
   }
 }
 
@@ -50,29 +50,33 @@ void SiteFile::Settle(const NativePath& path, Access access,
                       const std::optional<FileIdentity>& word_list,
                       std::optional<std::string_view> whole_page) {
   FileFacts facts;
-  if (int error = file_.Inspect(&facts)) {
-    Decide(FileOutcome::kCannotCreate,
-           access == Access::kReadOnly ? open_error_ : error);
-    return;
-  }
+  int failure = file_.Inspect(&facts);
   // Compared on the descriptor just opened: whatever name led here, this
   // is the file the bytes would go to.
-  if (word_list && facts.identity == word_list) {
+  const auto is_word_list = [&] {
+    return word_list && facts.identity == word_list;
+  };
+  if (failure == 0 && facts.kind == FileKind::kFifo &&
+      access == Access::kReadWrite && !is_word_list()) {
+    // A read-write open of a FIFO never waits for a reader, which a plain
+    // write-only open does; behave as that one. The new opening is
+    // examined afresh, in case the name now leads elsewhere.
+    access = Access::kWriteOnly;
+    failure = file_.ReopenFifoForWriting(path);
+    if (failure == 0) failure = file_.Inspect(&facts);
+  }
+  if (failure != 0) {
+    Decide(FileOutcome::kCannotCreate,
+           access == Access::kReadOnly ? open_error_ : failure);
+    return;
+  }
+  if (is_word_list()) {
     Decide(FileOutcome::kIsWordList, 0);
     return;
   }
   if (facts.kind != FileKind::kRegular) {
     if (access == Access::kReadOnly) {
       Decide(FileOutcome::kCannotCreate, open_error_);
-    } else if (facts.kind == FileKind::kFifo && access == Access::kReadWrite) {
-      // A read-write open of a FIFO never waits for a reader, which a plain
-      // write-only open does; behave as that one. The new opening is
-      // examined afresh, in case the name now leads elsewhere.
-      if (int error = file_.ReopenFifoForWriting(path)) {
-        Decide(FileOutcome::kCannotCreate, error);
-      } else {
-        Settle(path, Access::kWriteOnly, word_list, whole_page);
-      }
     } else {
       mode_ = Mode::kStream;
     }
@@ -103,10 +107,10 @@ void SiteFile::Settle(const NativePath& path, Access access,
   }
 }
 
-void SiteFile::Decide(FileOutcome outcome, int error) {
+void SiteFile::Decide(FileOutcome outcome, int failure) {
   (void)file_.Close();  // nothing was written through it
   early_ = outcome;
-  error_ = error;
+  error_ = failure;
 }
 
 bool SiteFile::HoldsAlready(std::string_view bytes,
@@ -129,19 +133,19 @@ bool SiteFile::HoldsAlready(std::string_view bytes,
 
 void SiteFile::Write(std::string_view bytes) {
   if (early_ || outcome_ || failed_ || bytes.empty()) return;
-  int error = 0;
+  int failure = 0;
   switch (mode_) {
     case Mode::kNew:
     case Mode::kWriteOnly:
     case Mode::kStream:
-      error = file_.Write(bytes);
+      failure = file_.Write(bytes);
       break;
     case Mode::kCompare: {
       std::size_t from = 0;
       if (!same_so_far_ || !HoldsAlready(bytes, &from)) {
         // From the first difference on, everything is written.
         same_so_far_ = false;
-        error = file_.WriteAt(offset_ + from, bytes.substr(from));
+        failure = file_.WriteAt(offset_ + from, bytes.substr(from));
       }
       break;
     }
@@ -153,9 +157,9 @@ void SiteFile::Write(std::string_view bytes) {
       break;
     }
   }
-  if (error != 0) {
+  if (failure != 0) {
     failed_ = true;
-    error_ = error;
+    error_ = failure;
   }
   offset_ += bytes.size();
 }
@@ -176,14 +180,14 @@ FileOutcome SiteFile::Close() {
   // failed write, whose error is the one to report.
   if ((mode_ == Mode::kCompare || mode_ == Mode::kWriteOnly) && !failed_ &&
       offset_ < old_size_) {
-    if (int error = file_.Cut(offset_)) {
+    if (int failure = file_.Cut(offset_)) {
       failed_ = true;
-      error_ = error;
+      error_ = failure;
     }
   }
-  if (int error = file_.Close(); error != 0 && !failed_) {
+  if (int failure = file_.Close(); failure != 0 && !failed_) {
     failed_ = true;
-    error_ = error;
+    error_ = failure;
   }
   if (failed_) {
     outcome_ = FileOutcome::kCannotWrite;

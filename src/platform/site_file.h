@@ -26,7 +26,7 @@ enum class FileOutcome {
 //  - a regular file that already holds exactly the bytes given is not
 //    written at all, so its bytes, modification time and inode stay;
 //  - a regular file with other bytes is overwritten in place from the
-//    first block that differs and, when it was longer, cut to the new
+//    first byte that differs and, when it was longer, cut to the new
 //    length; it is never truncated to nothing first (that would have
 //    some file systems flush it to disk at the close);
 //  - anything else (a device, a FIFO) gets plain writes, as from a plain
@@ -35,12 +35,28 @@ enum class FileOutcome {
 // The file is opened without truncating and examined through the opened
 // descriptor, never by looking its name up again. System calls for a
 // page given whole: a new file costs open, fstat, write, close; an
-// unchanged one open, fstat, pread, close.
+// unchanged one open, fstat, pread, close; a changed one of the same size
+// open, fstat, pread, pwrite, close; one of another size open, fstat,
+// pwrite, close, with an ftruncate between when it was longer.
+//
+// A FIFO would open for reading and writing at once, where a plain
+// write-only open waits for a reader; it is opened again write-only so it
+// behaves as that one (RawFile::ReopenFifoForWriting).
 //
 // A file that cannot be opened for writing (read-only, on a read-only
 // file system) is still fine when it is a regular file that holds the
 // bytes given: it is read to check, and counts as unchanged. A file that
 // can be written but not read is written in place and cut, unchecked.
+//
+// On Windows the same rules hold through the C runtime's descriptors,
+// with these differences: the identity is the volume serial number and
+// the 64-bit file index (which ReFS, with its 128-bit file ids, does not
+// promise to keep unique); there are no FIFOs, so devices and pipes just
+// get plain writes; a folder in the way is reported as EISDIR, where
+// Windows itself says "access denied"; the compare reads with
+// _lseeki64 and _read and the cut is _chsize_s; no file mode makes a file
+// write-only, though a file that another program holds open without
+// sharing it for writing is refused (EACCES) and then only compared.
 class SiteFile {
  public:
   // Opens `name` in `folder`. `word_list` is the identity of the open
@@ -88,7 +104,7 @@ class SiteFile {
               const std::optional<FileIdentity>& word_list,
               std::optional<std::string_view> whole_page);
   // Closes the file and fixes the outcome before any writing.
-  void Decide(FileOutcome outcome, int error);
+  void Decide(FileOutcome outcome, int failure);
   // True when the old file holds `bytes` at offset_ (read to check).
   // Otherwise `*first_difference` is where the bytes first differ, or 0
   // when the old file was not read.

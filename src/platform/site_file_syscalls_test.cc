@@ -1,9 +1,12 @@
 // Counts the system calls of site files by running a small program that
 // writes them (tests/site_file_probe.cc) under strace, where strace is
 // installed and allowed to trace.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include <cstdlib>
 #include <map>
 #include <sstream>
 #include <string>
@@ -52,17 +55,38 @@ std::map<std::string, std::vector<std::string>> CallsByCase(
   return calls;
 }
 
+// Runs strace with `arguments`, its own messages dropped; its exit status
+// (that of the traced program), or -1 when it could not be started or did
+// not exit.
+int RunStrace(const std::vector<std::string>& arguments) {
+  std::vector<char*> argv;
+  std::string name = "strace";
+  argv.push_back(name.data());
+  std::vector<std::string> copies = arguments;
+  for (std::string& argument : copies) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null",
+                                   O_WRONLY, 0);
+  pid_t pid;
+  int spawned =
+      posix_spawnp(&pid, "strace", &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
+  int status;
+  if (waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 TEST(SiteFileSyscallsTest, OneCallOfEachKindPerPage) {
-  if (std::system("command -v strace >/dev/null 2>&1") != 0) {
-    GTEST_SKIP() << "strace is not installed";
-  }
   TempDir dir;
   const std::string log = (dir / "trace").string();
-  const std::string command = "strace -qq -o '" + log + "' '" SITE_FILE_PROBE
-                              "' '" + dir.path().string() + "' 2>/dev/null";
-  if (std::system(command.c_str()) != 0) {
-    GTEST_SKIP() << "strace cannot trace here";
-  }
+  const int status =
+      RunStrace({"-qq", "-o", log, SITE_FILE_PROBE, dir.path().string()});
+  if (status < 0) GTEST_SKIP() << "strace is not installed";
+  // Tracing may be refused here, and LeakSanitizer fails under a tracer.
+  if (status != 0) GTEST_SKIP() << "strace could not trace the probe here";
   const std::string trace = ReadFileBytes(log);
   auto calls = CallsByCase(trace);
   using Calls = std::vector<std::string>;

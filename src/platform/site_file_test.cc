@@ -221,13 +221,13 @@ TEST(SiteFileTest, WritesOnlyWhatChangedInPlace) {
 TEST(SiteFileTest, FilesThatRefuseWritingOrReading) {
   struct Case {
     const char* what;
-    fs::perms mode;
     std::string old;
     std::vector<std::string> blocks;
-    bool whole;
+    fs::perms mode;
     std::optional<FileOutcome> early;
     FileOutcome outcome;
     int error;
+    bool whole;
     bool written;  // the file holds the blocks at the end, else `old`
   };
   constexpr auto kReadOnly =
@@ -236,35 +236,38 @@ TEST(SiteFileTest, FilesThatRefuseWritingOrReading) {
   constexpr auto kNothing = fs::perms::none;
   const std::string kIndex = Join(kIndexBlocks);
   const Case kCases[] = {
-      {"read-only, same bytes, whole page", kReadOnly, "page\r\n",
-       {"page\r\n"}, true, FileOutcome::kUnchanged, FileOutcome::kUnchanged, 0,
+      // what, old bytes, new blocks, mode, early outcome, outcome, error,
+      // whole page, written
+      {"read-only, same bytes, whole page", "page\r\n", {"page\r\n"},
+       kReadOnly, FileOutcome::kUnchanged, FileOutcome::kUnchanged, 0, true,
        true},
-      {"read-only, same bytes, in blocks", kReadOnly, kIndex, kIndexBlocks,
-       false, std::nullopt, FileOutcome::kUnchanged, 0, true},
-      {"read-only, other bytes, whole page", kReadOnly, "PAGE\r\n",
-       {"page\r\n"}, true, FileOutcome::kCannotCreate,
-       FileOutcome::kCannotCreate, EACCES, false},
-      {"read-only, other length, whole page", kReadOnly, "page\r\nmore\r\n",
-       {"page\r\n"}, true, FileOutcome::kCannotCreate,
-       FileOutcome::kCannotCreate, EACCES, false},
-      {"read-only, other bytes, in blocks", kReadOnly,
-       kIndex.substr(0, kIndex.size() - 1) + "?", kIndexBlocks, false,
-       std::nullopt, FileOutcome::kCannotCreate, EACCES, false},
-      {"read-only, longer with the page as its start, in blocks", kReadOnly,
-       kIndex + "more", kIndexBlocks, false, std::nullopt,
-       FileOutcome::kCannotCreate, EACCES, false},
-      {"read-only, shorter, in blocks", kReadOnly, "<html>", kIndexBlocks,
-       false, std::nullopt, FileOutcome::kCannotCreate, EACCES, false},
-      {"write-only, longer old file", kWriteOnly, "an old page, long\r\n",
-       {"page\r\n"}, true, std::nullopt, FileOutcome::kWritten, 0, true},
-      {"write-only, same bytes (cannot tell)", kWriteOnly, "page\r\n",
-       {"page\r\n"}, true, std::nullopt, FileOutcome::kWritten, 0, true},
-      {"write-only, shorter old file, in blocks", kWriteOnly, "<", kIndexBlocks,
-       false, std::nullopt, FileOutcome::kWritten, 0, true},
-      {"neither readable nor writable", kNothing, "page\r\n", {"page\r\n"},
-       true, FileOutcome::kCannotCreate, FileOutcome::kCannotCreate, EACCES,
+      {"read-only, same bytes, in blocks", kIndex, kIndexBlocks, kReadOnly,
+       std::nullopt, FileOutcome::kUnchanged, 0, false, true},
+      {"read-only, other bytes, whole page", "PAGE\r\n", {"page\r\n"},
+       kReadOnly, FileOutcome::kCannotCreate, FileOutcome::kCannotCreate,
+       EACCES, true, false},
+      {"read-only, other length, whole page", "page\r\nmore\r\n",
+       {"page\r\n"}, kReadOnly, FileOutcome::kCannotCreate,
+       FileOutcome::kCannotCreate, EACCES, true, false},
+      {"read-only, other bytes, in blocks",
+       kIndex.substr(0, kIndex.size() - 1) + "?", kIndexBlocks, kReadOnly,
+       std::nullopt, FileOutcome::kCannotCreate, EACCES, false, false},
+      {"read-only, longer with the page as its start, in blocks",
+       kIndex + "more", kIndexBlocks, kReadOnly, std::nullopt,
+       FileOutcome::kCannotCreate, EACCES, false, false},
+      {"read-only, shorter, in blocks", "<html>", kIndexBlocks, kReadOnly,
+       std::nullopt, FileOutcome::kCannotCreate, EACCES, false, false},
+      {"write-only, longer old file", "an old page, long\r\n", {"page\r\n"},
+       kWriteOnly, std::nullopt, FileOutcome::kWritten, 0, true, true},
+      {"write-only, same bytes (cannot tell)", "page\r\n", {"page\r\n"},
+       kWriteOnly, std::nullopt, FileOutcome::kWritten, 0, true, true},
+      {"write-only, shorter old file, in blocks", "<", kIndexBlocks,
+       kWriteOnly, std::nullopt, FileOutcome::kWritten, 0, false, true},
+      {"neither readable nor writable", "page\r\n", {"page\r\n"}, kNothing,
+       FileOutcome::kCannotCreate, FileOutcome::kCannotCreate, EACCES, true,
        false},
   };
+
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
     TempDir dir;
@@ -446,19 +449,29 @@ std::optional<std::string> ReadToEnd(int fd) {
   }
 }
 
+// A descriptor of the test's own, closed when it goes.
+struct Descriptor {
+  explicit Descriptor(int descriptor) : fd(descriptor) {}
+  ~Descriptor() {
+    if (fd >= 0) close(fd);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int fd;
+};
+
 // A FIFO named like a page gets the page as from a plain write-only open:
 // a reader already there receives it and then the end of file.
 TEST(SiteFileTest, FifoWithAReaderGetsThePage) {
   TempDir dir;
   const fs::path path = dir / "index.html";
   ASSERT_EQ(mkfifo(path.c_str(), 0666), 0);
-  int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
-  ASSERT_GE(reader, 0);
+  const Descriptor reader(open(path.c_str(), O_RDONLY | O_NONBLOCK));
+  ASSERT_GE(reader.fd, 0);
   Result result =
       WriteSiteFile(OutputFolder(dir.path()), "index.html", kIndexBlocks, false);
   EXPECT_EQ(result.outcome, FileOutcome::kWritten);
-  EXPECT_EQ(ReadToEnd(reader), Join(kIndexBlocks));
-  close(reader);
+  EXPECT_EQ(ReadToEnd(reader.fd), Join(kIndexBlocks));
 }
 
 // Waits until the thread `tid` of this process sleeps in an open, for ten
@@ -492,11 +505,10 @@ TEST(SiteFileTest, FifoWithNoReaderWaitsForOne) {
   const bool waited = WaitUntilSleepingInOpen(tid);
   // Never waits itself, so a writer that did not wait fails the test
   // rather than hanging it.
-  int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+  const Descriptor reader(open(path.c_str(), O_RDONLY | O_NONBLOCK));
   std::optional<std::string> bytes =
-      reader >= 0 ? ReadToEnd(reader) : std::nullopt;
+      reader.fd >= 0 ? ReadToEnd(reader.fd) : std::nullopt;
   writer.join();
-  if (reader >= 0) close(reader);
   EXPECT_TRUE(waited);
   EXPECT_EQ(bytes, Join(kIndexBlocks));
   EXPECT_EQ(result.outcome, FileOutcome::kWritten);
