@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/file_identity.h"
 #include "platform/file_names.h"
 
 #ifdef _WIN32

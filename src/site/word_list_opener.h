@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/site_file.h"
+#include "platform/file_identity.h"
 #include "wordlist/byte_source.h"
 
 namespace tangocho {
