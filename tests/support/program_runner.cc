@@ -1,6 +1,7 @@
 #include "support/program_runner.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/resource.h>
@@ -45,6 +46,9 @@ class ChildEnvironment {
   std::vector<char*> pointers_;
 };
 
+// The user and group "nobody" on Debian and most other systems.
+constexpr uid_t kNobody = 65534;
+
 // The program's argument vector, made before the fork.
 class ChildArguments {
  public:
@@ -77,6 +81,11 @@ class ChildArguments {
     rlimit limit{static_cast<rlim_t>(*options.file_size_limit),
                  static_cast<rlim_t>(*options.file_size_limit)};
     setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  if (options.unprivileged && geteuid() == 0 &&
+      (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 ||
+       setuid(kNobody) != 0)) {
+    _exit(125);
   }
   if (chdir(options.cwd.c_str()) != 0) _exit(126);
   execve(TANGOCHO_EXE, arguments.argv(), environment.envp());

@@ -27,6 +27,10 @@ struct RunOptions {
   // as a shell leaves them, so SIGXFSZ ends a program that does not
   // ignore it itself.
   std::optional<long> file_size_limit;
+  // Runs the program as the unprivileged user "nobody" (uid 65534) when
+  // the test runs as root, so file modes refuse it as they refuse a
+  // user; the folder and its files must then be open to that user.
+  bool unprivileged = false;
   // Standard output is closed by its reader after this many bytes (a
   // pipe into `head -c N`), while the program may still write.
   std::optional<size_t> output_read_limit;
