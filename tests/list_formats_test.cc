@@ -148,8 +148,10 @@ std::vector<Pages> CellExample() { return ExampleEntries(false); }
 std::vector<ListCase> SlashCases() {
   return {
       // The example in every encoding gives the Shift_JIS example's site.
-      {"ShiftJisExample", [] { return Example("words.txt"); }, {}, SlashExample},
-      {"Utf8Example", [] { return Example("words-utf8.txt"); }, {}, SlashExample},
+      {"ShiftJisExample", [] { return Example("words.txt"); }, {},
+       SlashExample},
+      {"Utf8Example", [] { return Example("words-utf8.txt"); }, {},
+       SlashExample},
       {"Utf8ExampleWithLf",
        [] { return WithoutCr(Example("words-utf8.txt")); }, {}, SlashExample},
       {"Utf8ExampleWithAMarkAndCrLf",
@@ -268,7 +270,9 @@ std::vector<ListCase> CellCases() {
        {"--format=tsv", "--auto-number"}, CellExample},
       // Excel's "Unicode text": UTF-16LE with a mark, tabs and CR LF.
       {"Utf16LeTsvExample",
-       [] { return kUtf16LeMark + Utf16(CommasToTabs(ExampleCsvRows()), false); },
+       [] {
+         return kUtf16LeMark + Utf16(CommasToTabs(ExampleCsvRows()), false);
+       },
        {"-f", "tsv", "--header"}, CellExample},
       {"ShiftJisCsvExample",
        [] {
