@@ -270,6 +270,8 @@ void InjectReadError(const fs::path& list, int failing_read,
                       fs::canonical(list).string(), "-e",
                       "inject=read:error=EIO:when=" +
                           std::to_string(failing_read)};
+  // No thread of the test sets the environment.
+  // NOLINTNEXTLINE(concurrency-mt-unsafe)
   const char* asan = std::getenv("ASAN_OPTIONS");
   options->environment["ASAN_OPTIONS"] =
       std::string(asan ? asan : "") + ":detect_leaks=0";

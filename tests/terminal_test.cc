@@ -100,6 +100,7 @@ class SlowList {
  public:
   SlowList(const TempDir& dir, int openings) {
     std::vector<PipeOpening> served;
+    served.reserve(openings);
     for (int k = 0; k < openings; ++k) {
       served.push_back({"1/a\n2/b\n3/c\n", k == 0 ? Wait : nullptr});
     }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <pty.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -19,8 +20,6 @@
 #include <vector>
 
 namespace tangocho_test {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -78,7 +77,7 @@ class ChildArguments {
   }
   sigset_t none;
   sigemptyset(&none);
-  sigprocmask(SIG_SETMASK, &none, nullptr);
+  pthread_sigmask(SIG_SETMASK, &none, nullptr);
   if (options.file_size_limit) {
     rlimit limit{static_cast<rlim_t>(*options.file_size_limit),
                  static_cast<rlim_t>(*options.file_size_limit)};
