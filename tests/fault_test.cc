@@ -1,17 +1,21 @@
 // The table of faults: each row hands the real executable a broken world
 // (a file that cannot be created or written, a list that is missing, that
-// vanishes or changes between the passes, a console with no name, lists
-// of awkward size) in a fresh directory, and checks the console text, the
-// exit status and every file left behind, byte for byte. Every directory
-// starts with a bystander file that no run may touch.
+// vanishes or changes between the passes or fails to read part way, a
+// console with no name or whose reader goes away, lists of awkward size)
+// in a fresh directory, and checks the console text, the exit status and
+// every file left behind, byte for byte. Every directory starts with a
+// bystander file that no run may touch. The program starts as a shell
+// starts it, with every signal at its default disposition.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <concepts>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -204,6 +208,100 @@ struct ListAndPages {
   std::vector<Pages> pages;
 };
 
+// The list is read in blocks of this size, each pass opening it afresh.
+constexpr size_t kReadBlock = 65536;
+
+// Entry `n` as a line of `size` bytes, CR LF included, its label padded
+// with x to the size; and the pages it must give.
+std::pair<std::string, Pages> PaddedEntry(int n, size_t size) {
+  std::string i = std::to_string(n);
+  std::string head = i + "/word " + i + "/answer " + i + "/";
+  std::string label = "label " + i;
+  if (head.size() + label.size() + 2 > size) {
+    throw std::logic_error("line too short");
+  }
+  label.append(size - 2 - head.size() - label.size(), 'x');
+  return {head + label + "\r\n",
+          {Number(n), "word " + i, "answer " + i, label + "\n", {}}};
+}
+
+// A list of exactly `blocks` read blocks, of 100-byte lines and a longer
+// last one: the line end of line 655 is the last in the first block, and
+// line 656 runs across the first block's end.
+ListAndPages WholeBlocks(size_t blocks) {
+  ListAndPages list;
+  const size_t size = blocks * kReadBlock;
+  for (int n = 1; list.bytes.size() < size; ++n) {
+    size_t left = size - list.bytes.size();
+    auto [line, pages] = PaddedEntry(n, left < 200 ? left : 100);
+    list.bytes += line;
+    list.pages.push_back(pages);
+  }
+  list.pages = Chain(list.pages);
+  return list;
+}
+
+constexpr size_t kBlocksRead = 3;
+// The entries whose line ends within the list's first block.
+constexpr int kEntriesInTheFirstBlock = 655;
+
+// A pass reads each whole block and then once more, which finds the end:
+// the list is a whole number of blocks, so no short read comes first.
+constexpr int kReadsPerPass = kBlocksRead + 1;
+
+// What the page pass writes before its second read fails: both pages of
+// each entry of the first block, linked as the whole list is.
+Site PagesOfTheFirstBlock() {
+  ListAndPages list = WholeBlocks(kBlocksRead);
+  list.pages.resize(kEntriesInTheFirstBlock);
+  Site site = SiteOf(list.pages);
+  site.erase("index.html");
+  site.erase("english.css");
+  return site;
+}
+
+// Runs the program under strace, which fails the `failing_read`th read
+// of `list` (counted from 1 over both passes) with EIO, as a broken disk
+// would. LeakSanitizer cannot work in a traced process, so a sanitized
+// build of the program runs without it.
+void InjectReadError(const fs::path& list, int failing_read,
+                     RunOptions* options) {
+  options->wrapper = {"strace", "-f", "-o", "/dev/null", "-P",
+                      fs::canonical(list).string(), "-e",
+                      "inject=read:error=EIO:when=" +
+                          std::to_string(failing_read)};
+  // No thread of the test sets the environment.
+  // NOLINTNEXTLINE(concurrency-mt-unsafe)
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  options->environment["ASAN_OPTIONS"] =
+      std::string(asan ? asan : "") + ":detect_leaks=0";
+}
+
+// Why the program cannot run under `options.wrapper` here (strace is
+// missing, or the system does not let it trace), or nullopt when it can.
+std::optional<std::string> WrapperCannotRun(const RunOptions& options) {
+  RunOptions probe = options;
+  probe.args = {"--version"};
+  probe.input = "";
+  probe.input_file.reset();
+  probe.output_read_limit.reset();
+  probe.on_start = nullptr;
+  RunResult run = RunTangocho(probe);
+  if (run.exit_status == 0 && run.out == "tangocho 1.0.0\n") {
+    return std::nullopt;
+  }
+  return options.wrapper.front() + " cannot run the program here (status " +
+         std::to_string(run.exit_status) + "): " + run.err;
+}
+
+// The list of whole blocks, whose `failing_read`th read fails.
+std::function<void(Stage&)> ReadFails(int failing_read) {
+  return [failing_read](Stage& stage) {
+    WriteFileBytes(stage.cwd() / "list.txt", WholeBlocks(kBlocksRead).bytes);
+    InjectReadError(stage.cwd() / "list.txt", failing_read, &stage.options);
+  };
+}
+
 // A line of `size` bytes with no line end, built of 255-byte pieces that
 // each start with their own number.
 ListAndPages LongLine(size_t size) {
@@ -252,6 +350,8 @@ std::vector<Fault> Faults() {
   const std::string long_answer(200, 'b');
   const std::string long_answer_list =
       "1/one/a/n\n2/two/" + long_answer + "/v\n";
+  const std::string mid_list_long_answer =
+      "1/one/a/n\n2/two/" + long_answer + "/v\n3/three/c/w\n";
   std::string thirty_lines;
   std::vector<Pages> thirty;
   for (int n = 1; n <= 30; ++n) {
@@ -280,6 +380,14 @@ std::vector<Fault> Faults() {
       WriteFailsPartWay("IndexPageCutShortByAFileSizeLimit", thirty_lines,
                         SiteOf(Chain(thirty)), "index.html", "030"),
       EveryWriteFailsPartWay(),
+      // Past the limit a write fails as on a full disk, and the run goes on
+      // to the next page, the index and the style sheet.
+      WriteFailsPartWay(
+          "DefaultSigxfszCutsOnePageAndTheRunGoesOn", mid_list_long_answer,
+          SiteOf(Chain({{"001", "one", "a", "n\n", {}},
+                        {"002", "two", long_answer, "v\n", {}},
+                        {"003", "three", "c", "w\n", {}}})),
+          "word-002a.html", "003"),
 
       // A list that cannot be opened, in the check pass or the page pass.
       {"ListIsMissing", TypedAs("missing.txt\n"), 1,
@@ -299,6 +407,55 @@ std::vector<Fault> Faults() {
          fs::create_directory(list);
        }),
        1, kNoList + "list.txt\r\n", {}},
+
+      // A read that fails part way through the list, as on a failing disk:
+      // the list is not readable. In the check pass nothing is written; in
+      // the page pass the pages written so far stay, and neither the count
+      // nor the index and style sheet follow. The line that the failed
+      // read cut short gets no page.
+      {"ReadErrorInTheCheckPass", ReadFails(2), 1, kNoList + "list.txt\r\n",
+       [] { return Site{{"list.txt", WholeBlocks(kBlocksRead).bytes}}; }},
+      {"ReadErrorInThePagePass", ReadFails(kReadsPerPass + 2), 1,
+       kNoList + "list.txt\r\n",
+       [] {
+         return With(PagesOfTheFirstBlock(), "list.txt",
+                     WholeBlocks(kBlocksRead).bytes);
+       }},
+
+      // The reader of the console leaves after 10 bytes of the banner, and
+      // hundreds of messages follow: the site is finished all the same.
+      {"ConsoleReaderLeavesEarlyWithDefaultSigpipe",
+       [](Stage& stage) {
+         std::string list;
+         for (int n = 1; n <= 300; ++n) {
+           list += std::to_string(n) + "/w\n";
+           fs::create_directory(stage.cwd() / ("word-" + Number(n) + "q.html"));
+         }
+         WriteFileBytes(stage.cwd() / "list.txt", list);
+         stage.options.output_read_limit = 10;
+         stage.options.input_after_reader_left = true;
+       },
+       0,
+       [] {
+         std::string console;
+         for (int n = 1; n <= 300; ++n) {
+           console += "Cannot Create word-" + Number(n) + "q.html\r\n";
+         }
+         return console + "Words Counts = 300\r\nDone...";
+       }(),
+       [] {
+         std::vector<Pages> pages;
+         std::string list;
+         for (int n = 1; n <= 300; ++n) {
+           list += std::to_string(n) + "/w\n";
+           pages.push_back({Number(n), "w\n", {}, {}, {}});
+         }
+         Site site = SiteOf(Chain(pages));
+         std::erase_if(site, [](const auto& file) {
+           return file.first.ends_with("q.html");
+         });
+         return With(site, "list.txt", list);
+       }},
 
       // No name on the console.
       {"StandardInputIsEmpty", TypedAs(""), 1, kNoList + "\r\n", list_only},
@@ -385,6 +542,9 @@ TEST_P(FaultTest, NothingCrashesAndNothingIsLost) {
   if (stage.pipe) {
     stage.options.on_start = [&stage](pid_t pid) { stage.pipe->Serve(pid); };
   }
+  if (!stage.options.wrapper.empty()) {
+    if (auto why = WrapperCannotRun(stage.options)) GTEST_SKIP() << *why;
+  }
 
   RunResult run = RunTangocho(stage.options);
   stage.pipe.reset();
@@ -392,12 +552,80 @@ TEST_P(FaultTest, NothingCrashesAndNothingIsLost) {
   EXPECT_EQ(run.signal, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.exit_status, fault.status);
-  EXPECT_EQ(run.out, expected::BannerAndPrompt() + fault.console);
+  // What the console's reader took before it left, if it did.
+  EXPECT_EQ(run.out, (expected::BannerAndPrompt() + fault.console)
+                         .substr(0, stage.options.output_read_limit.value_or(
+                                        std::string::npos)));
   ExpectSite(stage.cwd(), With(fault.files(), kBystander, kBystanderBytes));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FaultTest, testing::ValuesIn(Faults()),
                          [](const testing::TestParamInfo<Fault>& row) {
+                           return row.param.name;
+                         });
+
+
+// Faults met by the command line, which says what went wrong on standard
+// error and keeps standard output for its summary.
+struct CommandFault {
+  std::string name;
+  std::function<void(Stage&)> arrange;
+  int status;
+  std::string out;
+  std::string err;
+  ExpectedFiles files;  // every regular file of the output folder
+};
+
+void PrintTo(const CommandFault& fault, std::ostream* out) {
+  *out << fault.name;
+}
+
+std::vector<CommandFault> CommandFaults() {
+  const std::string cannot_read =
+      "tangocho: cannot read 'list.txt': Input/output error\n";
+  return {
+      {"ReadErrorInTheCheckPass", ReadFails(2), 1, "", cannot_read, {}},
+      {"ReadErrorInThePagePass", ReadFails(kReadsPerPass + 2), 1, "",
+       cannot_read, PagesOfTheFirstBlock},
+      // All the command line writes to standard output is its summary,
+      // at the very end: a reader gone by then changes nothing.
+      {"SummaryForAReaderThatHasLeft",
+       [](Stage& stage) {
+         WriteFileBytes(stage.cwd() / "list.txt", kTwoLines);
+         stage.options.output_read_limit = 0;
+       },
+       0, "", "", TwoLineSite()},
+  };
+}
+
+class CommandFaultTest : public testing::TestWithParam<CommandFault> {};
+
+TEST_P(CommandFaultTest, NothingCrashesAndNothingIsLost) {
+  const CommandFault& fault = GetParam();
+  TempDir dir;
+  Stage stage{dir, {}, nullptr};
+  stage.options.cwd = dir.path();
+  stage.options.args = {"-o", "site", "list.txt"};
+  fault.arrange(stage);
+  WriteFileBytes(stage.cwd() / kBystander, kBystanderBytes);
+  if (!stage.options.wrapper.empty()) {
+    if (auto why = WrapperCannotRun(stage.options)) GTEST_SKIP() << *why;
+  }
+
+  RunResult run = RunTangocho(stage.options);
+
+  EXPECT_EQ(run.signal, 0);
+  EXPECT_EQ(run.exit_status, fault.status);
+  EXPECT_EQ(run.out, fault.out);
+  EXPECT_EQ(run.err, fault.err);
+  ExpectSite(stage.cwd() / "site", fault.files());
+  EXPECT_EQ(tangocho_test::ReadFileBytes(stage.cwd() / kBystander),
+            kBystanderBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CommandFaultTest,
+                         testing::ValuesIn(CommandFaults()),
+                         [](const testing::TestParamInfo<CommandFault>& row) {
                            return row.param.name;
                          });
 

@@ -1,19 +1,28 @@
-// The banner as a person sees it: the real executable on a pseudo-terminal
-// under a UTF-8 locale and under the C locale, and on a pipe. Only the
-// banner's Japanese texts change, and only on a UTF-8 terminal; the prompt,
-// the messages and every page stay the same bytes.
+// The program as a person sees it on a terminal: the real executable on a
+// pseudo-terminal and on a pipe. The banner under a UTF-8 locale and under
+// the C locale: only the banner's Japanese texts change, and only on a
+// UTF-8 terminal; the prompt, the messages and every page stay the same
+// bytes. The command line's progress line on a long run: shown on a
+// terminal and wiped at the end, never on a pipe or in the dialogue.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
+#include <memory>
+#include <regex>
+#include <thread>
 
 #include "support/expected_pages.h"
+#include "support/list_pipe.h"
 #include "support/program_runner.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using tangocho_test::ListDir;
+using tangocho_test::ListPipe;
+using tangocho_test::PipeOpening;
 using tangocho_test::ReadFileBytes;
 using tangocho_test::RunOptions;
 using tangocho_test::RunResult;
@@ -80,6 +89,84 @@ TEST(TerminalTest, BannerIsUtf8OnlyOnAUtf8Terminal) {
     EXPECT_EQ(run->out, banner + "Words Counts = 030\r\nDone...") << c.what;
     EXPECT_TRUE(site == reference_site) << c.what << ": the pages changed";
   }
+}
+
+// A run that certainly lasts longer than the half second after which the
+// progress line shows, however fast the machine: the list, three entries,
+// is a named pipe that is held open for 0.7 s after the program opened it
+// and took its bytes, so the page pass starts at least that long after
+// the program did. `openings` is how often the program opens the list.
+class SlowList {
+ public:
+  SlowList(const TempDir& dir, int openings) {
+    std::vector<PipeOpening> served;
+    served.reserve(openings);
+    for (int k = 0; k < openings; ++k) {
+      served.push_back(
+          {"1/a/x/n\n2/b/y/n\n3/c/z/n\n", k == 0 ? Wait : nullptr});
+    }
+    pipe_ = std::make_unique<ListPipe>(dir / "list.txt", served);
+  }
+  void Serve(RunOptions* options) {
+    options->on_start = [this](pid_t pid) { pipe_->Serve(pid); };
+  }
+
+ private:
+  static void Wait() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  }
+  std::unique_ptr<ListPipe> pipe_;
+};
+
+RunOptions CommandLineRun(const TempDir& dir) {
+  RunOptions options;
+  options.cwd = dir.path();
+  options.args = {"-o", "site", "list.txt"};
+  options.environment = {{"LC_ALL", std::nullopt}, {"LANG", "C"}};
+  return options;
+}
+
+TEST(ProgressLineRunTest, ShowsOnATerminalAndIsWipedAtTheEnd) {
+  TempDir dir;
+  SlowList list(dir, 1);
+  RunOptions options = CommandLineRun(dir);
+  list.Serve(&options);
+  std::optional<RunResult> run = tangocho_test::RunTangochoOnTerminal(options);
+  if (!run) GTEST_SKIP() << "no pseudo-terminal on this system";
+  EXPECT_EQ(run->exit_status, 0);
+  // The line, shown one or more times as the pass goes on, then blanks
+  // over its whole width between two CRs, and the summary after them.
+  static const std::regex kScreen(
+      "(\\r[123] / 3 entries)+\\r {13}\\r"
+      "3 entries, 8 files in 'site'[^\\r\\n]*\\n");
+  EXPECT_TRUE(std::regex_match(run->out, kScreen)) << run->out;
+  EXPECT_EQ(ListDir(dir / "site").size(), 8u);
+}
+
+TEST(ProgressLineRunTest, NeverOnAPipe) {
+  TempDir dir;
+  SlowList list(dir, 1);
+  RunOptions options = CommandLineRun(dir);
+  list.Serve(&options);
+  RunResult run = tangocho_test::RunTangocho(options);
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(run.out.starts_with("3 entries, 8 files in 'site'")) << run.out;
+}
+
+TEST(ProgressLineRunTest, NeverInTheDialogue) {
+  TempDir dir;
+  SlowList list(dir, 2);
+  RunOptions options;
+  options.cwd = dir.path();
+  options.input = "list.txt\n";
+  options.environment = {{"LC_ALL", std::nullopt}, {"LANG", "C"}};
+  list.Serve(&options);
+  std::optional<RunResult> run = tangocho_test::RunTangochoOnTerminal(options);
+  if (!run) GTEST_SKIP() << "no pseudo-terminal on this system";
+  EXPECT_EQ(run->exit_status, 0);
+  EXPECT_EQ(run->out,
+            expected::BannerAndPrompt() + "Words Counts = 003\r\nDone...");
 }
 
 }  // namespace

@@ -38,24 +38,29 @@ CheckedList Checked(bool read_whole, Reading& reading) {
 }
 
 // The first bytes of a list, enough to tell whether a byte order mark
-// starts it; fewer only when the list is that short or a read failed.
-std::string ReadHead(ByteSource& source, char* block) {
+// starts it; fewer only when the list is that short or a read failed,
+// which `source_ended` then tells.
+std::string ReadHead(ByteSource& source, char* block, bool* source_ended) {
   std::string head;
   while (head.size() < 3) {
     size_t n = source.Read(block, kBlockSize);
-    if (n == 0) break;
+    if (n == 0) {
+      *source_ended = true;
+      break;
+    }
     head.append(block, n);
   }
   return head;
 }
 
-// Reads the list through `reader`, `head` (its bytes already read) first.
-// A source that once reported its end (a terminal or a pipe, say) is
-// never asked again, so every entry is handed out exactly once.
-bool ReadOn(ByteSource& source, std::string_view head, char* block,
-            EntryReader& reader, EntrySink& sink) {
+// Reads the list through `reader`, `head` (its bytes already read) first;
+// `source_ended` says that reading them found the end. A source that once
+// reported its end (a terminal or a pipe, say) is never asked again, so
+// every entry is handed out exactly once.
+bool ReadOn(ByteSource& source, std::string_view head, bool source_ended,
+            char* block, EntryReader& reader, EntrySink& sink) {
   if (!head.empty()) reader.Feed(head, sink);
-  while (!reader.ended()) {
+  while (!source_ended && !reader.ended()) {
     size_t n = source.Read(block, kBlockSize);
     if (n == 0) break;
     reader.Feed({block, n}, sink);
@@ -69,7 +74,8 @@ bool ReadOn(ByteSource& source, std::string_view head, char* block,
 // Reads a list with no byte order mark both as Shift_JIS and as UTF-8,
 // and keeps the reading that the list's bytes call for.
 CheckedList CheckUnmarked(ByteSource& source, const ListFormat& format,
-                          std::string_view head, char* block) {
+                          std::string_view head, bool source_ended,
+                          char* block) {
   Reading as_bytes(ListEncoding::kShiftJis, format);
   std::optional<Reading> as_utf8(std::in_place, ListEncoding::kUtf8, format);
   Utf8Detector detector;
@@ -85,7 +91,7 @@ CheckedList CheckUnmarked(ByteSource& source, const ListFormat& format,
   };
   feed(head);
   // A Ctrl-Z ends the list alike for both readings.
-  while (!as_bytes.reader.ended()) {
+  while (!source_ended && !as_bytes.reader.ended()) {
     size_t n = source.Read(block, kBlockSize);
     if (n == 0) break;
     feed({block, n});
@@ -105,7 +111,7 @@ CheckedList CheckUnmarked(ByteSource& source, const ListFormat& format,
 
 bool ReadWholeList(ByteSource& source, EntryReader& reader, EntrySink& sink) {
   auto block = std::make_unique<char[]>(kBlockSize);
-  return ReadOn(source, "", block.get(), reader, sink);
+  return ReadOn(source, "", false, block.get(), reader, sink);
 }
 
 CheckedList CheckPass(ByteSource& source, const EncodingChoice& choice,
@@ -116,17 +122,20 @@ CheckedList CheckPass(ByteSource& source, const EncodingChoice& choice,
     return Checked(read_whole, reading);
   }
   auto block = std::make_unique<char[]>(kBlockSize);
-  std::string head = ReadHead(source, block.get());
+  bool source_ended = false;
+  std::string head = ReadHead(source, block.get(), &source_ended);
   if (head.size() < 3 && source.error() != 0) {
     Reading reading(ListEncoding::kShiftJis, format);
     return Checked(false, reading);
   }
   MarkSniff sniff = SniffByteOrderMark(head, true);
-  if (!sniff.mark) return CheckUnmarked(source, format, head, block.get());
+  if (!sniff.mark) {
+    return CheckUnmarked(source, format, head, source_ended, block.get());
+  }
 
   Reading reading(sniff.mark->encoding, format);
-  bool read_whole =
-      ReadOn(source, head, block.get(), reading.reader, reading.numbers);
+  bool read_whole = ReadOn(source, head, source_ended, block.get(),
+                           reading.reader, reading.numbers);
   return Checked(read_whole, reading);
 }
 

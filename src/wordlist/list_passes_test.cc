@@ -48,6 +48,19 @@ TEST(CheckPassTest, CollectsTheNumberOfEveryEntry) {
   EXPECT_THAT(checked.numbers, ElementsAre());
 }
 
+// Lists shorter than a byte order mark end while the check pass looks
+// for one: the source is not asked again after its end all the same.
+TEST(CheckPassTest, NeverReadsPastTheEndOfAShortList) {
+  for (std::string_view bytes : {"", "1", "1\n", "\xFF\xFE", "\xEF\xBB"}) {
+    for (size_t chunk : {size_t{1}, size_t{4}}) {
+      ChunkedSource source(bytes, chunk);
+      EXPECT_TRUE(CheckPass(source, {}, {}).read_whole);
+      EXPECT_EQ(source.reads_after_end(), 0)
+          << testing::PrintToString(bytes) << " chunk " << chunk;
+    }
+  }
+}
+
 TEST(ReadWholeListTest, HandsOutEveryEntryOnce) {
   ChunkedSource source(kList, 3);
   EntryReader reader(ListEncoding::kShiftJis, {});

@@ -1,8 +1,10 @@
 // Fuzz target: arbitrary bytes as a word list, through the line reader,
-// the field splitter, the number conversion and every page renderer, with
-// the properties that must hold for any list checked on the way. Built
-// for libFuzzer with clang; replay_main.cc replays a corpus through it
-// on any compiler.
+// the field splitter, the number conversion and every page renderer; the
+// encoding detector and the converters from UTF-8 and UTF-16; the CSV and
+// TSV row reader and the entries it makes. The properties that must hold
+// for any list are checked on the way: above all, that nothing depends on
+// how the list's bytes arrive. Built for libFuzzer with clang;
+// replay_main.cc replays a corpus through it on any compiler.
 
 #include <algorithm>
 #include <cerrno>
@@ -10,9 +12,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "pages/answer_page.h"
@@ -21,15 +25,21 @@
 #include "pages/question_page.h"
 #include "pages/text_constants.h"
 #include "site/next_link.h"
+#include "support/byte_sources.h"
 #include "wordlist/byte_source.h"
+#include "wordlist/delimited_rows.h"
 #include "wordlist/entry_reader.h"
 #include "wordlist/field_splitter.h"
 #include "wordlist/line_splitter.h"
+#include "wordlist/list_encoding.h"
+#include "wordlist/list_format.h"
 #include "wordlist/list_passes.h"
+#include "wordlist/shift_jis_converter.h"
 
 namespace {
 
 using namespace tangocho;
+using tangocho_test::ChunkedSource;
 
 #define CHECK(condition)                                             \
   do {                                                               \
@@ -208,11 +218,377 @@ void CheckPages(std::string_view bytes) {
   CHECK(blocks == whole);
 }
 
+
+// ---------------------------------------------------------------------
+// Encodings: the detector and the converters.
+
+// True when `bytes` are well-formed UTF-8, by the table of well-formed
+// byte sequences in the Unicode Standard (no overlong forms, surrogates
+// or values past U+10FFFF, no sequence left incomplete).
+bool IsWellFormedUtf8(std::string_view bytes) {
+  for (size_t i = 0; i < bytes.size();) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    size_t size = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (b >= 0xC2 && b <= 0xDF) {
+      size = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      size = 3;
+      if (b == 0xE0) low = 0xA0;
+      if (b == 0xED) high = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      size = 4;
+      if (b == 0xF0) low = 0x90;
+      if (b == 0xF4) high = 0x8F;
+    } else {
+      return false;
+    }
+    if (i + size > bytes.size()) return false;
+    for (size_t k = 1; k < size; ++k) {
+      const auto c = static_cast<unsigned char>(bytes[i + k]);
+      if (c < (k == 1 ? low : 0x80) || c > (k == 1 ? high : 0xBF)) {
+        return false;
+      }
+    }
+    i += size;
+  }
+  return true;
+}
+
+// The bytes of a list up to its first 0x1A, which ends it.
+std::string_view BeforeCtrlZ(std::string_view bytes) {
+  return bytes.substr(0, bytes.find('\x1A'));
+}
+
+// Text that Shift_JIS and UTF-8 would not read alike: a byte of 0x80 up.
+bool HasHighByte(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    return static_cast<unsigned char>(c) >= 0x80;
+  });
+}
+
+// The encoding a list without a named one is read in, worked out the
+// plain way: a byte order mark, else UTF-8 when the bytes before any
+// 0x1A are well-formed UTF-8 with a byte of 0x80 or more, else the bytes
+// as they stand.
+ListEncoding ExpectedEncoding(std::string_view bytes) {
+  if (bytes.starts_with("\xFF\xFE")) return ListEncoding::kUtf16Le;
+  if (bytes.starts_with("\xFE\xFF")) return ListEncoding::kUtf16Be;
+  if (bytes.starts_with("\xEF\xBB\xBF")) return ListEncoding::kUtf8;
+  std::string_view text = BeforeCtrlZ(bytes);
+  return HasHighByte(text) && IsWellFormedUtf8(text) ? ListEncoding::kUtf8
+                                                     : ListEncoding::kShiftJis;
+}
+
+// The detector's verdict on `bytes` fed `chunk` bytes at a time. Once
+// UTF-8 is ruled out it stays so, and the verdict is then no.
+bool DetectUtf8(std::string_view bytes, size_t chunk) {
+  Utf8Detector detector;
+  bool ruled_out = false;
+  for (size_t at = 0; at < bytes.size(); at += chunk) {
+    detector.Feed(bytes.substr(at, chunk));
+    CHECK(detector.ruled_out() || !ruled_out);
+    ruled_out = detector.ruled_out();
+  }
+  const bool utf8 = detector.Finish();
+  CHECK(!(utf8 && ruled_out));
+  return utf8;
+}
+
+// What a byte order mark sniffer makes of the list's first bytes as they
+// arrive one at a time: the same as of the whole list.
+void CheckMarkSniff(std::string_view bytes) {
+  const MarkSniff whole = SniffByteOrderMark(bytes, true);
+  CHECK(!whole.need_more_bytes);
+  for (size_t n = 0;; ++n) {
+    const MarkSniff sniff =
+        SniffByteOrderMark(bytes.substr(0, n), n >= bytes.size());
+    if (sniff.need_more_bytes) {
+      CHECK(n < bytes.size());
+      continue;
+    }
+    CHECK(sniff.mark.has_value() == whole.mark.has_value());
+    if (whole.mark) {
+      CHECK(sniff.mark->encoding == whole.mark->encoding);
+      CHECK(sniff.mark->size == whole.mark->size);
+    }
+    return;
+  }
+}
+
+// A whole list through a converter, fed `chunk` bytes at a time.
+template <typename Converter>
+std::pair<std::string, std::vector<uint32_t>> Convert(
+    std::string_view bytes, ListEncoding from, size_t chunk) {
+  Converter converter(from);
+  std::string out;
+  for (size_t at = 0; at < bytes.size(); at += chunk) {
+    converter.Feed(bytes.substr(at, chunk), &out);
+  }
+  converter.Finish(&out);
+  return {out, converter.malformed_lines()};
+}
+
+// The list converted a few bytes at a time is the list converted whole.
+template <typename Converter>
+std::string CheckConversion(std::string_view bytes, ListEncoding from) {
+  const auto whole = Convert<Converter>(bytes, from, bytes.size() + 1);
+  CHECK((Convert<Converter>(bytes, from, 1) == whole));
+  CHECK((Convert<Converter>(bytes, from, 1 + bytes.size() % 7) == whole));
+  const std::vector<uint32_t>& lines = whole.second;
+  CHECK(std::adjacent_find(lines.begin(), lines.end(),
+                           std::greater_equal<>()) == lines.end());
+  CHECK(lines.empty() || lines.front() >= 1);
+  return whole.first;
+}
+
+// The numbers and the encoding of the check pass do not depend on how
+// the list arrives.
+CheckedList CheckCheckPass(std::string_view bytes, const ListFormat& format) {
+  MemorySource memory(bytes);
+  CheckedList checked = CheckPass(memory, {}, format);
+  CHECK(checked.read_whole);
+  ChunkedSource chunked(bytes, 1 + bytes.size() % 11);
+  CheckedList in_chunks = CheckPass(chunked, {}, format);
+  CHECK(in_chunks.read_whole);
+  CHECK(in_chunks.encoding == checked.encoding);
+  CHECK(in_chunks.numbers == checked.numbers);
+  CHECK(chunked.reads_after_end() == 0);
+  return checked;
+}
+
+void CheckEncodings(std::string_view bytes) {
+  CheckMarkSniff(bytes);
+
+  const bool utf8 = DetectUtf8(bytes, bytes.size() + 1);
+  CHECK(DetectUtf8(bytes, 1) == utf8);
+  CHECK(DetectUtf8(bytes, 1 + bytes.size() % 5) == utf8);
+  const std::string_view text = BeforeCtrlZ(bytes);
+  CHECK(utf8 == (HasHighByte(text) && IsWellFormedUtf8(text)));
+
+  CHECK(CheckCheckPass(bytes, {}).encoding == ExpectedEncoding(bytes));
+
+  for (ListEncoding from : {ListEncoding::kUtf8, ListEncoding::kUtf16Le,
+                            ListEncoding::kUtf16Be}) {
+    CheckConversion<ShiftJisConverter>(bytes, from);
+    const std::string as_utf8 = CheckConversion<Utf8Converter>(bytes, from);
+    CHECK(IsWellFormedUtf8(as_utf8));
+  }
+  // Well-formed UTF-8 comes out as it went in, less a mark at its start.
+  if (IsWellFormedUtf8(bytes)) {
+    std::string_view rest = bytes;
+    if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);
+    CHECK(CheckConversion<Utf8Converter>(bytes, ListEncoding::kUtf8) == rest);
+  }
+  // A Shift_JIS list's bytes stand as they are.
+  CHECK(CheckConversion<ShiftJisConverter>(bytes, ListEncoding::kShiftJis) ==
+        bytes);
+}
+
+// ---------------------------------------------------------------------
+// CSV and TSV: the row reader and the entries it makes.
+
+struct Row {
+  std::vector<std::string> cells;
+  uint32_t line = 0;
+  uint32_t row = 0;
+  bool quote_unclosed = false;
+  uint32_t quote_line = 0;
+  bool operator==(const Row&) const = default;
+};
+
+struct Rows {
+  std::vector<Row> rows;
+  bool ctrl_z = false;
+  bool operator==(const Rows&) const = default;
+};
+
+Rows ReadRows(std::string_view bytes, char separator, size_t max_cells,
+              size_t chunk) {
+  DelimitedRowReader reader(separator, max_cells);
+  Rows rows;
+  auto keep = [&rows, max_cells](const DelimitedRow& row) {
+    CHECK(row.cells.size() <= max_cells);
+    CHECK(row.quote_unclosed == (row.quote_line != 0));
+    CHECK(!row.quote_unclosed || row.quote_line >= row.line);
+    rows.rows.push_back({{row.cells.begin(), row.cells.end()},
+                         row.line, row.row, row.quote_unclosed,
+                         row.quote_line});
+  };
+  for (size_t at = 0; at < bytes.size(); at += chunk) {
+    reader.Feed(bytes.substr(at, chunk), keep);
+  }
+  reader.Finish(keep);
+  reader.Finish(keep);  // a second end delivers nothing more
+  rows.ctrl_z = reader.ended_at_ctrl_z();
+  return rows;
+}
+
+// The rows of a list without quotes, worked out the plain way: the text
+// before any 0x1A cut at each LF (a CR just before it belongs to the line
+// end), and each line at each separator; the rows whose kept cells are
+// all empty are skipped but counted.
+std::vector<Row> RowsWithoutQuotes(std::string_view bytes, char separator,
+                                   size_t max_cells) {
+  std::string_view text = BeforeCtrlZ(bytes);
+  std::vector<Row> rows;
+  uint32_t number = 0;
+  while (!text.empty()) {
+    size_t lf = text.find('\n');
+    std::string_view line = text.substr(0, lf);
+    text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
+    if (lf != std::string_view::npos && line.ends_with('\r')) {
+      line.remove_suffix(1);
+    }
+    ++number;
+    Row row{{}, number, number, false, 0};
+    bool empty = true;
+    for (size_t from = 0; row.cells.size() < max_cells;) {
+      size_t at = line.find(separator, from);
+      row.cells.emplace_back(line.substr(from, at - from));
+      empty = empty && row.cells.back().empty();
+      if (at == std::string_view::npos) break;
+      from = at + 1;
+    }
+    if (!empty) rows.push_back(row);
+  }
+  return rows;
+}
+
+void CheckRows(std::string_view bytes, char separator, size_t max_cells) {
+  const Rows whole = ReadRows(bytes, separator, max_cells, bytes.size() + 1);
+  CHECK(ReadRows(bytes, separator, max_cells, 1) == whole);
+  CHECK(ReadRows(bytes, separator, max_cells, 1 + bytes.size() % 13) == whole);
+  CHECK(whole.ctrl_z == (bytes.find('\x1A') != std::string_view::npos));
+  for (size_t k = 0; k < whole.rows.size(); ++k) {
+    const Row& row = whole.rows[k];
+    CHECK(row.row >= 1 && row.line >= 1);
+    if (k > 0) {
+      CHECK(row.line >= whole.rows[k - 1].line);
+      CHECK(row.row > whole.rows[k - 1].row);
+    }
+    // A quote never closed takes the rest of the list: only the last row.
+    CHECK(!row.quote_unclosed || k + 1 == whole.rows.size());
+  }
+  if (BeforeCtrlZ(bytes).find('"') == std::string_view::npos) {
+    CHECK(whole.rows == RowsWithoutQuotes(bytes, separator, max_cells));
+  }
+}
+
+// A cell shown on a page: text, so no '<' or '>' of its own, and every
+// '&' starts a reference ("&amp;", "&lt;", "&gt;" or "&#" digits ";").
+void CheckCellText(std::optional<std::string_view> field) {
+  CHECK(field.has_value());
+  std::string_view text = *field;
+  CHECK(text.find_first_of("<>") == std::string_view::npos);
+  for (size_t amp = text.find('&'); amp != std::string_view::npos;
+       amp = text.find('&', amp + 1)) {
+    std::string_view rest = text.substr(amp);
+    if (rest.starts_with("&amp;") || rest.starts_with("&lt;") ||
+        rest.starts_with("&gt;")) {
+      continue;
+    }
+    CHECK(rest.starts_with("&#"));
+    size_t digits = 2;
+    while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9') {
+      ++digits;
+    }
+    CHECK(digits > 2 && digits < rest.size() && rest[digits] == ';');
+  }
+}
+
+struct Cells {
+  int32_t number;
+  std::string word, answer, label;
+  bool operator==(const Cells&) const = default;
+};
+
+// Keeps the entries of a CSV or TSV list, checking each on the way.
+class CellLog : public EntrySink {
+ public:
+  void OnEntry(const ListEntry& entry) override {
+    CHECK(entry.slash_line == nullptr);
+    CHECK(entries.empty() || entry.line >= last_line_);
+    last_line_ = entry.line;
+    const WordEntry& fields = entry.fields;
+    CheckCellText(fields.word);
+    CheckCellText(fields.answer);
+    CheckCellText(fields.label);
+    entries.push_back({fields.number, std::string(*fields.word),
+                       std::string(*fields.answer),
+                       std::string(*fields.label)});
+  }
+  std::vector<Cells> entries;
+
+ private:
+  uint32_t last_line_ = 0;
+};
+
+// The page pass over the list in the check pass's encoding, a few bytes
+// at a time.
+std::vector<Cells> ReadCells(std::string_view bytes, ListEncoding encoding,
+                             const ListFormat& format) {
+  ChunkedSource source(bytes, 1 + bytes.size() % 9);
+  EntryReader reader(encoding, format);
+  CellLog log;
+  CHECK(ReadWholeList(source, reader, log));
+  return log.entries;
+}
+
+void CheckCells(std::string_view bytes, ListSyntax syntax) {
+  const char separator = syntax == ListSyntax::kCsv ? ',' : '\t';
+  std::vector<Cells> plain;
+  for (bool auto_number : {false, true}) {
+    for (bool header : {false, true}) {
+      const ListFormat format{syntax, auto_number, header};
+      const CheckedList checked = CheckCheckPass(bytes, format);
+      CHECK(checked.encoding == ExpectedEncoding(bytes));
+      const std::vector<Cells> entries =
+          ReadCells(bytes, checked.encoding, format);
+      CHECK(entries.size() == checked.numbers.size());
+      for (size_t k = 0; k < entries.size(); ++k) {
+        CHECK(entries[k].number == checked.numbers[k]);
+        if (auto_number) {
+          CHECK(entries[k].number == static_cast<int32_t>(k + 1));
+        }
+      }
+      // The rows the reader delivers, less a header, are the entries.
+      if (checked.encoding == ListEncoding::kShiftJis) {
+        const size_t rows =
+            ReadRows(bytes, separator, auto_number ? 3 : 4, bytes.size() + 1)
+                .rows.size();
+        CHECK(entries.size() == (header && rows > 0 ? rows - 1 : rows));
+      }
+      // A header takes the first entry away and changes no other.
+      if (auto_number) continue;
+      if (!header) {
+        plain = entries;
+      } else {
+        CHECK(entries.size() + (plain.empty() ? 0 : 1) == plain.size());
+        CHECK(std::equal(entries.begin(), entries.end(),
+                         plain.begin() + (plain.empty() ? 0 : 1)));
+      }
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
   CheckLines(bytes);
   CheckPages(bytes);
+  CheckEncodings(bytes);
+  for (char separator : {',', '\t'}) {
+    CheckRows(bytes, separator, DelimitedRowReader::kAllCells);
+    CheckRows(bytes, separator, 3);
+  }
+  CheckCells(bytes, ListSyntax::kCsv);
+  CheckCells(bytes, ListSyntax::kTsv);
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
+#include <pthread.h>
 #include <pty.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -49,18 +50,23 @@ class ChildEnvironment {
 // The user and group "nobody" on Debian and most other systems.
 constexpr uid_t kNobody = 65534;
 
-// The program's argument vector, made before the fork.
+// The program's argument vector, with the wrapper's words before it,
+// made before the fork.
 class ChildArguments {
  public:
-  explicit ChildArguments(const RunOptions& options) : strings_(options.args) {
-    strings_.insert(strings_.begin(), TANGOCHO_EXE);
+  explicit ChildArguments(const RunOptions& options)
+      : strings_(options.wrapper), wrapped_(!options.wrapper.empty()) {
+    strings_.emplace_back(TANGOCHO_EXE);
+    strings_.insert(strings_.end(), options.args.begin(), options.args.end());
     for (std::string& arg : strings_) pointers_.push_back(arg.data());
     pointers_.push_back(nullptr);
   }
   char* const* argv() const { return pointers_.data(); }
+  bool wrapped() const { return wrapped_; }
 
  private:
   std::vector<std::string> strings_;
+  bool wrapped_;
   std::vector<char*> pointers_;
 };
 
@@ -76,7 +82,7 @@ class ChildArguments {
   }
   sigset_t none;
   sigemptyset(&none);
-  sigprocmask(SIG_SETMASK, &none, nullptr);  // NOLINT(concurrency-mt-unsafe)
+  pthread_sigmask(SIG_SETMASK, &none, nullptr);
   if (options.file_size_limit) {
     rlimit limit{static_cast<rlim_t>(*options.file_size_limit),
                  static_cast<rlim_t>(*options.file_size_limit)};
@@ -88,7 +94,11 @@ class ChildArguments {
     _exit(125);
   }
   if (chdir(options.cwd.c_str()) != 0) _exit(126);
-  execve(TANGOCHO_EXE, arguments.argv(), environment.envp());
+  if (arguments.wrapped()) {
+    execvpe(arguments.argv()[0], arguments.argv(), environment.envp());
+  } else {
+    execve(TANGOCHO_EXE, arguments.argv(), environment.envp());
+  }
   _exit(127);
 }
 
@@ -115,13 +125,19 @@ void WaitForChild(pid_t pid, RunResult* result) {
 }
 
 // Feeds `input` to `in_fd` and drains the two output pipes until both end;
-// closes standard output's pipe once `out_limit` bytes have come.
+// closes standard output's pipe once `out_limit` bytes have come, and
+// with `input_after_close` feeds nothing before that.
 void Pump(const std::string& input, int in_fd, int out_fd, int err_fd,
-          std::optional<size_t> out_limit, RunResult* result) {
+          std::optional<size_t> out_limit, bool input_after_close,
+          RunResult* result) {
   size_t sent = 0;
   if (in_fd >= 0 && input.empty()) {
     close(in_fd);
     in_fd = -1;
+  }
+  if (out_limit == size_t{0}) {
+    close(out_fd);
+    out_fd = -1;
   }
   char buffer[65536];
   while (out_fd >= 0 || err_fd >= 0) {
@@ -129,7 +145,9 @@ void Pump(const std::string& input, int in_fd, int out_fd, int err_fd,
     int n = 0;
     if (out_fd >= 0) fds[n++] = {out_fd, POLLIN, 0};
     if (err_fd >= 0) fds[n++] = {err_fd, POLLIN, 0};
-    if (in_fd >= 0) fds[n++] = {in_fd, POLLOUT, 0};
+    if (in_fd >= 0 && !(input_after_close && out_fd >= 0)) {
+      fds[n++] = {in_fd, POLLOUT, 0};
+    }
     if (poll(fds, n, -1) < 0) {
       if (errno == EINTR) continue;
       break;
@@ -196,7 +214,7 @@ RunResult RunTangocho(const RunOptions& options) {
 
   RunResult result;
   Pump(options.input.value_or(""), in_pipe[1], out_pipe[0], err_pipe[0],
-       options.output_read_limit, &result);
+       options.output_read_limit, options.input_after_reader_left, &result);
   WaitForChild(pid, &result);
   return result;
 }

@@ -32,8 +32,20 @@ struct RunOptions {
   // user; the folder and its files must then be open to that user.
   bool unprivileged = false;
   // Standard output is closed by its reader after this many bytes (a
-  // pipe into `head -c N`), while the program may still write.
+  // pipe into `head -c N`), while the program may still write. With 0
+  // the reader is gone before the program starts, so its first write to
+  // standard output already meets a closed pipe.
   std::optional<size_t> output_read_limit;
+  // Holds the typed `input` back until the reader of standard output has
+  // left (output_read_limit), so that everything the program writes
+  // after reading its input meets a closed pipe, however fast it runs.
+  // The program must write the limit's bytes before it reads (as the
+  // dialogue's banner and prompt do), or the run never goes on.
+  bool input_after_reader_left = false;
+  // A command the program runs under (strace and its options, say): its
+  // words go before the executable's path, the first looked up on PATH.
+  // Empty runs the program itself.
+  std::vector<std::string> wrapper;
   // Called with the child's pid once it has started.
   std::function<void(pid_t)> on_start;
   // Environment variables set for the child; nullopt removes one.
