@@ -69,13 +69,18 @@ cat >"$work/expected-files" <<'LIST'
 ./usr/share/doc/tangocho/doc/images/answer.png
 ./usr/share/doc/tangocho/doc/images/index.png
 ./usr/share/doc/tangocho/doc/images/question.png
+./usr/share/doc/tangocho/words-cards.tsv
+./usr/share/doc/tangocho/words-utf8.txt
+./usr/share/doc/tangocho/words.csv
 ./usr/share/doc/tangocho/words.txt
 ./usr/share/man/man1/tangocho.1.gz
 LIST
 diff -u "$work/expected-files" "$work/files" || fail "the package's files differ"
 doc=$work/root/usr/share/doc/tangocho
 cmp "$source/README.md" "$doc/README.md" || fail "README.md differs"
-cmp "$source/examples/words.txt" "$doc/words.txt" || fail "words.txt differs"
+for example in words.txt words-utf8.txt words.csv words-cards.tsv; do
+  cmp "$source/examples/$example" "$doc/$example" || fail "$example differs"
+done
 cmp "$source/doc/copyright" "$doc/copyright" || fail "copyright differs"
 # The README's images at the same place relative to it as in the source.
 for image in "$source"/doc/images/*.png; do
