@@ -6,7 +6,8 @@
 
 namespace tangocho {
 
-// The folder a site is written into: the current folder, or a path.
+// The folder a site is written into: the current folder, or a path (in
+// UTF-8 on Windows, as the command line gives it).
 class OutputFolder {
  public:
   OutputFolder() = default;  // the current folder

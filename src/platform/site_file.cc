@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/file_names.h"
+
 namespace tangocho {
 
 std::optional<FileIdentity> IdentityOf(std::FILE*) { return std::nullopt; }
@@ -11,7 +13,7 @@ SiteFile::SiteFile(const OutputFolder& folder, std::string_view name,
                    const std::optional<FileIdentity>&,
                    std::optional<std::string_view>) {
   std::string path = folder.PathOf(name);
-  stream_ = std::fopen(path.c_str(), "wb");
+  stream_ = OpenPath(path, "wb");
   if (!stream_) {
     error_ = errno;
     early_ = FileOutcome::kCannotCreate;
