@@ -2,11 +2,12 @@
 # The Windows build must write the same bytes as the Linux build. This runs
 # tangocho.exe under wine and the Linux tangocho natively, each in a fresh
 # folder holding the same word list, with the same bytes typed on standard
-# input, and compares the console text, the exit status and every file
-# left in the folder byte for byte. It also checks that the .exe needs no
-# DLL beyond those of Windows itself, and, on a console, that a typed name
-# is read in the console's code page and that a console window of the
-# program's own stays open until Enter.
+# input or the same command line, and compares the console text, the exit
+# status and every file left in the folder byte for byte. It also checks
+# that the .exe needs no DLL beyond those of Windows itself, and, on a
+# console, that a typed name is read in the console's code page, that a
+# console window of the program's own stays open until Enter, and that a
+# list dropped onto the program gets its site in a folder beside it.
 #
 # Usage: tests/wine_same_bytes.sh LINUX_TANGOCHO WINDOWS_TANGOCHO_EXE
 # Needs wine (wine64 is enough) and the mingw-w64 objdump. The wine prefix
@@ -57,13 +58,20 @@ start_wine() {
   touch "$WINEPREFIX/.tangocho-ready"
 }
 
+# A wine server that stays up between the runs saves a second or more on
+# each of them; cleanup ends it.
+keep_wine_running() { wineserver -p; }
+
 # --- the .exe runs alone --------------------------------------------------
 
 check_imports() {
   local dlls unexpected
   dlls=$(x86_64-w64-mingw32-objdump -p "$windows_exe" |
          sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' | sort)
-  unexpected=$(grep -vx -e kernel32.dll -e msvcrt.dll <<<"$dlls" || true)
+  # shell32.dll splits the UTF-16 command line into arguments; like the
+  # other two it is part of every Windows.
+  unexpected=$(grep -vx -e kernel32.dll -e msvcrt.dll -e shell32.dll \
+               <<<"$dlls" || true)
   if [ -n "$dlls" ] && [ -z "$unexpected" ]; then
     pass "imports only $(echo $dlls)"
   else
@@ -74,7 +82,9 @@ check_imports() {
 
 # --- the cases ------------------------------------------------------------
 # Each case_NAME function fills the current folder with the files a run
-# starts from and prints the bytes typed at the prompt. $1 is the side,
+# starts from and prints the bytes typed at the prompt (or, for LIST -,
+# the list itself). It may set args, the program's arguments, the same on
+# both sides; with none the program runs its dialogue. $1 is the side,
 # linux or windows, for the one case that spells a file name differently.
 
 case_example() { cp "$examples/words.txt" .; printf 'words.txt\r\n'; }
@@ -181,7 +191,134 @@ case_ansi_code_page_name() {
   printf 'caf\xe9.txt\r\n'
 }
 
-# NAME STATUS: the cases, with the exit status the Linux build must give.
+# --- lists in Unicode ---------------------------------------------------
+# The example list converted from Shift_JIS, and a list of characters that
+# Shift_JIS cannot hold (é, U+301C, an emoji, a character outside the BMP)
+# or that the pages write as references (¥, ‾, −), one of them split by
+# the 255-byte cut.
+
+example_in() { iconv -f CP932 -t "$1" "$examples/words.txt"; }
+
+case_example_utf8() { example_in UTF-8 >words.txt; printf 'words.txt\r\n'; }
+
+case_example_utf8_mark() {
+  { printf '\xef\xbb\xbf'; example_in UTF-8; } >words.txt
+  printf 'words.txt\r\n'
+}
+
+case_example_utf16le_mark() {
+  { printf '\xff\xfe'; example_in UTF-16LE; } >words.txt
+  printf 'words.txt\r\n'
+}
+
+beyond_shift_jis() {
+  printf '1/café/é/naïve\r\n'
+  printf '2/wave dash/〜/U+301C\r\n'
+  printf '3/smile/😀/emoji\r\n'
+  printf '4/𠮷野家/¥100/−5 ‾\r\n'
+  printf '5/%s/éé\r\n' "$(printf '%0248d' 0 | tr 0 a)éé"
+  printf '6/りんご/林檎/名詞\r\n'
+}
+
+case_beyond_shift_jis() { beyond_shift_jis >l.txt; printf 'l.txt\r\n'; }
+
+# --- the command line ----------------------------------------------------
+
+case_cli_output_nested() {
+  cp "$examples/words.txt" .
+  args=(-o site/new/deeper words.txt)
+}
+
+# No console window of its own: the site goes into the current folder.
+case_cli_current_folder() { cp "$examples/words.txt" .; args=(words.txt); }
+
+case_cli_quiet() { cp "$examples/words.txt" .; args=(-q -o site words.txt); }
+case_cli_version() { args=(--version); }
+case_cli_version_abbreviated() { args=(--vers); }
+case_cli_help() { args=(--help); }
+case_cli_unknown_long_option() { args=(--bogus words.txt); }
+case_cli_unknown_short_option() { args=(-x words.txt); }
+case_cli_ambiguous_option() { args=(--he words.txt); }
+case_cli_missing_argument() { args=(words.txt -o); }
+case_cli_two_lists() { args=(a.txt b.txt); }
+case_cli_bad_encoding() { args=(-e latin1 words.txt); }
+case_cli_quiet_without_list() { args=(-q); }
+
+# The name in the message comes from a UTF-16 argument under wine.
+case_cli_missing_list() { args=(-o site 無い.txt); }
+
+case_cli_list_is_a_folder() { mkdir folder; args=(folder); }
+
+case_cli_page_that_cannot_be_created() {
+  printf '1/one/a/n\r\n2/two/b/v\r\n' >l.txt
+  mkdir -p site/word-002q.html site/index.html
+  args=(-o site l.txt)
+}
+
+case_cli_output_folder_is_a_file() {
+  printf '1/one\r\n' >l.txt
+  args=(-o l.txt/site l.txt)
+}
+
+# A pipe is copied to a temporary file (in %TEMP% on Windows).
+case_cli_list_piped() {
+  args=(-o site -)
+  printf '\xef\xbb\xbf'
+  example_in UTF-8
+}
+
+case_cli_list_on_standard_input() {
+  args=(-o site -)
+  cat "$examples/words.txt"
+}
+
+case_cli_csv_header() {
+  printf 'number,word,answer,label\r\n' >l.csv
+  printf '1,apple,りんご,名詞\r\n' >>l.csv
+  printf '"2","a, b","say ""hi""",x\r\n' >>l.csv
+  printf '3,"two\r\nlines",é,\r\n,,,\r\n4,short\r\n' >>l.csv
+  args=(-f csv --header -o site l.csv)
+}
+
+case_cli_tsv_auto_number() {
+  printf 'apple\tりんご\t名詞\r\n"a\tb"\tc\td\n\n😀\t¥\t−\r\n' >l.tsv
+  args=(--format=tsv --auto-number -o site l.tsv)
+}
+
+case_cli_name_with_blank() {
+  cp "$examples/words.txt" "my words.txt"
+  args=(-o "my site" "my words.txt")
+}
+
+case_cli_japanese_names() {
+  mkdir 単語
+  cp "$examples/words.txt" "単語/単語 帳.txt"
+  args=(--output=サイト/ü "単語/単語 帳.txt")
+}
+
+case_cli_check() { cp "$examples/words.txt" .; args=(--check words.txt); }
+
+case_cli_beyond_shift_jis_utf16le() {
+  { printf '\xff\xfe'; beyond_shift_jis | iconv -f UTF-8 -t UTF-16LE; } >l.txt
+  args=(-o site l.txt)
+}
+
+case_cli_beyond_shift_jis_utf16be_named() {
+  beyond_shift_jis | iconv -f UTF-8 -t UTF-16BE >l.txt
+  args=(-e utf-16be -o site l.txt)
+}
+
+case_dialogue_with_output_folder() {
+  cp "$examples/words.txt" .
+  args=(-o site/new)
+  printf 'words.txt\r\n'
+}
+
+# NAME STATUS [reason]: the cases, with the exit status the Linux build must
+# give. With "reason" the messages on standard error may end in another
+# reason: the text comes from the C library (glibc, msvcrt), and Windows
+# reports some faults with another error than Linux (a folder opened as a
+# file is "Permission denied" there, "Is a directory" here).
 cases=(
   "example 0"
   "example_piped 0"
@@ -202,6 +339,37 @@ cases=(
   "page_that_cannot_be_created 0"
   "old_pages_replaced_others_kept 0"
   "ansi_code_page_name 0"
+  "example_utf8 0"
+  "example_utf8_mark 0"
+  "example_utf16le_mark 0"
+  "beyond_shift_jis 0"
+  "cli_output_nested 0"
+  "cli_current_folder 0"
+  "cli_quiet 0"
+  "cli_version 0"
+  "cli_version_abbreviated 0"
+  "cli_help 0"
+  "cli_unknown_long_option 2"
+  "cli_unknown_short_option 2"
+  "cli_ambiguous_option 2"
+  "cli_missing_argument 2"
+  "cli_two_lists 2"
+  "cli_bad_encoding 2"
+  "cli_quiet_without_list 2"
+  "cli_missing_list 1"
+  "cli_list_is_a_folder 1 reason"
+  "cli_page_that_cannot_be_created 1 reason"
+  "cli_output_folder_is_a_file 1 reason"
+  "cli_list_piped 0"
+  "cli_list_on_standard_input 0"
+  "cli_csv_header 0"
+  "cli_tsv_auto_number 0"
+  "cli_name_with_blank 0"
+  "cli_japanese_names 0"
+  "cli_check 0"
+  "cli_beyond_shift_jis_utf16le 0"
+  "cli_beyond_shift_jis_utf16be_named 0"
+  "dialogue_with_output_folder 0"
 )
 
 # --- running and comparing ------------------------------------------------
@@ -219,14 +387,16 @@ run() {
   mkdir -p "$base/$side"
   (
     cd "$base/$side"
+    args=()
     "case_$name" "$side" >"$base/$side.typed"
     set +e
     if [[ $name == *_piped ]]; then
-      cat "$base/$side.typed" | "${cmd[@]}" 2>"$base/$side.err" |
+      cat "$base/$side.typed" | "${cmd[@]}" "${args[@]}" 2>"$base/$side.err" |
         cat >"$base/$side.out"
       status=${PIPESTATUS[1]}
     else
-      "${cmd[@]}" <"$base/$side.typed" >"$base/$side.out" 2>"$base/$side.err"
+      "${cmd[@]}" "${args[@]}" <"$base/$side.typed" >"$base/$side.out" \
+        2>"$base/$side.err"
       status=$?
     fi
     echo "$status" >"$base/$side.status"
@@ -254,8 +424,32 @@ report() {
   fi
 }
 
+# without_reasons FILE: FILE's lines with the reason after a quoted name
+# ("tangocho: cannot open 'x': No such file...") left out.
+without_reasons() {
+  sed "s/^\(tangocho: [^']*'.*'\): [^"$'\r'"]*/\1: .../" "$1"
+}
+
+# first_reason FILE: the reason of the first such line.
+first_reason() { sed -n "s/^tangocho: [^']*'.*': //p" "$1" | head -n 1; }
+
+# after_NAME functions check what only one case needs, after its runs.
+
+after_ansi_code_page_name() {
+  # The list is the one file whose name is spelt differently.
+  rm -- "$base/linux/caf"$'\xe9'".txt"
+  rm -- "$base/windows/café.txt" || note "the list is gone"
+}
+
+# The copy of the piped list is deleted when the program closes it.
+after_cli_list_piped() {
+  local left
+  left=$(find "$WINEPREFIX/drive_c" -name 'tgc*.tmp' 2>/dev/null | head -n 3)
+  [ -z "$left" ] || note "temporary files left behind: $left"
+}
+
 compare() {
-  local name=$1 want=$2 base="$work/$1" problems=""
+  local name=$1 want=$2 reason=${3:-} base="$work/$1" problems="" extra=""
   local linux_status windows_status
   linux_status=$(cat "$base/linux.status")
   windows_status=$(cat "$base/windows.status")
@@ -266,16 +460,22 @@ compare() {
   cmp -s "$base/linux.out" "$base/windows.out" ||
     note "console text differs:" \
       "$(cmp "$base/linux.out" "$base/windows.out" 2>&1 || true)"
-  cmp -s "$base/linux.err" "$base/windows.err" ||
+  if cmp -s "$base/linux.err" "$base/windows.err"; then
+    :
+  elif [ "$reason" = reason ] &&
+       [ -s "$base/linux.err" ] &&
+       [ "$(without_reasons "$base/linux.err")" = \
+         "$(without_reasons "$base/windows.err")" ]; then
+    extra=", reason '$(first_reason "$base/linux.err")' on Linux,"
+    extra+=" '$(first_reason "$base/windows.err")' on Windows"
+  else
     note "standard error differs: $(head -c 300 "$base/windows.err")"
-  if [ "$name" = ansi_code_page_name ]; then
-    # The list is the one file whose name is spelt differently.
-    rm -- "$base/linux/caf"$'\xe9'".txt"
-    rm -- "$base/windows/café.txt" || note "the list is gone"
   fi
+  if declare -F "after_$name" >/dev/null; then "after_$name"; fi
   same_files
-  report "$name" "$(ls "$base/linux" | wc -l) files," \
-    "$(wc -c <"$base/linux.out") bytes of console text, status $linux_status"
+  report "$name" "$(find "$base/linux" -type f | wc -l) files," \
+    "$(wc -c <"$base/linux.out") bytes of console text," \
+    "status $linux_status$extra"
 }
 
 # --- typing at a console --------------------------------------------------
@@ -283,9 +483,11 @@ compare() {
 # pseudo-terminal made by script(1). There wine's console turns what is
 # typed into the console's code page (437, in which "é" is byte 82) and
 # draws the output with terminal controls of its own, so only the exit
-# status and the files are compared with the Linux run. The program is the
-# only one on that console, as after a double-click: it must still be
-# running two seconds after its last message and end on Enter.
+# status, the files and some of the text shown are compared with the Linux
+# run. Started by wine alone, the program is the only one on that console,
+# as after a double-click or a drop: it must still be running two seconds
+# after its last message and end on Enter. Started by cmd, it shares the
+# console, as from a command prompt, and must end by itself.
 
 console_text() { sed 's/\x1b\[[0-9;?]*[A-Za-z]//g' "$1" | tr -d '\r\n '; }
 
@@ -302,37 +504,47 @@ wait_for() {
 # type_keys TEXT: sends TEXT to the terminal, even if it has gone.
 type_keys() { (trap '' PIPE; printf '%s' "$1" >&3) 2>/dev/null || true; }
 
-# console_case NAME KEYS LINUX_TYPED LAST_TEXT STATUS: types KEYS at the
-# prompt, with a list "é.txt" in the folder, and waits for LAST_TEXT (as
-# the screen shows it, blanks left out). The Linux build is run on the same
-# list, called l.txt there, with LINUX_TYPED on its standard input.
-console_case() {
-  local name=$1 keys=$2 linux_typed=$3 last_text=$4 want=$5
-  local base="$work/$name" problems="" status linux_status=0 held=no i
-  mkdir -p "$base/linux" "$base/windows"
-  printf '1/a/b/c\r\n' >"$base/windows/é.txt"
-  printf '1/a/b/c\r\n' >"$base/linux/l.txt"
-  (cd "$base/linux" && printf '%s' "$linux_typed" | "$linux_exe" >/dev/null) ||
-    linux_status=$?
+# sh_quote TEXT: TEXT quoted for the shell that script(1) starts.
+sh_quote() { printf "'%s'" "${1//\'/\'\\\'\'}"; }
+
+# windows_path PATH: the absolute path of PATH as wine's drive Z: names it,
+# the form in which Windows hands a dropped file to a program.
+windows_path() {
+  local path
+  path=$(realpath -m "$1")
+  printf 'Z:%s' "${path//\//\\}"
+}
+
+# console_session DIR COMMAND PROMPT KEYS LAST_TEXT: runs the shell COMMAND
+# in DIR on a terminal of its own. Once PROMPT shows, types KEYS (with no
+# PROMPT, types nothing); once LAST_TEXT shows, waits two seconds and
+# presses Enter (PROMPT and LAST_TEXT as the screen shows them, blanks left
+# out). Leaves the screen in $base/screen and sets session_status, the
+# exit status or "none", and session_held, yes when the program was still
+# running two seconds after LAST_TEXT.
+console_session() {
+  local dir=$1 command=$2 prompt=$3 keys=$4 last_text=$5 runner i
+  session_held=no
+  rm -f "$base/keys" "$base/status"
   mkfifo "$base/keys"
   # The terminal must not take Ctrl-Z as "stop wine": on Windows the key
   # reaches the console.
   (
-    cd "$base/windows"
+    cd "$dir"
     status=0
     "${wine_env[@]}" timeout 120 \
-      script -qec "stty susp undef; wine '$windows_exe'" /dev/null \
+      script -qec "stty susp undef; $command" /dev/null \
       <"$base/keys" >"$base/screen" 2>&1 || status=$?
     echo "$status" >"$base/status"
   ) &
-  local runner=$!
+  runner=$!
   exec 3>"$base/keys"
   # What is typed before wine's console takes the terminal is lost.
-  if wait_for "$base/screen" "InputFile="; then
-    type_keys "$keys"
+  if [ -z "$prompt" ] || wait_for "$base/screen" "$prompt"; then
+    [ -z "$prompt" ] || type_keys "$keys"
     if wait_for "$base/screen" "$last_text"; then
       sleep 2
-      [ -f "$base/status" ] || held=yes
+      [ -f "$base/status" ] || session_held=yes
       type_keys $'\r'
       # script(1) ends the session when its input ends: keep it open until
       # the program has ended by itself.
@@ -344,33 +556,121 @@ console_case() {
   fi
   exec 3>&-
   wait "$runner" || true
-  status=$(cat "$base/status" 2>/dev/null || echo none)
+  session_status=$(cat "$base/status" 2>/dev/null || echo none)
+}
+
+# console_case NAME KEYS LINUX_TYPED LAST_TEXT STATUS: types KEYS at the
+# prompt, with a list "é.txt" in the folder, and waits for LAST_TEXT. The
+# Linux build is run on the same list, called l.txt there, with
+# LINUX_TYPED on its standard input.
+console_case() {
+  local name=$1 keys=$2 linux_typed=$3 last_text=$4 want=$5
+  local base="$work/$name" problems="" linux_status=0
+  mkdir -p "$base/linux" "$base/windows"
+  printf '1/a/b/c\r\n' >"$base/windows/é.txt"
+  printf '1/a/b/c\r\n' >"$base/linux/l.txt"
+  (cd "$base/linux" && printf '%s' "$linux_typed" | "$linux_exe" >/dev/null) ||
+    linux_status=$?
+  console_session "$base/windows" "wine $(sh_quote "$windows_exe")" \
+    "InputFile=" "$keys" "$last_text"
   [ "$linux_status" = "$want" ] ||
     note "the Linux build ended with $linux_status, not $want"
-  [ "$status" = "$want" ] || note "exit status $status, not $want"
-  [ "$held" = yes ] || note "the window was not held open after $last_text"
+  [ "$session_status" = "$want" ] ||
+    note "exit status $session_status, not $want"
+  [ "$session_held" = yes ] ||
+    note "the window was not held open after $last_text"
   [ -z "$problems" ] ||
     note "the screen showed: $(console_text "$base/screen" | tail -c 300)"
   rm -f "$base/windows/é.txt" "$base/linux/l.txt"
   same_files
-  report "$name" "status $status, $(ls "$base/linux" | wc -l) files," \
+  report "$name" "status $session_status, $(ls "$base/linux" | wc -l) files," \
     "held until Enter"
+}
+
+# dropped_case NAME LIST: LIST (a path in the case's folder) dropped onto
+# tangocho.exe, which Windows starts in a window of its own with the
+# list's full path as its one argument and a current folder nobody chose
+# (here an empty folder "elsewhere"). The site must appear beside the
+# list, in LIST without its extension, with the bytes the Linux build
+# writes there with -o; the summary, naming that folder, and "Press Enter
+# to close this window." must show, and the window must wait for Enter.
+dropped_case() {
+  local name=$1 list=$2 base="$work/$1" problems="" linux_status=0
+  local site=${2%.*} summary shown side
+  for side in linux windows; do
+    mkdir -p "$base/$side/elsewhere" "$base/$side/$(dirname "$list")"
+    cp "$examples/words.txt" "$base/$side/$list"
+  done
+  summary=$(cd "$base/linux" && "$linux_exe" -o "$site" "$list") ||
+    linux_status=$?
+  summary=${summary/"'$site'"/"'$(windows_path "$base/windows/$site")'"}
+  console_session "$base/windows/elsewhere" \
+    "wine $(sh_quote "$windows_exe") \
+       $(sh_quote "$(windows_path "$base/windows/$list")")" \
+    "" "" "PressEntertoclosethiswindow."
+  shown=$(console_text "$base/screen")
+  [ "$linux_status" = 0 ] || note "the Linux build ended with $linux_status"
+  [ "$session_status" = 0 ] || note "exit status $session_status, not 0"
+  [ "$session_held" = yes ] ||
+    note "the window was not held open after Press Enter"
+  grep -qF "${summary// /}PressEntertoclosethiswindow." <<<"$shown" ||
+    note "the screen did not show: $summary, then Press Enter..."
+  [ -z "$problems" ] || note "the screen showed: $(tail -c 300 <<<"$shown")"
+  same_files
+  report "$name" "status $session_status," \
+    "$(find "$base/linux/$site" -type f | wc -l) files beside the list," \
+    "held until Enter"
+}
+
+# from_command_prompt_case: the same list given to tangocho.exe that cmd
+# starts on the console, as typed at a command prompt: the console is not
+# the program's own, so the site goes into the current folder as on Linux,
+# nothing asks for Enter, and the program ends by itself.
+from_command_prompt_case() {
+  local name=from_command_prompt base="$work/from_command_prompt"
+  local problems="" linux_status=0 shown side
+  for side in linux windows; do
+    mkdir -p "$base/$side/lists"
+    cp "$examples/words.txt" "$base/$side/lists/words.txt"
+  done
+  (cd "$base/linux" && "$linux_exe" lists/words.txt >/dev/null) ||
+    linux_status=$?
+  console_session "$base/windows" \
+    "wine cmd /c $(sh_quote "$(windows_path "$windows_exe")") 'lists\\words.txt'" \
+    "" "" "filesin'.',0unchanged"
+  shown=$(console_text "$base/screen")
+  [ "$linux_status" = 0 ] || note "the Linux build ended with $linux_status"
+  [ "$session_status" = 0 ] || note "exit status $session_status, not 0"
+  [ "$session_held" = no ] || note "the program waited after its summary"
+  if grep -qF "PressEnter" <<<"$shown"; then
+    note "it asked for Enter on a console that is not its own"
+  fi
+  [ -z "$problems" ] || note "the screen showed: $(tail -c 300 <<<"$shown")"
+  same_files
+  report "$name" "status $session_status," \
+    "$(find "$base/linux" -type f | wc -l) files, ended by itself"
 }
 
 # --- the run ----------------------------------------------------------------
 
 start_wine
+keep_wine_running
 check_imports
 for entry in "${cases[@]}"; do
-  read -r name want <<<"$entry"
+  read -r name want reason <<<"$entry"
   run linux "$name"
   run windows "$name"
-  compare "$name" "$want"
+  compare "$name" "$want" "$reason"
 done
 # The name is read in the console's code page, not the ANSI one.
 console_case console_code_page_name 'é.txt'$'\r' $'l.txt\n' "Done..." 0
 # Ctrl-Z at the start of a line still ends the input at a console.
 console_case console_ctrl_z_ends_input $'\x1a\r' "" "Cannotfindthefilename.>>" 1
+# A list dropped onto the program, from a folder with a plain name and from
+# one with a Japanese name and a blank.
+dropped_case dropped_list lists/words.txt
+dropped_case dropped_list_japanese_names "リスト/単語 帳.txt"
+from_command_prompt_case
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -17,6 +17,10 @@ void UseBinaryStandardStreams() {
   // Every CR LF is written by the program itself; a text-mode stdout would
   // turn each into CR CR LF.
   _setmode(_fileno(stdout), _O_BINARY);
+  // The command line's messages end in LF, as its summary on stdout does,
+  // so a script reads the same bytes as on other systems; a text-mode
+  // stderr would add a CR to each. (A console gets them as text anyway.)
+  _setmode(_fileno(stderr), _O_BINARY);
   // The name is read as the same bytes as on other systems. Text mode would
   // only drop the CR of CR LF, which is white space to the name reader
   // anyway, and end the input at a Ctrl-Z byte, so a name piped in from a

@@ -6,8 +6,9 @@ namespace tangocho {
 // What the standard streams and the console window need on Windows. Both
 // do nothing on other systems.
 
-// Makes standard input and output carry bytes unchanged: binary mode on
-// Windows, so no CR is added before a LF and no byte ends the input early.
+// Makes standard input, output and error carry bytes unchanged: binary
+// mode on Windows, so no CR is added before a LF and no byte ends the
+// input early.
 void UseBinaryStandardStreams();
 
 // True on Windows when the program's console window is its own: it was
