@@ -460,14 +460,16 @@ compare() {
   cmp -s "$base/linux.out" "$base/windows.out" ||
     note "console text differs:" \
       "$(cmp "$base/linux.out" "$base/windows.out" 2>&1 || true)"
-  if cmp -s "$base/linux.err" "$base/windows.err"; then
+  # Windows names a file in a folder the Windows way, site\word-001q.html.
+  tr '\\' '/' <"$base/windows.err" >"$base/windows.err.slashed"
+  if cmp -s "$base/linux.err" "$base/windows.err.slashed"; then
     :
   elif [ "$reason" = reason ] &&
        [ -s "$base/linux.err" ] &&
        [ "$(without_reasons "$base/linux.err")" = \
-         "$(without_reasons "$base/windows.err")" ]; then
+         "$(without_reasons "$base/windows.err.slashed")" ]; then
     extra=", reason '$(first_reason "$base/linux.err")' on Linux,"
-    extra+=" '$(first_reason "$base/windows.err")' on Windows"
+    extra+=" '$(first_reason "$base/windows.err.slashed")' on Windows"
   else
     note "standard error differs: $(head -c 300 "$base/windows.err")"
   fi
