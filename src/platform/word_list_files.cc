@@ -181,7 +181,7 @@ std::FILE* SpoolToTemporaryFile(std::FILE* in, int* read_error,
     return nullptr;
   }
   constexpr size_t kBlockSize = size_t{64} * 1024;
-  auto block = std::make_unique<char[]>(kBlockSize);
+  auto block = std::make_unique_for_overwrite<char[]>(kBlockSize);
   for (;;) {
     errno = 0;
     size_t n = std::fread(block.get(), 1, kBlockSize, in);

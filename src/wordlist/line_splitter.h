@@ -54,9 +54,6 @@ class LineSplitter {
 
   // True once a Ctrl-Z byte has ended the list.
   bool ended_at_ctrl_z() const { return ended_; }
-  // True when bytes other than nothing stood after that Ctrl-Z in the
-  // block that held it or a later one: the list did not simply end there.
-  bool bytes_after_ctrl_z() const { return bytes_after_end_; }
 
  private:
   static constexpr char kCtrlZ = '\x1A';
@@ -69,7 +66,6 @@ class LineSplitter {
   Line line_;
   bool pending_cr_ = false;  // a CR ended the last block; is a LF next?
   bool ended_ = false;
-  bool bytes_after_end_ = false;
 };
 
 template <typename OnLine>
@@ -92,10 +88,7 @@ void LineSplitter::Emit(OnLine& on_line) {
 
 template <typename OnLine>
 void LineSplitter::Feed(std::string_view bytes, OnLine&& on_line) {
-  if (ended_) {
-    if (!bytes.empty()) bytes_after_end_ = true;
-    return;
-  }
+  if (ended_) return;
   const char* p = bytes.data();
   const char* end = p + bytes.size();
   if (pending_cr_ && p < end) {
@@ -131,7 +124,6 @@ void LineSplitter::Feed(std::string_view bytes, OnLine&& on_line) {
     char c = *p++;
     if (c == kCtrlZ) {
       ended_ = true;
-      bytes_after_end_ = p < end;
       return;
     }
     if (c == '\r') {

@@ -115,26 +115,5 @@ TEST(LineSplitterTest, TextEndsAtTheFirstNul) {
   EXPECT_EQ(sizes, (std::vector<size_t>{8, 2}));
 }
 
-TEST(LineSplitterTest, TellsWhetherAnythingFollowedTheCtrlZ) {
-  const struct Case {
-    std::vector<std::string> blocks;
-    bool ended, bytes_after;
-  } cases[] = {
-      {{"a\n"}, false, false},
-      {{"a\n\x1A"}, true, false},
-      {{"a\n\x1A", ""}, true, false},
-      {{"a\n\x1A" "b"}, true, true},
-      {{"a\n\x1A", "b"}, true, true},
-  };
-  for (const Case& c : cases) {
-    LineSplitter splitter;
-    for (const std::string& block : c.blocks) {
-      splitter.Feed(block, [](const Line&) {});
-    }
-    EXPECT_EQ(splitter.ended_at_ctrl_z(), c.ended);
-    EXPECT_EQ(splitter.bytes_after_ctrl_z(), c.bytes_after);
-  }
-}
-
 }  // namespace
 }  // namespace tangocho

@@ -110,7 +110,7 @@ CheckedList CheckUnmarked(ByteSource& source, const ListFormat& format,
 }  // namespace
 
 bool ReadWholeList(ByteSource& source, EntryReader& reader, EntrySink& sink) {
-  auto block = std::make_unique<char[]>(kBlockSize);
+  auto block = std::make_unique_for_overwrite<char[]>(kBlockSize);
   return ReadOn(source, "", false, block.get(), reader, sink);
 }
 
@@ -121,7 +121,7 @@ CheckedList CheckPass(ByteSource& source, const EncodingChoice& choice,
     bool read_whole = ReadWholeList(source, reading.reader, reading.numbers);
     return Checked(read_whole, reading);
   }
-  auto block = std::make_unique<char[]>(kBlockSize);
+  auto block = std::make_unique_for_overwrite<char[]>(kBlockSize);
   bool source_ended = false;
   std::string head = ReadHead(source, block.get(), &source_ended);
   if (head.size() < 3 && source.error() != 0) {

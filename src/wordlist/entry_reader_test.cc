@@ -1,0 +1,124 @@
+#include "wordlist/entry_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tangocho {
+namespace {
+
+// An entry as a table spells it: "(null)" for a field the entry lacks.
+struct Entry {
+  int32_t number;
+  std::string word, answer, label;
+  uint32_t line;
+  bool operator==(const Entry&) const = default;
+};
+
+void PrintTo(const Entry& e, std::ostream* out) {
+  *out << e.number << " " << testing::PrintToString(e.word) << " "
+       << testing::PrintToString(e.answer) << " "
+       << testing::PrintToString(e.label) << " line " << e.line;
+}
+
+std::string Text(const std::optional<std::string_view>& field) {
+  return field ? std::string(*field) : "(null)";
+}
+
+class Entries : public EntrySink {
+ public:
+  void OnEntry(const ListEntry& entry) override {
+    all.push_back({entry.fields.number, Text(entry.fields.word),
+                   Text(entry.fields.answer), Text(entry.fields.label),
+                   entry.line});
+  }
+  std::vector<Entry> all;
+};
+
+// What `raw` gives fed `chunk` bytes at a time, all of it even past a
+// Ctrl-Z, and what the reader saw of a Ctrl-Z.
+struct Reading {
+  std::vector<Entry> entries;
+  std::optional<EntryReader::CtrlZ> ctrl_z;
+};
+
+Reading Read(std::string_view raw, ListEncoding encoding,
+             const ListFormat& format, size_t chunk) {
+  EntryReader reader(encoding, format);
+  Entries entries;
+  for (size_t at = 0; at < raw.size(); at += chunk) {
+    reader.Feed(raw.substr(at, chunk), entries);
+  }
+  reader.Finish(entries);
+  return {entries.all, reader.ctrl_z()};
+}
+
+const ListFormat kSlash;
+const ListFormat kCsv{ListSyntax::kCsv, false, false};
+const ListFormat kCsvHeader{ListSyntax::kCsv, false, true};
+const ListFormat kTsvNumbered{ListSyntax::kTsv, true, false};
+
+TEST(EntryReaderTest, MakesEntriesInEachFormat) {
+  const struct Case {
+    std::string raw;
+    ListEncoding encoding;
+    ListFormat format;
+    std::vector<Entry> entries;
+  } cases[] = {
+      {"1/a/b/c\r\n\n2/d", ListEncoding::kShiftJis, kSlash,
+       {{1, "a", "b", "c\n", 1}, {0, "(null)", "(null)", "(null)", 2},
+        {2, "d", "(null)", "(null)", 3}}},
+      // UTF-8 made Shift_JIS before the line is split: りんご.
+      {"\xEF\xBB\xBF" "5/\xE3\x82\x8A\xE3\x82\x93\xE3\x81\x94\n",
+       ListEncoding::kUtf8, kSlash,
+       {{5, "\x82\xE8\x82\xF1\x82\xB2\n", "(null)", "(null)", 1}}},
+      // Cells are text: escaped, and never "(null)".
+      {"7,A<B & C,\"x, \"\"y\"\"\"\r\n8\r\n", ListEncoding::kShiftJis, kCsv,
+       {{7, "A&lt;B &amp; C", "x, \"y\"", "", 1}, {8, "", "", "", 2}}},
+      {"number,word\n\n3,w,a,l,extra\n", ListEncoding::kShiftJis, kCsvHeader,
+       {{3, "w", "a", "l", 3}}},
+      // Escaped before being made Shift_JIS: the reference stays one.
+      {"caf\xC3\xA9\t&\n\tb\n", ListEncoding::kUtf8, kTsvNumbered,
+       {{1, "caf&#233;", "&amp;", "", 1}, {2, "", "b", "", 2}}},
+  };
+  for (const Case& c : cases) {
+    for (size_t chunk : {size_t{1}, size_t{3}, size_t{1} << 16}) {
+      EXPECT_EQ(Read(c.raw, c.encoding, c.format, chunk).entries, c.entries)
+          << testing::PrintToString(c.raw) << " chunk " << chunk;
+    }
+  }
+}
+
+TEST(EntryReaderTest, TellsWhereACtrlZEndedTheList) {
+  const struct Case {
+    std::string raw;
+    ListEncoding encoding;
+    ListFormat format;
+    std::optional<uint32_t> line;
+    bool bytes_after;
+  } cases[] = {
+      {"1/a\n2/b\n", ListEncoding::kShiftJis, kSlash, std::nullopt, false},
+      {"1/a\n2/b\n\x1A", ListEncoding::kShiftJis, kSlash, 3, false},
+      {"1/a\r\n2/b\x1A" "3/c\n", ListEncoding::kShiftJis, kSlash, 2, true},
+      {"1,\"a\nb\"\n\x1A\n", ListEncoding::kShiftJis, kCsv, 3, true},
+      // In UTF-16 the character U+001A ends the list.
+      {std::string("\xFF\xFE" "1\0\n\0\x1A\0", 8), ListEncoding::kUtf16Le,
+       kSlash, 2, false},
+  };
+  for (const Case& c : cases) {
+    for (size_t chunk : {size_t{1}, size_t{2}, size_t{1} << 16}) {
+      std::optional<EntryReader::CtrlZ> ctrl_z =
+          Read(c.raw, c.encoding, c.format, chunk).ctrl_z;
+      const std::string at =
+          testing::PrintToString(c.raw) + " chunk " + std::to_string(chunk);
+      ASSERT_EQ(ctrl_z.has_value(), c.line.has_value()) << at;
+      if (!ctrl_z) continue;
+      EXPECT_EQ(ctrl_z->line, *c.line) << at;
+      EXPECT_EQ(ctrl_z->bytes_after, c.bytes_after) << at;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tangocho
