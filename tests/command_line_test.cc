@@ -160,6 +160,38 @@ TEST(CommandLineHelpTest, PrintsUsageAndNothingElse) {
   EXPECT_TRUE(ReadSite(dir.path()).empty());
 }
 
+// The options that shape a site work in the dialogue too; its console
+// text stays the classic one, bare page names and all.
+TEST(DialogueOptionsTest, OutputFolderIsMadeFirst) {
+  TempDir dir;
+  WriteFileBytes(dir / "list.txt", kList);
+  fs::create_directories(dir / "site" / "word-002a.html");
+  RunOptions options;
+  options.cwd = dir.path();
+  options.args = {"-o", "site"};
+  options.input = "list.txt\n";
+  RunResult run = RunTangocho(options);
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, expected::BannerAndPrompt() +
+                         "Cannot Create word-002a.html\r\n"
+                         "Words Counts = 002\r\nDone...");
+
+  options.args = {"-o", "list.txt/site"};
+  run = RunTangocho(options);
+  EXPECT_EQ(run.exit_status, 1);
+  const std::string banner = expected::BannerAndPrompt();
+  EXPECT_EQ(run.out, banner.substr(0, banner.size() - 13) +
+                         "Cannot Create list.txt/site\r\n")
+      << "the banner, then the message: no prompt, nothing read";
+  EXPECT_FALSE(fs::exists(dir / "list.txt/site"));
+
+  options.args = {"--check"};
+  run = RunTangocho(options);
+  EXPECT_EQ(run.exit_status, 2);
+  EXPECT_EQ(run.out, "");
+}
+
 // The command line and the dialogue are two doors to one site.
 TEST(CommandLineSiteTest, IsTheDialoguesSiteByteForByte) {
   TempDir dir;

@@ -22,7 +22,7 @@ void Console::Print(std::string_view text) {
 
 void Console::Flush() { (void)std::fflush(out_); }
 
-std::optional<std::string> Console::ReadWord() {
+std::optional<std::string> Console::ReadListName() {
   int c = std::getc(in_);
   while (IsWordSpace(c)) c = std::getc(in_);
   if (c == EOF) return std::nullopt;

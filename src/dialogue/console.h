@@ -21,11 +21,12 @@ class Console {
   // Sends everything printed so far, as a prompt must be before a wait.
   void Flush();
 
-  // Reads one word: skips blanks, tabs, line ends, VT, FF and CR across
-  // any number of lines, then takes bytes up to the next such byte or the
-  // end of the input. A word of any length is held whole. Returns nullopt
-  // when the input ends before a word starts.
-  std::optional<std::string> ReadWord();
+  // Reads the word list's name as typed, one word: skips blanks, tabs,
+  // line ends, VT, FF and CR across any number of lines, then takes bytes
+  // up to the next such byte or the end of the input. A name of any
+  // length is held whole. Returns nullopt when the input ends before a
+  // name starts.
+  std::optional<std::string> ReadListName();
 
  private:
   std::FILE* in_;

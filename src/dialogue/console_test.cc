@@ -55,7 +55,7 @@ TEST_F(ConsoleTest, ReadsOneWordAfterAnyWhiteSpace) {
     SetUp();
     Type(c.typed);
     Console console(in_, out_);
-    EXPECT_EQ(console.ReadWord(), c.word) << "typed: " << c.typed;
+    EXPECT_EQ(console.ReadListName(), c.word) << "typed: " << c.typed;
   }
 }
 

@@ -69,7 +69,7 @@ int RunDialogue(Console& console, const DialogueOptions& options) {
   console.Print("Input File = ");
   console.Flush();
 
-  std::optional<std::string> typed = console.ReadWord();
+  std::optional<std::string> typed = console.ReadListName();
   const std::string name = typed ? WordListName(*typed) : std::string();
   ClassicReporter reporter(console, name);
   if (!typed) {

@@ -1,5 +1,6 @@
 #include "pages/index_page.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "support/expected_pages.h"
@@ -7,6 +8,8 @@
 
 namespace tangocho {
 namespace {
+
+using testing::Contains;
 
 std::string Render(const std::vector<int32_t>& numbers, size_t block) {
   std::string page;
@@ -22,6 +25,17 @@ std::vector<int32_t> Numbers(int count) {
   std::vector<int32_t> numbers;
   for (int i = 1; i <= count; ++i) numbers.push_back(i);
   return numbers;
+}
+
+// The page's lines, each without its CR LF.
+std::vector<std::string> Lines(const std::string& page) {
+  std::vector<std::string> lines;
+  for (size_t start = 0, end; (end = page.find("\r\n", start)) !=
+                              std::string::npos;
+       start = end + 2) {
+    lines.push_back(page.substr(start, end - start));
+  }
+  return lines;
 }
 
 std::vector<std::string> Texts(const std::vector<int32_t>& numbers) {
@@ -77,18 +91,10 @@ TEST(IndexPageTest, RowCountsFollowTheCount) {
     size_t opened, closed;
   } cases[] = {{0, 0, 0}, {10, 1, 1}, {11, 2, 1}, {25, 3, 2}, {1200, 120, 120}};
   for (const auto& c : cases) {
-    std::string page = Render(Numbers(c.count), 500);
-    size_t opened = 0, closed = 0;
-    for (size_t i = 0; (i = page.find("  <tr>\r\n", i)) != std::string::npos;
-         ++i) {
-      ++opened;
-    }
-    for (size_t i = 0; (i = page.find("  </tr>\r\n", i)) != std::string::npos;
-         ++i) {
-      ++closed;
-    }
-    EXPECT_EQ(opened, c.opened) << "count " << c.count;
-    EXPECT_EQ(closed, c.closed + 1) << "count " << c.count;  // + the top bar
+    const std::vector<std::string> lines = Lines(Render(Numbers(c.count), 500));
+    EXPECT_THAT(lines, Contains("  <tr>").Times(c.opened)) << c.count;
+    // The top bar's row closes too.
+    EXPECT_THAT(lines, Contains("  </tr>").Times(c.closed + 1)) << c.count;
   }
 }
 

@@ -196,23 +196,23 @@ void CheckPages(std::string_view bytes) {
   EntryReader reader(checked.encoding, {});
   PageChecker pages(checked.numbers);
   CHECK(ReadWholeList(page_source, reader, pages));
-  NumberList q_number = pages.numbers;
-  CHECK(q_number == checked.numbers);
-  if (q_number.size() > kIndexCellsPerInput) {
-    q_number.resize(kIndexCellsPerInput);
+  NumberList page_numbers = pages.numbers;
+  CHECK(page_numbers == checked.numbers);
+  if (page_numbers.size() > kIndexCellsPerInput) {
+    page_numbers.resize(kIndexCellsPerInput);
   }
 
   // The index written a block of cells at a time is the index written whole.
   std::string whole;
   RenderIndexHead(&whole);
-  RenderIndexCells(q_number, 0, q_number.size(), &whole);
+  RenderIndexCells(page_numbers, 0, page_numbers.size(), &whole);
   RenderIndexTail(&whole);
   CheckPage(whole);
   std::string blocks;
   RenderIndexHead(&blocks);
   size_t block = 1 + bytes.size() % 7;
-  for (size_t first = 0; first < q_number.size(); first += block) {
-    RenderIndexCells(q_number, first, first + block, &blocks);
+  for (size_t first = 0; first < page_numbers.size(); first += block) {
+    RenderIndexCells(page_numbers, first, first + block, &blocks);
   }
   RenderIndexTail(&blocks);
   CHECK(blocks == whole);
