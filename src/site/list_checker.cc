@@ -5,7 +5,7 @@
 
 #include "pages/page_text.h"
 #include "site/reachability.h"
-#include "wordlist/number_text.h"
+#include "wordlist/entry_number.h"
 #include "wordlist/quoted_text.h"
 #include "wordlist/shift_jis.h"
 #include "wordlist/unicode_decoder.h"

@@ -18,6 +18,18 @@ int32_t ParseEntryNumber(std::string_view text);
 // no first field at all gets number 0, like a line with no digits.
 int32_t EntryNumberOf(std::optional<std::string_view> first_field);
 
+// How well the text an entry number is read from says the number.
+enum class NumberText {
+  kAlone,     // blanks, a sign, digits, blanks: the number and nothing else
+  kNoDigits,  // no digits where the number should start: it reads as 0
+  kNotAlone,  // digits with more after them ("12abc" reads as 12)
+  kTooLarge,  // outside -2147483648..2147483647: it reads as a wrapped value
+};
+
+// Judges `text` as ParseEntryNumber reads it. White space after the
+// digits, a line end included, still leaves the number standing alone.
+NumberText JudgeNumberText(std::string_view text);
+
 }  // namespace tangocho
 
 #endif  // TANGOCHO_WORDLIST_ENTRY_NUMBER_H_
