@@ -39,6 +39,7 @@ class Entries : public EntrySink {
 // What `raw` gives fed `chunk` bytes at a time, all of it even past a
 // Ctrl-Z, and what the reader saw of a Ctrl-Z.
 struct Reading {
+  // cppcheck-suppress unusedStructMember ; read through Read(...).entries
   std::vector<Entry> entries;
   std::optional<EntryReader::CtrlZ> ctrl_z;
 };
