@@ -13,7 +13,7 @@ namespace {
 template <typename... Args>
 std::string Format(const char* format, Args... args) {
   char text[160];
-  std::snprintf(text, sizeof text, format, args...);
+  (void)std::snprintf(text, sizeof text, format, args...);
   return text;
 }
 
