@@ -26,6 +26,24 @@ std::string RepeatWholeCharacters(std::string_view text, size_t bytes) {
   return out;
 }
 
+// The byte length of the Shift_JIS character at the start of `text`.
+size_t CharacterWidth(std::string_view text) {
+  return text.size() >= 2 && IsShiftJisLeadByte(text[0]) ? 2 : 1;
+}
+
+// `answer` one character longer (line `n` odd) or shorter (even).
+std::string ChangeAnswer(const std::string& answer, size_t n) {
+  if (n % 2 == 1) return answer + answer.substr(0, CharacterWidth(answer));
+  // The last character's start: walk the characters from the front, as a
+  // trail byte may look like a lead byte.
+  size_t last = 0;
+  for (size_t pos = 0; pos < answer.size();
+       pos += CharacterWidth(std::string_view(answer).substr(pos))) {
+    last = pos;
+  }
+  return last == 0 ? "-" : answer.substr(0, last);
+}
+
 std::vector<std::string_view> SplitFields(std::string_view line) {
   std::vector<std::string_view> fields;
   for (size_t start = 0;;) {
@@ -86,6 +104,18 @@ std::string MakeWordList(const std::vector<ExampleEntry>& examples,
   std::string list;
   for (size_t n = 1; n <= lines; ++n) {
     list += WordListLine(examples, n, line_bytes);
+  }
+  return list;
+}
+
+std::string MakeChangedWordList(const std::vector<ExampleEntry>& examples,
+                                size_t lines) {
+  std::string list;
+  for (size_t n = 1; n <= lines; ++n) {
+    ExampleEntry changed = examples[(n - 1) % examples.size()];
+    changed.answer = ChangeAnswer(changed.answer, n);
+    // A list of one entry puts it on line n as it is.
+    list += WordListLine({changed}, n);
   }
   return list;
 }

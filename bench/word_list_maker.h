@@ -35,6 +35,17 @@ std::string WordListLine(const std::vector<ExampleEntry>& examples, size_t n,
 std::string MakeWordList(const std::vector<ExampleEntry>& examples,
                          size_t lines, size_t line_bytes = 0);
 
+// The list MakeWordList(examples, lines) makes with every answer changed
+// in its bytes and its length, and nothing else: the answers of odd lines
+// get their first character once more at the end, those of even lines
+// lose their last character (one of a single character becomes "-").
+// So every answer page of the two lists differs, half of them longer and
+// half shorter either way, while the question pages stay the same. An
+// answer of one single-byte character would not change length; the
+// example list has none.
+std::string MakeChangedWordList(const std::vector<ExampleEntry>& examples,
+                                size_t lines);
+
 }  // namespace tangocho_bench
 
 #endif  // TANGOCHO_BENCH_WORD_LIST_MAKER_H_

@@ -1,0 +1,229 @@
+#include "site_runs.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string_view>
+
+#include "pages/page_text.h"
+#include "pages/text_constants.h"
+#include "platform/output_folder.h"
+#include "platform/word_list_files.h"
+#include "site/site_builder.h"
+#include "site/site_reporter.h"
+#include "word_list_maker.h"
+
+namespace tangocho_bench {
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Hears nothing but failures: a run of the benchmark must not fail, and
+// it is checked.
+class SilentReporter : public tangocho::SiteReporter {
+ public:
+  void CannotOpenList(int) override { failed = true; }
+  void CannotReadList(int) override { failed = true; }
+  void CannotCreate(std::string_view, int) override { failed = true; }
+  void IsTheWordList(std::string_view) override { failed = true; }
+  void CannotWrite(std::string_view, int) override { failed = true; }
+  void EntriesCounted(size_t) override {}
+  bool failed = false;
+};
+
+// Builds the site of the list at `list_path` into `folder` and returns
+// how many of its files were left unchanged. Throws unless every one of
+// the 2 `lines` + 2 files is in place.
+size_t RunSite(const std::string& list_path, const fs::path& folder,
+               size_t lines) {
+  tangocho::NamedWordList list(list_path, tangocho::ListNaming::kPath);
+  SilentReporter reporter;
+  tangocho::SiteSummary summary =
+      tangocho::BuildSite(list, tangocho::OutputFolder(folder.string()),
+                          tangocho::SiteOptions{}, reporter);
+  if (!summary.list_read || reporter.failed || summary.any_file_failed ||
+      summary.files != 2 * lines + 2) {
+    throw std::runtime_error("a run over " + list_path + " failed");
+  }
+  return summary.unchanged;
+}
+
+// Times RunSite and checks that it left `unchanged` files unchanged.
+double TimeRun(const std::string& list_path, const fs::path& folder,
+               size_t lines, size_t unchanged) {
+  Clock::time_point start = Clock::now();
+  size_t left = RunSite(list_path, folder, lines);
+  double seconds = SecondsSince(start);
+  if (left != unchanged) {
+    throw std::runtime_error("a run left " + std::to_string(left) +
+                             " files unchanged, not " +
+                             std::to_string(unchanged));
+  }
+  return seconds;
+}
+
+// The names of a site's files in the order a run writes them, for a list
+// whose entries are numbered 1 to `lines`: each entry's two pages, then
+// the index and the style sheet.
+std::vector<std::string> NamesInOrder(size_t lines) {
+  std::vector<std::string> names;
+  for (size_t n = 1; n <= lines; ++n) {
+    auto number = static_cast<int32_t>(n);
+    names.emplace_back(
+        tangocho::MakePageName(tangocho::kQuestionPageFormat, number).data());
+    names.emplace_back(
+        tangocho::MakePageName(tangocho::kAnswerPageFormat, number).data());
+  }
+  names.emplace_back(tangocho::kIndexPageName);
+  names.emplace_back(tangocho::kStyleSheetName);
+  return names;
+}
+
+// The site a run over `list_path` leaves in a scratch folder; throws when
+// the folder holds anything but the files of `lines` entries.
+tangocho_test::Site SiteOfRun(const std::string& list_path, size_t lines) {
+  tangocho_test::TempDir scratch;
+  RunSite(list_path, scratch.path(), lines);
+  tangocho_test::Site site = tangocho_test::ReadSite(scratch.path());
+  if (tangocho_test::ListDir(scratch.path()).size() != 2 * lines + 2 ||
+      site.size() != 2 * lines + 2) {
+    throw std::runtime_error("a run wrote other files than its site");
+  }
+  return site;
+}
+
+// The files of `site` in the order a run writes them.
+std::vector<OutputBytes> InWritingOrder(const tangocho_test::Site& site,
+                                        size_t lines) {
+  std::vector<OutputBytes> files;
+  for (const std::string& name : NamesInOrder(lines)) {
+    auto found = site.find(name);
+    if (found == site.end()) {
+      throw std::runtime_error("a run did not write " + name);
+    }
+    files.push_back({name, found->second});
+  }
+  return files;
+}
+
+// Throws unless `changed` differs from `site` exactly in the answer pages,
+// each of another length, as many longer as shorter (one more longer for
+// an odd count).
+void CheckChangedSite(const tangocho_test::Site& site,
+                      const tangocho_test::Site& changed, size_t lines) {
+  size_t longer = 0;
+  size_t shorter = 0;
+  for (const auto& [name, bytes] : site) {
+    const std::string& other = changed.at(name);
+    bool answer_page = name.size() > 6 && name.compare(name.size() - 6, 6,
+                                                       "a.html") == 0;
+    if (!answer_page) {
+      if (other != bytes) throw std::runtime_error(name + " changed");
+      continue;
+    }
+    if (other.size() > bytes.size()) ++longer;
+    if (other.size() < bytes.size()) ++shorter;
+  }
+  if (longer + shorter != lines || longer != shorter + lines % 2) {
+    throw std::runtime_error("the changed list changes the wrong pages");
+  }
+}
+
+std::unique_ptr<SiteFixture> MakeFixture(size_t lines) {
+  static const auto examples =
+      ReadExampleEntries(TANGOCHO_EXAMPLES_DIR "/words.txt");
+  auto fixture = std::make_unique<SiteFixture>();
+  fixture->lines = lines;
+  fixture->list = MakeWordList(examples, lines);
+  fixture->list_path = (fixture->dir / "words.txt").string();
+  tangocho_test::WriteFileBytes(fixture->list_path, fixture->list);
+  fixture->changed_list_path = (fixture->dir / "changed-words.txt").string();
+  tangocho_test::WriteFileBytes(fixture->changed_list_path,
+                                MakeChangedWordList(examples, lines));
+
+  tangocho_test::Site site = SiteOfRun(fixture->list_path, lines);
+  CheckChangedSite(site, SiteOfRun(fixture->changed_list_path, lines), lines);
+  fixture->files = InWritingOrder(site, lines);
+  return fixture;
+}
+
+}  // namespace
+
+const SiteFixture& FixtureFor(size_t lines) {
+  static std::map<size_t, std::unique_ptr<SiteFixture>> fixtures;
+  std::unique_ptr<SiteFixture>& fixture = fixtures[lines];
+  if (!fixture) fixture = MakeFixture(lines);
+  return *fixture;
+}
+
+double TimeSite(const SiteFixture& fixture) {
+  double seconds = 0;
+  {
+    tangocho_test::TempDir fresh;
+    seconds = TimeRun(fixture.list_path, fresh.path(), fixture.lines, 0);
+  }
+  // The removal's journal commit lands here, not in the next timed run.
+  sync();
+  return seconds;
+}
+
+double TimeFloor(const SiteFixture& fixture) {
+  double seconds = 0;
+  {
+    tangocho_test::TempDir fresh;
+    // The program joins the folder and the name for every open too.
+    std::vector<std::string> paths;
+    paths.reserve(fixture.files.size());
+    for (const OutputBytes& file : fixture.files) {
+      paths.push_back((fresh / file.name).string());
+    }
+    bool written = true;
+    Clock::time_point start = Clock::now();
+    for (size_t i = 0; written && i < paths.size(); ++i) {
+      const std::string& bytes = fixture.files[i].bytes;
+      int fd = open(paths[i].c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+      ssize_t wrote = fd < 0 ? -1 : write(fd, bytes.data(), bytes.size());
+      written = fd >= 0 && close(fd) == 0 &&
+                wrote == static_cast<ssize_t>(bytes.size());
+    }
+    seconds = SecondsSince(start);
+    if (!written) throw std::runtime_error("a file could not be written");
+  }
+  sync();
+  return seconds;
+}
+
+EarlierSite::EarlierSite(const SiteFixture& fixture) : fixture_(fixture) {
+  RunSite(fixture_.list_path, dir_.path(), fixture_.lines);
+}
+
+double EarlierSite::TimeRerun() {
+  sync();
+  const std::string& list_path = changed_on_disk_ ? fixture_.changed_list_path
+                                                  : fixture_.list_path;
+  return TimeRun(list_path, dir_.path(), fixture_.lines,
+                 2 * fixture_.lines + 2);
+}
+
+double EarlierSite::TimeChangedRerun() {
+  sync();
+  changed_on_disk_ = !changed_on_disk_;
+  const std::string& list_path = changed_on_disk_ ? fixture_.changed_list_path
+                                                  : fixture_.list_path;
+  // The question pages, the index and the style sheet stay as they are.
+  return TimeRun(list_path, dir_.path(), fixture_.lines, fixture_.lines + 2);
+}
+
+}  // namespace tangocho_bench
