@@ -12,8 +12,10 @@ namespace {
 
 void Mark(const std::string& name) { (void)access(("mark-" + name).c_str(), F_OK); }
 
-void WritePage(const tangocho::OutputFolder& folder, const std::string& page) {
-  tangocho::SiteFile file(folder, "page.html", std::nullopt, page);
+void WritePage(const tangocho::OutputFolder& folder, const std::string& page,
+               bool likely_new = false) {
+  tangocho::SiteFile file(folder, "page.html", std::nullopt, page,
+                          likely_new);
   file.Write(page);
   (void)file.Close();
 }
@@ -35,6 +37,13 @@ int main(int argc, char** argv) {
   WritePage(folder, page.substr(0, 1000));
   Mark("changed");
   WritePage(folder, std::string(1000, 'y'));
+  // With the hint that the page is likely new, as in a fresh site.
+  Mark("hinted-unchanged");
+  WritePage(folder, std::string(1000, 'y'), true);
+  Mark("remove");
+  (void)unlink((std::string(argv[1]) + "/page.html").c_str());
+  Mark("hinted-new");
+  WritePage(folder, page, true);
   Mark("end");
   return 0;
 }

@@ -6,9 +6,13 @@ namespace {
 
 // `n` with a comma between each group of three digits.
 std::string GroupedDigits(size_t n) {
-  std::string digits = std::to_string(n);
-  for (size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
-  return digits;
+  const std::string digits = std::to_string(n);
+  std::string grouped;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped.push_back(',');
+    grouped.push_back(digits[i]);
+  }
+  return grouped;
 }
 
 }  // namespace
@@ -39,7 +43,9 @@ void ProgressLine::Update(size_t done, size_t total) {
 
 void ProgressLine::Erase() {
   if (shown_width_ == 0) return;
-  writer_("\r" + std::string(shown_width_, ' ') + "\r");
+  std::string blank("\r");
+  blank.append(shown_width_, ' ').append("\r");
+  writer_(blank);
   shown_width_ = 0;
 }
 

@@ -29,6 +29,9 @@ struct FileFacts {
 };
 
 enum class OpenAccess {
+  // Read and write, a file made now (mode 0666 less the umask); EEXIST
+  // when the name is taken by anything, a dangling symbolic link too.
+  kCreateNew,
   // Read and write, made (mode 0666 less the umask) when missing; an
   // existing file keeps its bytes: nothing is ever truncated by opening.
   kReadWriteCreate,

@@ -20,6 +20,8 @@ constexpr int kCommonFlags = O_CLOEXEC | O_NOCTTY;
 
 int FlagsFor(OpenAccess access) {
   switch (access) {
+    case OpenAccess::kCreateNew:
+      return O_RDWR | O_CREAT | O_EXCL | kCommonFlags;
     case OpenAccess::kReadWriteCreate:
       return O_RDWR | O_CREAT | kCommonFlags;
     case OpenAccess::kWriteOnly:

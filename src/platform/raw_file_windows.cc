@@ -27,6 +27,8 @@ int FlagsFor(OpenAccess access) {
   // _O_NOINHERIT: no program we might start inherits the file.
   constexpr int kCommonFlags = _O_BINARY | _O_NOINHERIT;
   switch (access) {
+    case OpenAccess::kCreateNew:
+      return _O_RDWR | _O_CREAT | _O_EXCL | kCommonFlags;
     case OpenAccess::kReadWriteCreate:
       return _O_RDWR | _O_CREAT | kCommonFlags;
     case OpenAccess::kWriteOnly:

@@ -19,10 +19,20 @@ bool MayOpenNarrower(int failure) {
 
 SiteFile::SiteFile(const OutputFolder& folder, std::string_view name,
                    const std::optional<FileIdentity>& word_list,
-                   std::optional<std::string_view> whole_page) {
+                   std::optional<std::string_view> whole_page,
+                   bool likely_new) {
   NativePath path;
   if (int failure = folder.NativePathOf(name, &path)) {
     Decide(FileOutcome::kCannotCreate, failure);
+    return;
+  }
+  // A fresh site's files are made this way at the cost of a fresh file
+  // with no site: one open, one write, one close. Any failure leaves the
+  // decision to the ordinary open below, which then sees the same file.
+  if (likely_new && file_.Open(path, OpenAccess::kCreateNew) == 0) {
+    was_empty_ = true;
+    mode_ = Mode::kNew;
+    same_so_far_ = false;
     return;
   }
   int failure = file_.Open(path, OpenAccess::kReadWriteCreate);
@@ -87,6 +97,7 @@ void SiteFile::Settle(const NativePath& path, Access access,
   switch (access) {
     case Access::kReadWrite:
       mode_ = old_size_ == 0 ? Mode::kNew : Mode::kCompare;
+      was_empty_ = old_size_ == 0;
       break;
     case Access::kWriteOnly:
       mode_ = Mode::kWriteOnly;

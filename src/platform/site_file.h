@@ -65,9 +65,16 @@ class SiteFile {
   // or cannot be written be settled here, so early_outcome() says so
   // before any other file is opened; without it such a file is settled at
   // Close.
+  //
+  // `likely_new` is a hint that the file is probably not there yet (the
+  // last file of the run was not): it is then first made with an open
+  // that fails when the name is taken, and a file made so needs no fstat,
+  // being empty, regular and not the word list. When the name is taken
+  // the file is opened as without the hint, at the cost of one open.
   SiteFile(const OutputFolder& folder, std::string_view name,
            const std::optional<FileIdentity>& word_list,
-           std::optional<std::string_view> whole_page = std::nullopt);
+           std::optional<std::string_view> whole_page = std::nullopt,
+           bool likely_new = false);
   ~SiteFile();  // closes as Close does, dropping the outcome
   SiteFile(const SiteFile&) = delete;
   SiteFile& operator=(const SiteFile&) = delete;
@@ -84,6 +91,10 @@ class SiteFile {
   // Finishes the file (the cut to length, the close) and gives its
   // outcome; later calls give the same outcome again.
   FileOutcome Close();
+
+  // True when the file held no bytes when opened: it was made now, or
+  // was empty. A run whose files come out so is writing a fresh site.
+  bool was_empty() const { return was_empty_; }
 
   // The errno-style error behind kCannotCreate (that of the failed open
   // for writing) or kCannotWrite (the first failure); 0 otherwise.
@@ -120,6 +131,7 @@ class SiteFile {
   std::uint64_t offset_ = 0;    // how many bytes were handed over so far
   bool same_so_far_ = true;     // every byte so far matched the old ones
   bool failed_ = false;
+  bool was_empty_ = false;
   std::string old_bytes_;  // a buffer for the compare
 };
 

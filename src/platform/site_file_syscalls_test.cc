@@ -97,6 +97,11 @@ TEST(SiteFileSyscallsTest, OneCallOfEachKindPerPage) {
             (Calls{"open", "fstat", "pwrite", "ftruncate", "close"}));
   EXPECT_EQ(calls["changed"],
             (Calls{"open", "fstat", "pread", "pwrite", "close"}));
+  // A fresh site's file needs no fstat; a name that turns out to be taken
+  // costs the one open that found it so.
+  EXPECT_EQ(calls["hinted-new"], (Calls{"open", "write", "close"}));
+  EXPECT_EQ(calls["hinted-unchanged"],
+            (Calls{"open", "open", "fstat", "pread", "close"}));
   EXPECT_EQ(trace.find("O_TRUNC"), std::string::npos) << trace;
 }
 

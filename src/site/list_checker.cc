@@ -40,7 +40,9 @@ bool IsShiftJisLead(char c) {
 }
 
 std::string Quoted(std::string_view text, QuotedFrom from) {
-  return "\"" + QuotedText(text, from) + "\"";
+  std::string quoted("\"");
+  quoted.append(QuotedText(text, from)).push_back('"');
+  return quoted;
 }
 
 // "001, 002 and 003", or "001, 002, 003, 004, 005 and 7 more".
@@ -256,19 +258,23 @@ void ListChecker::TellRowsWithoutNumbers() {
 }
 
 void ListChecker::TellDuplicates(const NumberList& page_numbers) {
-  std::vector<size_t> order;
-  for (size_t k = 0; k < page_numbers.size() && k < flags_.size(); ++k) {
+  const uint32_t count =
+      static_cast<uint32_t>(std::min(page_numbers.size(), flags_.size()));
+  std::vector<uint32_t> order;
+  for (uint32_t k = 0; k < count; ++k) {
     if (!(flags_[k] & kTold)) order.push_back(k);
   }
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+  std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
     return page_numbers[a] < page_numbers[b];
   });
-  std::vector<std::pair<size_t, size_t>> later_and_earlier;
+  // Each later entry of a number, with the one before it.
+  std::vector<std::pair<uint32_t, uint32_t>> later_and_earlier;
   for (size_t i = 1; i < order.size(); ++i) {
     if (page_numbers[order[i]] == page_numbers[order[i - 1]]) {
       later_and_earlier.emplace_back(order[i], order[i - 1]);
     }
   }
+  order = std::vector<uint32_t>();
   std::sort(later_and_earlier.begin(), later_and_earlier.end());
   for (const auto& [later, earlier] : later_and_earlier) {
     const std::string there =
@@ -282,40 +288,45 @@ void ListChecker::TellDuplicates(const NumberList& page_numbers) {
 
 void ListChecker::TellMissingFields() {
   if (!rows_.empty()) return;  // cells are empty text, never "(null)"
-  std::vector<size_t> counted;
+  // Lines told already, and lines whose last fields a cut or a NUL took,
+  // are not counted.
+  auto counted = [this](size_t k) { return !(flags_[k] & (kTold | kFieldsCut)); };
+  size_t first = 0;
+  bool any = false;
+  bool no_labels = true;
   for (size_t k = 0; k < flags_.size(); ++k) {
-    if (!(flags_[k] & (kTold | kFieldsCut))) counted.push_back(k);
+    if (!counted(k)) continue;
+    if (!any) first = k;
+    any = true;
+    no_labels = no_labels && (flags_[k] & kNoLabel);
   }
-  if (counted.empty()) return;
-  const bool no_labels = std::all_of(counted.begin(), counted.end(),
-                                     [&](size_t k) { return flags_[k] & kNoLabel; });
+  if (!any) return;
   if (no_labels) {
-    Add(WarningKind::kMissingFields, lines_[counted.front()],
+    Add(WarningKind::kMissingFields, lines_[first],
         "no line has a label (a fourth field), so every page shows "
         "\"(null)\" in its place");
   }
   const uint8_t missing = kNoWord | kNoAnswer | (no_labels ? 0 : kNoLabel);
-  std::vector<size_t> lines;
-  for (size_t k : counted) {
-    if (flags_[k] & missing) lines.push_back(lines_[k]);
-  }
-  if (lines.empty()) return;
   std::vector<std::string> named;
-  for (size_t i = 0; i < lines.size() && i < kNamed; ++i) {
-    named.push_back(std::to_string(lines[i]));
+  size_t total = 0;
+  uint32_t first_line = 0;
+  for (size_t k = 0; k < flags_.size(); ++k) {
+    if (!counted(k) || !(flags_[k] & missing)) continue;
+    if (total == 0) first_line = lines_[k];
+    if (named.size() < kNamed) named.push_back(std::to_string(lines_[k]));
+    ++total;
   }
-  Add(WarningKind::kMissingFields, static_cast<uint32_t>(lines.front()),
-      std::to_string(lines.size()) +
-          (lines.size() == 1 ? " line has" : " lines have") +
+  if (total == 0) return;
+  Add(WarningKind::kMissingFields, first_line,
+      std::to_string(total) + (total == 1 ? " line has" : " lines have") +
           " fewer than four fields, shown as \"(null)\" on the pages: " +
-          (lines.size() == 1 ? "line " : "lines ") +
-          NamedList(named, lines.size()));
+          (total == 1 ? "line " : "lines ") + NamedList(named, total));
 }
 
 void ListChecker::TellUnreachable(const NumberList& page_numbers,
                                   const NumberList& checked_numbers) {
   const Reachability walk = WalkFromTheFirstEntry(page_numbers, checked_numbers);
-  std::vector<size_t> run;  // positions of unreached entries in a row
+  std::vector<uint32_t> run;  // positions of unreached entries in a row
   auto tell = [&] {
     if (run.empty()) return;
     const std::string first = EntryNumberText(page_numbers[run.front()]);
@@ -331,7 +342,7 @@ void ListChecker::TellUnreachable(const NumberList& page_numbers,
     run.clear();
   };
   for (size_t i = 0; i < walk.page_owners.size(); ++i) {
-    const size_t k = walk.page_owners[i];
+    const uint32_t k = walk.page_owners[i];
     if (k < flags_.size() && (flags_[k] & kTold)) continue;
     if (walk.reached[i]) {
       tell();

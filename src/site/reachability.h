@@ -1,7 +1,7 @@
 #ifndef TANGOCHO_SITE_REACHABILITY_H_
 #define TANGOCHO_SITE_REACHABILITY_H_
 
-#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "wordlist/list_entry.h"
@@ -15,14 +15,15 @@ struct Reachability {
   // The position of the entry that wrote each number's pages (the last
   // entry of the number: a later entry replaces an earlier one's pages),
   // in list order.
-  std::vector<size_t> page_owners;
+  std::vector<uint32_t> page_owners;
   // For each of `page_owners`, whether the walk reaches its pages.
   std::vector<bool> reached;
 };
 
 // Walks the site as its pages link: `page_numbers` are the entries'
 // numbers in list order, `checked_numbers` the check pass's, which the
-// NEXT links were made from.
+// NEXT links were made from. Needs a few bytes an entry, so it stays
+// small for lists of any length.
 Reachability WalkFromTheFirstEntry(const NumberList& page_numbers,
                                    const NumberList& checked_numbers);
 

@@ -24,6 +24,15 @@ void Tally(FileOutcome outcome, SiteWriter::FileCounts* counts) {
 
 }  // namespace
 
+std::unique_ptr<SiteFile> SiteWriter::Open(
+    std::string_view name, std::optional<std::string_view> whole_page) {
+  auto file = std::make_unique<SiteFile>(folder_, name, word_list_,
+                                         whole_page, last_was_empty_);
+  if (!file->early_outcome()) last_was_empty_ = file->was_empty();
+  Report(*file, name);
+  return file;
+}
+
 void SiteWriter::Report(const SiteFile& file, std::string_view name) {
   if (!file.early_outcome()) return;
   switch (*file.early_outcome()) {
@@ -67,16 +76,13 @@ void SiteWriter::WriteWordPages(const WordEntry& entry,
   const PageName question_name =
       MakePageName(kQuestionPageFormat, entry.number);
   const PageName answer_name = MakePageName(kAnswerPageFormat, entry.number);
-  SiteFile question(folder_, question_name.data(), word_list_,
-                    question_page_);
-  Report(question, question_name.data());
-  SiteFile answer(folder_, answer_name.data(), word_list_, answer_page_);
-  Report(answer, answer_name.data());
+  std::unique_ptr<SiteFile> question = Open(question_name.data(), question_page_);
+  std::unique_ptr<SiteFile> answer = Open(answer_name.data(), answer_page_);
 
-  question.Write(question_page_);
-  FileOutcome question_outcome = Finish(question, question_name.data());
-  answer.Write(answer_page_);
-  FileOutcome answer_outcome = Finish(answer, answer_name.data());
+  question->Write(question_page_);
+  FileOutcome question_outcome = Finish(*question, question_name.data());
+  answer->Write(answer_page_);
+  FileOutcome answer_outcome = Finish(*answer, answer_name.data());
   page_pairs_.push_back({entry.number, question_outcome, answer_outcome});
 }
 
@@ -85,31 +91,29 @@ void SiteWriter::WriteIndexPage(std::span<const int32_t> numbers) {
   // same however long the list is. The last block goes out with the
   // tail, so an index of one block is one write.
   constexpr size_t kCellsPerBlock = 500;
-  SiteFile file(folder_, kIndexPageName, word_list_);
-  Report(file, kIndexPageName);
+  std::unique_ptr<SiteFile> file = Open(kIndexPageName, std::nullopt);
   std::string block;
   RenderIndexHead(&block);
   for (size_t first = 0; first < numbers.size(); first += kCellsPerBlock) {
     RenderIndexCells(numbers, first, first + kCellsPerBlock, &block);
     if (first + kCellsPerBlock < numbers.size()) {
-      file.Write(block);
+      file->Write(block);
       block.clear();
     }
   }
   RenderIndexTail(&block);
-  file.Write(block);
-  Count(Finish(file, kIndexPageName));
+  file->Write(block);
+  Count(Finish(*file, kIndexPageName));
 }
 
 void SiteWriter::WriteStyleSheet() {
-  SiteFile file(folder_, kStyleSheetName, word_list_, kStyleSheet);
-  Report(file, kStyleSheetName);
-  file.Write(kStyleSheet);
-  Count(Finish(file, kStyleSheetName));
+  std::unique_ptr<SiteFile> file = Open(kStyleSheetName, kStyleSheet);
+  file->Write(kStyleSheet);
+  Count(Finish(*file, kStyleSheetName));
 }
 
-SiteWriter::FileCounts SiteWriter::CountFiles() const {
-  std::vector<PagePair> last_of_each = page_pairs_;
+SiteWriter::FileCounts SiteWriter::CountFiles() {
+  std::vector<PagePair>& last_of_each = page_pairs_;
   std::stable_sort(
       last_of_each.begin(), last_of_each.end(),
       [](const PagePair& a, const PagePair& b) { return a.number < b.number; });

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -42,13 +43,17 @@ class SiteWriter {
     size_t in_place = 0;
     size_t unchanged = 0;
   };
-  FileCounts CountFiles() const;
+  // Called once, when every file is written: it sorts what it kept.
+  FileCounts CountFiles();
   // True when any file could not be created or written.
   bool any_failed() const { return any_failed_; }
 
  private:
-  // Opens `name`, reporting when that already failed. `whole_page` lets a
-  // read-only file that already holds these bytes count as unchanged.
+  // Opens `name` in the folder; `whole_page` lets a read-only file that
+  // already holds these bytes count as unchanged at once.
+  std::unique_ptr<SiteFile> Open(std::string_view name,
+                                 std::optional<std::string_view> whole_page);
+  // Reports a file whose opening already failed.
   void Report(const SiteFile& file, std::string_view name);
   FileOutcome Finish(SiteFile& file, std::string_view name);
   void Count(FileOutcome outcome);
@@ -56,6 +61,9 @@ class SiteWriter {
   const OutputFolder& folder_;
   std::optional<FileIdentity> word_list_;
   SiteReporter& reporter_;
+  // Whether the last file opened was empty: while the files come out new
+  // (a fresh site), the next is made with an open that needs no fstat.
+  bool last_was_empty_ = true;
   std::string question_page_;
   std::string answer_page_;
 
