@@ -25,6 +25,6 @@ const tests = fs.readdirSync(__dirname)
   .sort()
   .map((name) => path.join(__dirname, name));
 const run = spawnSync(process.execPath,
-                      ['--test', '--test-reporter=spec', ...tests],
+                      ['--test', '--test-reporter=tap', ...tests],
                       { stdio: 'inherit' });
 process.exit(run.status ?? 1);
