@@ -13,10 +13,11 @@
 
 #include "pages/page_text.h"
 #include "pages/text_constants.h"
-#include "platform/output_folder.h"
-#include "platform/word_list_files.h"
+#include "platform/system_disk.h"
+#include "site/output_folder.h"
 #include "site/site_builder.h"
 #include "site/site_reporter.h"
+#include "site/word_list_files.h"
 #include "word_list_maker.h"
 
 namespace tangocho_bench {
@@ -50,8 +51,9 @@ size_t RunSite(const std::string& list_path, const fs::path& folder,
                size_t lines) {
   tangocho::NamedWordList list(list_path, tangocho::ListNaming::kPath);
   SilentReporter reporter;
+  tangocho::SystemDisk disk;
   tangocho::SiteSummary summary =
-      tangocho::BuildSite(list, tangocho::OutputFolder(folder.string()),
+      tangocho::BuildSite(list, tangocho::OutputFolder(disk, folder.string()),
                           tangocho::SiteOptions{}, reporter);
   if (!summary.list_read || reporter.failed || summary.any_file_failed ||
       summary.files != 2 * lines + 2) {

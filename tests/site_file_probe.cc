@@ -6,7 +6,8 @@
 
 #include <string>
 
-#include "platform/site_file.h"
+#include "platform/system_disk.h"
+#include "site/site_file.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ void WritePage(const tangocho::OutputFolder& folder, const std::string& page,
 
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
-  const tangocho::OutputFolder folder(argv[1]);
+  tangocho::SystemDisk disk;
+  const tangocho::OutputFolder folder(disk, argv[1]);
   const std::string page(1500, 'x');
   // Warm up, so the memory allocator has its pool before the first mark.
   WritePage(folder, std::string(4000, 'w'));

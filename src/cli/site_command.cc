@@ -7,10 +7,10 @@
 
 #include "cli/progress_line.h"
 #include "platform/console_text.h"
-#include "platform/file_names.h"
-#include "platform/output_folder.h"
-#include "platform/word_list_files.h"
+#include "platform/system_disk.h"
+#include "site/output_folder.h"
 #include "site/site_builder.h"
+#include "site/word_list_files.h"
 
 namespace tangocho {
 
@@ -97,41 +97,26 @@ class CommandReporter : public SiteReporter {
   ProgressLine* progress_;
 };
 
-// The list of the command line. A regular file is read twice where it
-// stands; anything else (standard input, a pipe, a device) can be read
-// only once, so it is copied to a temporary file that both passes read.
+// The list of the command line, opened once; nullptr when it cannot be,
+// which is told.
 std::unique_ptr<WordListOpener> OpenList(const std::string& name,
                                          std::FILE* in, Messages& messages) {
-  std::FILE* stream = in;
-  bool owned = false;
-  if (name != "-") {
-    errno = 0;
-    stream = OpenPath(name, "rb");
-    if (!stream) {
-      messages.Failed("cannot open", name, errno != 0 ? errno : ENOENT);
-      return nullptr;
-    }
-    owned = true;
+  OpenedWordList opened = name == "-" ? TakeWordList(in) : OpenWordListOnce(name);
+  switch (opened.failure) {
+    case OpenedWordList::Failure::kNone:
+      break;
+    case OpenedWordList::Failure::kCannotOpen:
+      messages.Failed("cannot open", name, opened.error);
+      break;
+    case OpenedWordList::Failure::kCannotRead:
+      messages.Failed("cannot read", name, opened.error);
+      break;
+    case OpenedWordList::Failure::kCannotCopy:
+      messages.Say("cannot copy '" + name +
+                   "' to a temporary file: " + Reason(opened.error));
+      break;
   }
-  if (IsRegularFile(stream)) {
-    return std::make_unique<RewindableWordList>(stream, owned);
-  }
-  int read_error = 0;
-  int spool_error = 0;
-  std::FILE* spool = SpoolToTemporaryFile(stream, &read_error, &spool_error);
-  // A list that is not a file was only read; closing it loses nothing.
-  if (owned) (void)std::fclose(stream);
-  if (read_error != 0) {
-    messages.Failed(read_error == EISDIR ? "cannot open" : "cannot read",
-                    name, read_error);
-    return nullptr;
-  }
-  if (spool_error != 0) {
-    messages.Say("cannot copy '" + name +
-                 "' to a temporary file: " + Reason(spool_error));
-    return nullptr;
-  }
-  return std::make_unique<RewindableWordList>(spool, true);
+  return std::move(opened.list);
 }
 
 std::string WarningCount(size_t warnings) {
@@ -162,9 +147,10 @@ int RunSiteCommand(const CommandLine& command, const CommandStreams& streams) {
   }
   Messages messages(streams.err, progress.get());
 
-  OutputFolder folder;
+  SystemDisk disk;
+  OutputFolder folder(disk);
   if (command.output_folder && !check_only) {
-    folder = OutputFolder(*command.output_folder);
+    folder = OutputFolder(disk, *command.output_folder);
     if (int error = folder.Make()) {
       messages.Failed("cannot create directory", *command.output_folder,
                       error);

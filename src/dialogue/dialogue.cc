@@ -4,9 +4,10 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/output_folder.h"
-#include "platform/word_list_files.h"
+#include "platform/system_disk.h"
+#include "site/output_folder.h"
 #include "site/site_builder.h"
+#include "site/word_list_files.h"
 
 namespace tangocho {
 
@@ -58,9 +59,10 @@ std::string WordListName(std::string word) {
 
 int RunDialogue(Console& console, const DialogueOptions& options) {
   console.Print(Banner(options.banner_charset));
-  OutputFolder folder;
+  SystemDisk disk;
+  OutputFolder folder(disk);
   if (options.output_folder) {
-    folder = OutputFolder(*options.output_folder);
+    folder = OutputFolder(disk, *options.output_folder);
     if (folder.Make() != 0) {
       console.Print("Cannot Create " + *options.output_folder + "\n");
       return kDialogueNoWordList;

@@ -114,7 +114,8 @@ int RawFile::Cut(std::uint64_t size) {
   return result == 0 ? 0 : errno;
 }
 
-int RawFile::ReopenFifoForWriting(const NativePath& path) {
+int RawFile::ReopenFifoForWriting(std::string_view utf8_path) {
+  const NativePath path(utf8_path);
   // While our read-write opening stands, we are a reader ourselves, so
   // this write-only open returns at once and the pipe never loses its
   // last writer under a reader that is already there.

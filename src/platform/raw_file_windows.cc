@@ -124,7 +124,7 @@ int RawFile::Cut(std::uint64_t size) {
   return _chsize_s(fd_, static_cast<long long>(size));
 }
 
-int RawFile::ReopenFifoForWriting(const NativePath&) {
+int RawFile::ReopenFifoForWriting(std::string_view) {
   // Windows has no FIFOs among its files; Inspect never reports one.
   return ENOSYS;
 }

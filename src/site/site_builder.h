@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "platform/output_folder.h"
+#include "site/output_folder.h"
 #include "site/site_reporter.h"
 #include "site/word_list_opener.h"
 #include "wordlist/list_encoding.h"

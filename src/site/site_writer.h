@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/output_folder.h"
-#include "platform/site_file.h"
+#include "site/output_folder.h"
+#include "site/site_file.h"
 #include "site/site_reporter.h"
 #include "wordlist/word_entry.h"
 

@@ -1,4 +1,4 @@
-#include "platform/output_folder.h"
+#include "site/output_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -7,19 +7,30 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "platform/system_disk.h"
 #include "support/child_process.h"
 #include "support/files.h"
+#include "support/memory_disk.h"
 
 namespace tangocho {
 namespace {
 
 namespace fs = std::filesystem;
+using tangocho_test::MemoryDisk;
 using tangocho_test::ObeyFileModes;
 using tangocho_test::RunInChild;
 using tangocho_test::TempDir;
 using tangocho_test::WriteFileBytes;
 
-TEST(OutputFolderTest, PathOfJoinsThePathAsGivenAndTheName) {
+// The real disk's folders, made by path.
+OutputFolder RealFolder(const fs::path& path) {
+  static SystemDisk disk;
+  return OutputFolder(disk, path.string());
+}
+
+// Each row opens a page in a folder: the path shown in messages and the
+// one opened are the same.
+TEST(OutputFolderTest, FilesAreOpenedByThePathMessagesShow) {
   struct Case {
     std::optional<std::string> folder;  // nullopt: the current folder
     const char* path;
@@ -34,25 +45,33 @@ TEST(OutputFolderTest, PathOfJoinsThePathAsGivenAndTheName) {
       {"/tmp/x", "/tmp/x/word-001q.html"},
   };
   for (const Case& c : kCases) {
-    OutputFolder folder = c.folder ? OutputFolder(*c.folder) : OutputFolder();
-    EXPECT_EQ(folder.PathOf("word-001q.html"), c.path)
-        << c.folder.value_or("(current)");
-    NativePath native;
-    ASSERT_EQ(folder.NativePathOf("word-001q.html", &native), 0);
-    EXPECT_EQ(native, c.path);
+    SCOPED_TRACE(c.folder.value_or("(current)"));
+    MemoryDisk disk;
+    OutputFolder folder =
+        c.folder ? OutputFolder(disk, *c.folder) : OutputFolder(disk);
+    EXPECT_EQ(folder.PathOf("word-001q.html"), c.path);
+    std::unique_ptr<DiskFile> file;
+    (void)folder.OpenFile("word-001q.html", OpenAccess::kReadOnly, &file);
+    EXPECT_EQ(disk.TakeCalls(),
+              std::vector<std::string>{"open " + std::string(c.path) + " r"});
   }
 }
 
 TEST(OutputFolderTest, EmptyPathNamesNoFolder) {
-  OutputFolder folder{std::string()};
+  MemoryDisk disk;
+  OutputFolder folder(disk, std::string());
   EXPECT_EQ(folder.Make(), ENOENT);
-  NativePath native;
-  EXPECT_EQ(folder.NativePathOf("index.html", &native), ENOENT);
+  std::unique_ptr<DiskFile> file;
+  EXPECT_EQ(folder.OpenFile("index.html", OpenAccess::kReadWriteCreate, &file),
+            ENOENT);
+  EXPECT_EQ(file, nullptr);
+  EXPECT_TRUE(disk.TakeCalls().empty());
 }
 
 TEST(OutputFolderTest, CurrentFolderNeedsNoMaking) {
-  EXPECT_EQ(OutputFolder().Make(), 0);
-  EXPECT_TRUE(OutputFolder().is_current());
+  MemoryDisk disk;
+  EXPECT_EQ(OutputFolder(disk).Make(), 0);
+  EXPECT_TRUE(disk.TakeCalls().empty());
 }
 
 bool IsFolder(const fs::path& path) { return fs::is_directory(path); }
@@ -90,8 +109,7 @@ TEST(OutputFolderTest, MakeIsMkdirDashP) {
     fs::create_directory_symlink("old", dir / "link-to-old");
     fs::create_symlink("nowhere", dir / "dangling");
 
-    OutputFolder folder((dir.path() / c.path).string());
-    EXPECT_EQ(folder.Make(), c.error);
+    EXPECT_EQ(RealFolder(dir.path() / c.path).Make(), c.error);
     if (c.made) {
       EXPECT_TRUE(IsFolder(dir / c.made));
     }
@@ -104,7 +122,7 @@ TEST(OutputFolderTest, MakeRelativeToTheCurrentFolder) {
   TempDir dir;
   fs::path before = fs::current_path();
   fs::current_path(dir.path());
-  int error = OutputFolder("x/y").Make();
+  int error = RealFolder("x/y").Make();
   fs::current_path(before);
   EXPECT_EQ(error, 0);
   EXPECT_TRUE(IsFolder(dir / "x" / "y"));
@@ -117,9 +135,8 @@ TEST(OutputFolderTest, MakeGivesTheSystemsReason) {
   fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
   std::optional<std::string> errors = RunInChild([&] {
     if (!ObeyFileModes()) return std::string("unprepared");
-    return std::to_string(
-               OutputFolder((dir / "locked" / "a" / "b").string()).Make()) +
-           " " + std::to_string(OutputFolder((dir / "locked").string()).Make());
+    return std::to_string(RealFolder(dir / "locked" / "a" / "b").Make()) +
+           " " + std::to_string(RealFolder(dir / "locked").Make());
   });
   if (errors == "unprepared") GTEST_SKIP() << "cannot make root obey modes";
   // An existing folder inside is fine all the same.

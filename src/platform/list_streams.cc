@@ -1,4 +1,4 @@
-#include "platform/word_list_files.h"
+#include "platform/list_streams.h"
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -6,9 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
-
-#include "platform/file_identity.h"
-#include "platform/file_names.h"
+#include <string>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -23,95 +21,23 @@ namespace tangocho {
 
 namespace {
 
-// A stream read by one pass and closed with it.
-class OwnedStreamSource : public StreamSource {
- public:
-  explicit OwnedStreamSource(std::FILE* stream)
-      : StreamSource(stream), stream_(stream) {}
-  ~OwnedStreamSource() override {
-    // Nothing was written to it, so nothing is lost when closing fails.
-    (void)std::fclose(stream_);
-  }
-  OwnedStreamSource(const OwnedStreamSource&) = delete;
-  OwnedStreamSource& operator=(const OwnedStreamSource&) = delete;
-
- private:
-  std::FILE* stream_;
-};
-
 #ifdef _WIN32
 using FileStatus = struct _stat64;
 int StatusOf(std::FILE* stream, FileStatus* status) {
   return _fstat64(_fileno(stream), status);
 }
-int SeekTo(std::FILE* stream, long long offset) {
-  return _fseeki64(stream, offset, SEEK_SET);
-}
-long long OffsetOf(std::FILE* stream) { return _ftelli64(stream); }
 #else
 using FileStatus = struct stat;
 int StatusOf(std::FILE* stream, FileStatus* status) {
   return fstat(fileno(stream), status);
 }
-int SeekTo(std::FILE* stream, long long offset) {
-  return fseeko(stream, static_cast<off_t>(offset), SEEK_SET);
-}
-long long OffsetOf(std::FILE* stream) { return ftello(stream); }
 #endif
 
-bool IsDirectory(std::FILE* stream) {
+bool HasType(std::FILE* stream, unsigned type) {
   FileStatus status{};
-  return StatusOf(stream, &status) == 0 && (status.st_mode & S_IFMT) == S_IFDIR;
+  return StatusOf(stream, &status) == 0 &&
+         (static_cast<unsigned>(status.st_mode) & S_IFMT) == type;
 }
-
-}  // namespace
-
-bool IsRegularFile(std::FILE* stream) {
-  FileStatus status{};
-  return StatusOf(stream, &status) == 0 && (status.st_mode & S_IFMT) == S_IFREG;
-}
-
-std::unique_ptr<ByteSource> NamedWordList::Open() {
-  errno = 0;
-  std::FILE* stream = naming_ == ListNaming::kTyped
-                          ? OpenTypedName(name_, "rb")
-                          : OpenPath(name_, "rb");
-  if (!stream) {
-    error_ = errno != 0 ? errno : ENOENT;
-    return nullptr;
-  }
-  // Some systems open a folder for reading; only its first read fails.
-  if (IsDirectory(stream)) {
-    (void)std::fclose(stream);
-    error_ = EISDIR;
-    return nullptr;
-  }
-  identity_ = IdentityOf(stream);
-  return std::make_unique<OwnedStreamSource>(stream);
-}
-
-RewindableWordList::RewindableWordList(std::FILE* stream, bool owned)
-    : stream_(stream), owned_(owned) {
-  start_ = OffsetOf(stream_);
-  if (start_ < 0) start_ = 0;
-  identity_ = IdentityOf(stream_);
-}
-
-RewindableWordList::~RewindableWordList() {
-  // Read only, or a temporary copy that goes with it.
-  if (owned_) (void)std::fclose(stream_);
-}
-
-std::unique_ptr<ByteSource> RewindableWordList::Open() {
-  if (SeekTo(stream_, start_) != 0) {
-    error_ = errno != 0 ? errno : EIO;
-    return nullptr;
-  }
-  std::clearerr(stream_);
-  return std::make_unique<StreamSource>(stream_);
-}
-
-namespace {
 
 #ifdef _WIN32
 
@@ -169,6 +95,22 @@ std::FILE* MakeTemporaryFile() {
 #endif
 
 }  // namespace
+
+bool IsRegularFile(std::FILE* stream) { return HasType(stream, S_IFREG); }
+
+bool IsFolder(std::FILE* stream) { return HasType(stream, S_IFDIR); }
+
+#ifdef _WIN32
+long long PositionOf(std::FILE* stream) { return _ftelli64(stream); }
+int SeekTo(std::FILE* stream, long long position) {
+  return _fseeki64(stream, position, SEEK_SET);
+}
+#else
+long long PositionOf(std::FILE* stream) { return ftello(stream); }
+int SeekTo(std::FILE* stream, long long position) {
+  return fseeko(stream, static_cast<off_t>(position), SEEK_SET);
+}
+#endif
 
 std::FILE* SpoolToTemporaryFile(std::FILE* in, int* read_error,
                                 int* spool_error) {

@@ -1,5 +1,5 @@
-#ifndef TANGOCHO_PLATFORM_WORD_LIST_FILES_H_
-#define TANGOCHO_PLATFORM_WORD_LIST_FILES_H_
+#ifndef TANGOCHO_SITE_WORD_LIST_FILES_H_
+#define TANGOCHO_SITE_WORD_LIST_FILES_H_
 
 #include <cstdio>
 #include <memory>
@@ -55,16 +55,27 @@ class RewindableWordList : public WordListOpener {
   std::optional<FileIdentity> identity_;
 };
 
-// True when `stream` is a regular file, which can be read twice.
-bool IsRegularFile(std::FILE* stream);
+// A list opened once for both passes, or why it could not be.
+struct OpenedWordList {
+  enum class Failure {
+    kNone,
+    kCannotOpen,  // the name opens nothing, or a folder
+    kCannotRead,  // a list that is not a file failed while being copied
+    kCannotCopy,  // the temporary file could not be made or written
+  };
+  std::unique_ptr<WordListOpener> list;  // set when failure is kNone
+  Failure failure = Failure::kNone;
+  int error = 0;
+};
 
-// Copies all of `in` into a new temporary file (in $TMPDIR or /tmp; on
-// Windows in %TEMP%), which is gone once closed, and returns it read from
-// its start. nullptr with `*read_error` (reading `in` failed) or
-// `*spool_error` (the temporary file could not be made or written) set.
-std::FILE* SpoolToTemporaryFile(std::FILE* in, int* read_error,
-                                int* spool_error);
+// Opens the list at `path` (UTF-8) once, or, with `stream`, takes the list
+// from that stream (standard input; the caller keeps it). A regular file
+// is read twice where it stands; anything else (a pipe, a terminal, a
+// device) can be read only once, so it is copied to a temporary file that
+// both passes read.
+OpenedWordList OpenWordListOnce(const std::string& path);
+OpenedWordList TakeWordList(std::FILE* stream);
 
 }  // namespace tangocho
 
-#endif  // TANGOCHO_PLATFORM_WORD_LIST_FILES_H_
+#endif  // TANGOCHO_SITE_WORD_LIST_FILES_H_

@@ -1,4 +1,4 @@
-#include "platform/site_file.h"
+#include "site/site_file.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/system_disk.h"
 #include "support/child_process.h"
 #include "support/files.h"
 
@@ -52,6 +53,12 @@ using tangocho_test::ReadFileBytes;
 using tangocho_test::RunInChild;
 using tangocho_test::TempDir;
 using tangocho_test::WriteFileBytes;
+
+// The real disk's folder at `path`.
+OutputFolder RealFolder(const fs::path& path) {
+  static SystemDisk disk;
+  return OutputFolder(disk, path.string());
+}
 
 // What became of one file.
 struct Result {
@@ -203,7 +210,7 @@ TEST(SiteFileTest, WritesOnlyWhatChangedInPlace) {
       inode = StatOf(path).st_ino;
     }
     Result result =
-        WriteSiteFile(OutputFolder(dir.path()), "page.html", c.blocks, c.whole);
+        WriteSiteFile(RealFolder(dir.path()), "page.html", c.blocks, c.whole);
     EXPECT_EQ(result.early, std::nullopt);
     EXPECT_EQ(result.outcome, c.outcome);
     EXPECT_EQ(result.error, 0);
@@ -277,7 +284,7 @@ TEST(SiteFileTest, FilesThatRefuseWritingOrReading) {
     const ino_t inode = StatOf(path).st_ino;
     fs::permissions(path, c.mode);
     std::optional<Result> result = WriteInChild(
-        ObeyFileModes, OutputFolder(dir.path()), "page.html", c.blocks,
+        ObeyFileModes, RealFolder(dir.path()), "page.html", c.blocks,
         c.whole);
     if (!result) GTEST_SKIP() << "cannot make root obey file modes here";
     EXPECT_EQ(result->early, c.early);
@@ -297,7 +304,7 @@ TEST(SiteFileTest, LinksLeadToTheFileTheyName) {
   fs::create_symlink("made-through-link.html", dir / "dangling.html");
   WriteFileBytes(dir / "shared.html", "old\r\n");
   fs::create_hard_link(dir / "shared.html", dir / "hard.html");
-  const OutputFolder folder(dir.path());
+  const OutputFolder folder = RealFolder(dir.path());
 
   for (const char* name : {"link.html", "dangling.html", "hard.html"}) {
     Result result = WriteSiteFile(folder, name, {"page\r\n"}, true);
@@ -337,7 +344,7 @@ TEST(SiteFileTest, WhatCannotBeCreatedOrWritten) {
     TempDir dir;
     fs::create_directory(dir / "site");
     c.put(dir / "site" / "index.html");
-    Result result = WriteSiteFile(OutputFolder((dir / "site").string()),
+    Result result = WriteSiteFile(RealFolder(dir / "site"),
                                   "index.html", kIndexBlocks, false);
     EXPECT_EQ(result.early, c.early);
     EXPECT_EQ(result.outcome, c.outcome);
@@ -359,7 +366,7 @@ TEST(SiteFileTest, FileSizeLimitGivesCannotWrite) {
     TempDir dir;
     if (*old) WriteFileBytes(dir / "page.html", old);
     std::optional<Result> result =
-        WriteInChild(limited, OutputFolder(dir.path()), "page.html", kPage,
+        WriteInChild(limited, RealFolder(dir.path()), "page.html", kPage,
                      true);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->outcome, FileOutcome::kCannotWrite);
@@ -400,7 +407,7 @@ TEST(SiteFileTest, WordListIsLeftAlone) {
     ASSERT_TRUE(identity);
 
     for (bool whole : {true, false}) {
-      Result result = WriteSiteFile(OutputFolder((dir / c.folder).string()),
+      Result result = WriteSiteFile(RealFolder(dir / c.folder),
                                     c.name, {"page\r\n"}, whole, identity);
       EXPECT_EQ(result.early, FileOutcome::kIsWordList);
       EXPECT_EQ(result.outcome, FileOutcome::kIsWordList);
@@ -424,7 +431,7 @@ TEST(SiteFileTest, OtherFilesAreNotTheWordList) {
   ASSERT_TRUE(identity);
   EXPECT_EQ(IdentityOf(again.get()), identity);
 
-  const OutputFolder folder(dir.path());
+  const OutputFolder folder = RealFolder(dir.path());
   EXPECT_EQ(WriteSiteFile(folder, "copy.txt", {"new\r\n"}, true, identity)
                 .outcome,
             FileOutcome::kWritten);
@@ -469,7 +476,7 @@ TEST(SiteFileTest, FifoWithAReaderGetsThePage) {
   const Descriptor reader(open(path.c_str(), O_RDONLY | O_NONBLOCK));
   ASSERT_GE(reader.fd, 0);
   Result result =
-      WriteSiteFile(OutputFolder(dir.path()), "index.html", kIndexBlocks, false);
+      WriteSiteFile(RealFolder(dir.path()), "index.html", kIndexBlocks, false);
   EXPECT_EQ(result.outcome, FileOutcome::kWritten);
   EXPECT_EQ(ReadToEnd(reader.fd), Join(kIndexBlocks));
 }
@@ -499,7 +506,7 @@ TEST(SiteFileTest, FifoWithNoReaderWaitsForOne) {
   Result result;
   std::thread writer([&] {
     tid = static_cast<pid_t>(syscall(SYS_gettid));
-    result = WriteSiteFile(OutputFolder(dir.path()), "index.html",
+    result = WriteSiteFile(RealFolder(dir.path()), "index.html",
                            kIndexBlocks, false);
   });
   const bool waited = WaitUntilSleepingInOpen(tid);
@@ -516,7 +523,7 @@ TEST(SiteFileTest, FifoWithNoReaderWaitsForOne) {
 
 TEST(SiteFileTest, CloseGivesTheSameOutcomeAgainAndWritesAfterAreDropped) {
   TempDir dir;
-  SiteFile file(OutputFolder(dir.path()), "page.html", std::nullopt);
+  SiteFile file(RealFolder(dir.path()), "page.html", std::nullopt);
   file.Write("page\r\n");
   EXPECT_EQ(file.Close(), FileOutcome::kWritten);
   file.Write("more");
@@ -528,7 +535,7 @@ TEST(SiteFileTest, DestructorFinishesTheFile) {
   TempDir dir;
   WriteFileBytes(dir / "page.html", "an old page, long\r\n");
   {
-    SiteFile file(OutputFolder(dir.path()), "page.html", std::nullopt);
+    SiteFile file(RealFolder(dir.path()), "page.html", std::nullopt);
     file.Write("page\r\n");
   }
   EXPECT_EQ(ReadFileBytes(dir / "page.html"), "page\r\n");

@@ -1,4 +1,4 @@
-#include "platform/site_file.h"
+#include "site/site_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -21,23 +21,19 @@ SiteFile::SiteFile(const OutputFolder& folder, std::string_view name,
                    const std::optional<FileIdentity>& word_list,
                    std::optional<std::string_view> whole_page,
                    bool likely_new) {
-  NativePath path;
-  if (int failure = folder.NativePathOf(name, &path)) {
-    Decide(FileOutcome::kCannotCreate, failure);
-    return;
-  }
   // A fresh site's files are made this way at the cost of a fresh file
   // with no site: one open, one write, one close. Any failure leaves the
   // decision to the ordinary open below, which then sees the same file.
-  if (likely_new && file_.Open(path, OpenAccess::kCreateNew) == 0) {
+  if (likely_new &&
+      folder.OpenFile(name, OpenAccess::kCreateNew, &file_) == 0) {
     was_empty_ = true;
     mode_ = Mode::kNew;
     same_so_far_ = false;
     return;
   }
-  int failure = file_.Open(path, OpenAccess::kReadWriteCreate);
+  int failure = folder.OpenFile(name, OpenAccess::kReadWriteCreate, &file_);
   if (failure == 0) {
-    Settle(path, Access::kReadWrite, word_list, whole_page);
+    Settle(folder, name, Access::kReadWrite, word_list, whole_page);
     return;
   }
   if (!MayOpenNarrower(failure)) {
@@ -45,10 +41,10 @@ SiteFile::SiteFile(const OutputFolder& folder, std::string_view name,
     return;
   }
   open_error_ = failure;
-  if (file_.Open(path, OpenAccess::kWriteOnly) == 0) {
-    Settle(path, Access::kWriteOnly, word_list, whole_page);
-  } else if (file_.Open(path, OpenAccess::kReadOnly) == 0) {
-    Settle(path, Access::kReadOnly, word_list, whole_page);
+  if (folder.OpenFile(name, OpenAccess::kWriteOnly, &file_) == 0) {
+    Settle(folder, name, Access::kWriteOnly, word_list, whole_page);
+  } else if (folder.OpenFile(name, OpenAccess::kReadOnly, &file_) == 0) {
+    Settle(folder, name, Access::kReadOnly, word_list, whole_page);
   } else {
     Decide(FileOutcome::kCannotCreate, failure);
   }
@@ -56,11 +52,12 @@ SiteFile::SiteFile(const OutputFolder& folder, std::string_view name,
 
 SiteFile::~SiteFile() { (void)Close(); }
 
-void SiteFile::Settle(const NativePath& path, Access access,
+void SiteFile::Settle(const OutputFolder& folder, std::string_view name,
+                      Access access,
                       const std::optional<FileIdentity>& word_list,
                       std::optional<std::string_view> whole_page) {
   FileFacts facts;
-  int failure = file_.Inspect(&facts);
+  int failure = file_->Inspect(&facts);
   // Compared on the descriptor just opened: whatever name led here, this
   // is the file the bytes would go to.
   const auto is_word_list = [&] {
@@ -72,8 +69,8 @@ void SiteFile::Settle(const NativePath& path, Access access,
     // write-only open does; behave as that one. The new opening is
     // examined afresh, in case the name now leads elsewhere.
     access = Access::kWriteOnly;
-    failure = file_.ReopenFifoForWriting(path);
-    if (failure == 0) failure = file_.Inspect(&facts);
+    failure = file_->ReopenFifoForWriting(folder.PathOf(name));
+    if (failure == 0) failure = file_->Inspect(&facts);
   }
   if (failure != 0) {
     Decide(FileOutcome::kCannotCreate,
@@ -119,7 +116,7 @@ void SiteFile::Settle(const NativePath& path, Access access,
 }
 
 void SiteFile::Decide(FileOutcome outcome, int failure) {
-  (void)file_.Close();  // nothing was written through it
+  if (file_) (void)file_->Close();  // nothing was written through it
   early_ = outcome;
   error_ = failure;
 }
@@ -132,7 +129,7 @@ bool SiteFile::HoldsAlready(std::string_view bytes,
   old_bytes_.resize(bytes.size());
   std::size_t got = 0;
   // A file that cannot be read back is written over, as if it differed.
-  if (file_.ReadAt(offset_, old_bytes_.data(), bytes.size(), &got) != 0) {
+  if (file_->ReadAt(offset_, old_bytes_.data(), bytes.size(), &got) != 0) {
     return false;
   }
   auto old_end = old_bytes_.begin() + static_cast<std::ptrdiff_t>(got);
@@ -149,14 +146,14 @@ void SiteFile::Write(std::string_view bytes) {
     case Mode::kNew:
     case Mode::kWriteOnly:
     case Mode::kStream:
-      failure = file_.Write(bytes);
+      failure = file_->Write(bytes);
       break;
     case Mode::kCompare: {
       std::size_t from = 0;
       if (!same_so_far_ || !HoldsAlready(bytes, &from)) {
         // From the first difference on, everything is written.
         same_so_far_ = false;
-        failure = file_.WriteAt(offset_ + from, bytes.substr(from));
+        failure = file_->WriteAt(offset_ + from, bytes.substr(from));
       }
       break;
     }
@@ -180,7 +177,7 @@ FileOutcome SiteFile::Close() {
   if (outcome_) return *outcome_;
   const bool held_already = same_so_far_ && offset_ == old_size_;
   if (mode_ == Mode::kReadOnly) {
-    (void)file_.Close();  // only read
+    (void)file_->Close();  // only read
     outcome_ = held_already ? FileOutcome::kUnchanged
                             : FileOutcome::kCannotCreate;
     error_ = held_already ? 0 : open_error_;
@@ -191,12 +188,12 @@ FileOutcome SiteFile::Close() {
   // failed write, whose error is the one to report.
   if ((mode_ == Mode::kCompare || mode_ == Mode::kWriteOnly) && !failed_ &&
       offset_ < old_size_) {
-    if (int failure = file_.Cut(offset_)) {
+    if (int failure = file_->Cut(offset_)) {
       failed_ = true;
       error_ = failure;
     }
   }
-  if (int failure = file_.Close(); failure != 0 && !failed_) {
+  if (int failure = file_->Close(); failure != 0 && !failed_) {
     failed_ = true;
     error_ = failure;
   }

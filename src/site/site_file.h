@@ -1,14 +1,15 @@
-#ifndef TANGOCHO_PLATFORM_SITE_FILE_H_
-#define TANGOCHO_PLATFORM_SITE_FILE_H_
+#ifndef TANGOCHO_SITE_SITE_FILE_H_
+#define TANGOCHO_SITE_SITE_FILE_H_
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/disk.h"
 #include "platform/file_identity.h"
-#include "platform/output_folder.h"
-#include "platform/raw_file.h"
+#include "site/output_folder.h"
 
 namespace tangocho {
 
@@ -34,14 +35,15 @@ enum class FileOutcome : std::uint8_t {
 //  - the word list itself, reached by whatever name, is closed untouched.
 // The file is opened without truncating and examined through the opened
 // descriptor, never by looking its name up again. System calls for a
-// page given whole: a new file costs open, fstat, write, close; an
-// unchanged one open, fstat, pread, close; a changed one of the same size
-// open, fstat, pread, pwrite, close; one of another size open, fstat,
-// pwrite, close, with an ftruncate between when it was longer.
+// page given whole: a new file of a fresh site (opened with the hint
+// below) costs open, write, close; an unchanged one open, fstat, pread,
+// close; a changed one of the same size open, fstat, pread, pwrite,
+// close; one of another size open, fstat, pwrite, close, with an
+// ftruncate between when it was longer.
 //
 // A FIFO would open for reading and writing at once, where a plain
 // write-only open waits for a reader; it is opened again write-only so it
-// behaves as that one (RawFile::ReopenFifoForWriting).
+// behaves as that one (DiskFile::ReopenFifoForWriting).
 //
 // A file that cannot be opened for writing (read-only, on a read-only
 // file system) is still fine when it is a regular file that holds the
@@ -111,7 +113,8 @@ class SiteFile {
   enum class Access { kReadWrite, kWriteOnly, kReadOnly };
 
   // Decides what to do with the file just opened with `access`.
-  void Settle(const NativePath& path, Access access,
+  void Settle(const OutputFolder& folder, std::string_view name,
+              Access access,
               const std::optional<FileIdentity>& word_list,
               std::optional<std::string_view> whole_page);
   // Closes the file and fixes the outcome before any writing.
@@ -121,7 +124,7 @@ class SiteFile {
   // when the old file was not read.
   bool HoldsAlready(std::string_view bytes, std::size_t* first_difference);
 
-  RawFile file_;
+  std::unique_ptr<DiskFile> file_;
   Mode mode_ = Mode::kStream;
   std::optional<FileOutcome> early_;
   std::optional<FileOutcome> outcome_;
@@ -137,4 +140,4 @@ class SiteFile {
 
 }  // namespace tangocho
 
-#endif  // TANGOCHO_PLATFORM_SITE_FILE_H_
+#endif  // TANGOCHO_SITE_SITE_FILE_H_

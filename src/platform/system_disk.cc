@@ -1,0 +1,61 @@
+#include "platform/system_disk.h"
+
+#include <cerrno>
+#include <optional>
+
+#include "platform/native_path.h"
+#include "platform/raw_file.h"
+
+#ifdef _WIN32
+#include <direct.h>
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
+
+namespace tangocho {
+
+int SystemDisk::OpenFile(std::string_view path, OpenAccess access,
+                         std::unique_ptr<DiskFile>* file) {
+  std::optional<NativePath> native = ToNativePath(path);
+  if (!native) return EILSEQ;
+  auto opened = std::make_unique<RawFile>();
+  if (int error = opened->Open(*native, access)) return error;
+  *file = std::move(opened);
+  return 0;
+}
+
+#ifdef _WIN32
+
+int SystemDisk::MakeFolder(std::string_view path) {
+  std::optional<NativePath> wide = ToNativePath(path);
+  if (!wide) return EILSEQ;
+  return _wmkdir(wide->c_str()) == 0 ? 0 : errno;
+}
+
+bool SystemDisk::IsFolder(std::string_view path) {
+  std::optional<NativePath> wide = ToNativePath(path);
+  if (!wide) return false;
+  DWORD attributes = GetFileAttributesW(wide->c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES &&
+         (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+#else
+
+int SystemDisk::MakeFolder(std::string_view path) {
+  const NativePath native(path);
+  return mkdir(native.c_str(), 0777) == 0 ? 0 : errno;
+}
+
+bool SystemDisk::IsFolder(std::string_view path) {
+  const NativePath native(path);
+  struct stat status {};
+  return stat(native.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+#endif
+
+}  // namespace tangocho

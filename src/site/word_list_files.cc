@@ -1,0 +1,115 @@
+#include "site/word_list_files.h"
+
+#include <cerrno>
+#include <memory>
+
+#include "platform/file_identity.h"
+#include "platform/file_names.h"
+#include "platform/list_streams.h"
+
+namespace tangocho {
+
+namespace {
+
+// A stream read by one pass and closed with it.
+class OwnedStreamSource : public StreamSource {
+ public:
+  explicit OwnedStreamSource(std::FILE* stream)
+      : StreamSource(stream), stream_(stream) {}
+  ~OwnedStreamSource() override {
+    // Nothing was written to it, so nothing is lost when closing fails.
+    (void)std::fclose(stream_);
+  }
+  OwnedStreamSource(const OwnedStreamSource&) = delete;
+  OwnedStreamSource& operator=(const OwnedStreamSource&) = delete;
+
+ private:
+  std::FILE* stream_;
+};
+
+OpenedWordList Failed(OpenedWordList::Failure failure, int error) {
+  OpenedWordList opened;
+  opened.failure = failure;
+  opened.error = error;
+  return opened;
+}
+
+// Reads `stream` twice where it stands when it is a regular file, else
+// copies it once; closes it when `owned` and it is not kept.
+OpenedWordList Take(std::FILE* stream, bool owned) {
+  OpenedWordList opened;
+  if (IsRegularFile(stream)) {
+    opened.list = std::make_unique<RewindableWordList>(stream, owned);
+    return opened;
+  }
+  int read_error = 0;
+  int spool_error = 0;
+  std::FILE* spool = SpoolToTemporaryFile(stream, &read_error, &spool_error);
+  // A list that is not a file was only read; closing it loses nothing.
+  if (owned) (void)std::fclose(stream);
+  if (read_error != 0) {
+    return Failed(read_error == EISDIR ? OpenedWordList::Failure::kCannotOpen
+                                       : OpenedWordList::Failure::kCannotRead,
+                  read_error);
+  }
+  if (spool_error != 0) {
+    return Failed(OpenedWordList::Failure::kCannotCopy, spool_error);
+  }
+  opened.list = std::make_unique<RewindableWordList>(spool, true);
+  return opened;
+}
+
+}  // namespace
+
+std::unique_ptr<ByteSource> NamedWordList::Open() {
+  errno = 0;
+  std::FILE* stream = naming_ == ListNaming::kTyped
+                          ? OpenTypedName(name_, "rb")
+                          : OpenPath(name_, "rb");
+  if (!stream) {
+    error_ = errno != 0 ? errno : ENOENT;
+    return nullptr;
+  }
+  if (IsFolder(stream)) {
+    (void)std::fclose(stream);
+    error_ = EISDIR;
+    return nullptr;
+  }
+  identity_ = IdentityOf(stream);
+  return std::make_unique<OwnedStreamSource>(stream);
+}
+
+RewindableWordList::RewindableWordList(std::FILE* stream, bool owned)
+    : stream_(stream), owned_(owned) {
+  start_ = PositionOf(stream_);
+  if (start_ < 0) start_ = 0;
+  identity_ = IdentityOf(stream_);
+}
+
+RewindableWordList::~RewindableWordList() {
+  // Read only, or a temporary copy that goes with it.
+  if (owned_) (void)std::fclose(stream_);
+}
+
+std::unique_ptr<ByteSource> RewindableWordList::Open() {
+  if (SeekTo(stream_, start_) != 0) {
+    error_ = errno != 0 ? errno : EIO;
+    return nullptr;
+  }
+  std::clearerr(stream_);
+  return std::make_unique<StreamSource>(stream_);
+}
+
+OpenedWordList OpenWordListOnce(const std::string& path) {
+  errno = 0;
+  std::FILE* stream = OpenPath(path, "rb");
+  if (!stream) {
+    return Failed(OpenedWordList::Failure::kCannotOpen,
+                  errno != 0 ? errno : ENOENT);
+  }
+  return Take(stream, true);
+}
+
+OpenedWordList TakeWordList(std::FILE* stream) { return Take(stream, false); }
+
+}  // namespace tangocho
