@@ -1,544 +1,254 @@
+// The re-run rules of a site file over a disk in memory: which calls each
+// kind of old file costs, what it ends up holding, and what is reported.
+// The same rules on real files (links, modes, FIFOs, limits) are tested
+// in site_file_on_disk_test.cc.
 #include "site/site_file.h"
 
-#include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <chrono>
-#include <csignal>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <memory>
-#include <ostream>
-#include <sstream>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "platform/system_disk.h"
-#include "support/child_process.h"
-#include "support/files.h"
+#include "support/memory_disk.h"
+#include "support/printers.h"
 
 namespace tangocho {
-
-std::ostream& operator<<(std::ostream& out, FileOutcome outcome) {
-  switch (outcome) {
-    case FileOutcome::kWritten:
-      return out << "written";
-    case FileOutcome::kUnchanged:
-      return out << "unchanged";
-    case FileOutcome::kCannotCreate:
-      return out << "cannot create";
-    case FileOutcome::kCannotWrite:
-      return out << "cannot write";
-    case FileOutcome::kIsWordList:
-      return out << "is the word list";
-  }
-  return out << "?";
-}
-
 namespace {
 
-namespace fs = std::filesystem;
-using tangocho_test::ObeyFileModes;
-using tangocho_test::ReadFileBytes;
-using tangocho_test::RunInChild;
-using tangocho_test::TempDir;
-using tangocho_test::WriteFileBytes;
+using tangocho_test::MemoryDisk;
+using ::testing::ElementsAreArray;
 
-// The real disk's folder at `path`.
-OutputFolder RealFolder(const fs::path& path) {
-  static SystemDisk disk;
-  return OutputFolder(disk, path.string());
-}
+const std::string kPage = "<html>\nnew page\n</html>\n";  // 24 bytes
 
-// What became of one file.
-struct Result {
+struct Case {
+  const char* what;
+  // Puts the old file (or none) on the disk; returns the word list's
+  // identity when the case needs one.
+  std::function<std::optional<FileIdentity>(MemoryDisk&)> prepare;
+  std::vector<std::string> blocks;  // handed over in this order
+  bool whole;       // the blocks are announced as one page when opening
+  bool likely_new;  // the hint of a fresh site
   std::optional<FileOutcome> early;
-  FileOutcome outcome = FileOutcome::kWritten;
-  int error = 0;
+  FileOutcome outcome;
+  int error;
+  std::optional<std::string> bytes;  // of "p.html" at the end; nullopt: none
+  std::vector<std::string> calls;
 };
 
-std::string Join(const std::vector<std::string>& blocks) {
-  std::string bytes;
-  for (const std::string& block : blocks) bytes += block;
-  return bytes;
+std::optional<FileIdentity> NoFile(MemoryDisk&) { return std::nullopt; }
+
+std::function<std::optional<FileIdentity>(MemoryDisk&)> Old(
+    std::string bytes, std::function<void(MemoryDisk::File&)> change = {}) {
+  return [bytes, change](MemoryDisk& disk) -> std::optional<FileIdentity> {
+    MemoryDisk::File& file = disk.AddFile("p.html", bytes);
+    if (change) change(file);
+    return std::nullopt;
+  };
 }
 
-// Opens `name` in `folder`, hands over `blocks` and closes it. With
-// `whole` the blocks go as one page, announced when opening.
-Result WriteSiteFile(const OutputFolder& folder, const std::string& name,
-                     const std::vector<std::string>& blocks, bool whole,
-                     const std::optional<FileIdentity>& word_list = {}) {
-  const std::string page = Join(blocks);
+std::string Differing(size_t at) {
+  std::string page = kPage;
+  page[at] = '#';
+  return page;
+}
+
+const Case kCases[] = {
+    {"a new file is written whole",
+     NoFile, {kPage}, true, false, std::nullopt, FileOutcome::kWritten, 0,
+     kPage,
+     {"open p.html rw", "inspect p.html", "write p.html 24", "close p.html"}},
+    {"in a fresh site a new file needs no inspection",
+     NoFile, {kPage}, true, true, std::nullopt, FileOutcome::kWritten, 0,
+     kPage, {"open p.html new", "write p.html 24", "close p.html"}},
+    {"the hint costs one open when the file is there",
+     Old(kPage), {kPage}, true, true, std::nullopt, FileOutcome::kUnchanged,
+     0, kPage,
+     {"open p.html new", "open p.html rw", "inspect p.html",
+      "read_at p.html 0 24", "close p.html"}},
+    {"an empty old file is written as a new one",
+     Old(""), {kPage}, true, false, std::nullopt, FileOutcome::kWritten, 0,
+     kPage,
+     {"open p.html rw", "inspect p.html", "write p.html 24", "close p.html"}},
+    {"the same bytes are only read",
+     Old(kPage), {kPage}, true, false, std::nullopt, FileOutcome::kUnchanged,
+     0, kPage,
+     {"open p.html rw", "inspect p.html", "read_at p.html 0 24",
+      "close p.html"}},
+    {"a change is written from its first byte on",
+     Old(Differing(10)), {kPage}, true, false, std::nullopt,
+     FileOutcome::kWritten, 0, kPage,
+     {"open p.html rw", "inspect p.html", "read_at p.html 0 24",
+      "write_at p.html 10 14", "close p.html"}},
+    {"a page of another size is written unread, and a longer file cut",
+     Old(kPage + "old tail\n"), {kPage}, true, false, std::nullopt,
+     FileOutcome::kWritten, 0, kPage,
+     {"open p.html rw", "inspect p.html", "write_at p.html 0 24",
+      "cut p.html 24", "close p.html"}},
+    {"blocks are compared one by one, and writing goes on from a change",
+     Old(kPage), {"<html>\n", "NEW page\n", "</html>\n"}, false, false,
+     std::nullopt, FileOutcome::kWritten, 0,
+     "<html>\nNEW page\n</html>\n",
+     {"open p.html rw", "inspect p.html", "read_at p.html 0 7",
+      "read_at p.html 7 9", "write_at p.html 7 9", "write_at p.html 16 8",
+      "close p.html"}},
+    {"blocks holding the start of a longer file cut its tail",
+     Old(kPage + "tail"), {"<html>\n", "new page\n", "</html>\n"}, false,
+     false, std::nullopt, FileOutcome::kWritten, 0, kPage,
+     {"open p.html rw", "inspect p.html", "read_at p.html 0 7",
+      "read_at p.html 7 9", "read_at p.html 16 8", "cut p.html 24",
+      "close p.html"}},
+    {"blocks running past a shorter file are written unread",
+     Old("<html>\n"), {"<html>\n", "new page\n", "</html>\n"}, false, false,
+     std::nullopt, FileOutcome::kWritten, 0, kPage,
+     {"open p.html rw", "inspect p.html", "read_at p.html 0 7",
+      "write_at p.html 7 9", "write_at p.html 16 8", "close p.html"}},
+    {"a read-only file with the same bytes is unchanged, with no message",
+     Old(kPage, [](MemoryDisk::File& f) { f.writable = false; }), {kPage},
+     true, false, FileOutcome::kUnchanged, FileOutcome::kUnchanged, 0, kPage,
+     {"open p.html rw", "open p.html w", "open p.html r", "inspect p.html",
+      "read_at p.html 0 24", "close p.html"}},
+    {"a read-only file with other bytes cannot be created",
+     Old(Differing(3), [](MemoryDisk::File& f) { f.writable = false; }),
+     {kPage}, true, false, FileOutcome::kCannotCreate,
+     FileOutcome::kCannotCreate, EACCES, Differing(3),
+     {"open p.html rw", "open p.html w", "open p.html r", "inspect p.html",
+      "read_at p.html 0 24", "close p.html"}},
+    {"a read-only file is compared block by block when not given whole",
+     Old(kPage, [](MemoryDisk::File& f) { f.writable = false; }),
+     {"<html>\n", "new page\n", "</html>\n"}, false, false, std::nullopt,
+     FileOutcome::kUnchanged, 0, kPage,
+     {"open p.html rw", "open p.html w", "open p.html r", "inspect p.html",
+      "read_at p.html 0 7", "read_at p.html 7 9", "read_at p.html 16 8",
+      "close p.html"}},
+    {"a write-only file is written in place and cut, unchecked",
+     Old(kPage + "tail", [](MemoryDisk::File& f) { f.readable = false; }),
+     {kPage}, true, false, std::nullopt, FileOutcome::kWritten, 0, kPage,
+     {"open p.html rw", "open p.html w", "inspect p.html", "write p.html 24",
+      "cut p.html 24", "close p.html"}},
+    {"the word list is left alone",
+     [](MemoryDisk& disk) -> std::optional<FileIdentity> {
+       return disk.AddFile("p.html", "1/apple\n").identity;
+     },
+     {kPage}, true, false, FileOutcome::kIsWordList, FileOutcome::kIsWordList,
+     0, "1/apple\n", {"open p.html rw", "inspect p.html", "close p.html"}},
+    {"the word list is left alone when a link reaches it",
+     [](MemoryDisk& disk) -> std::optional<FileIdentity> {
+       FileIdentity list = disk.AddFile("list.txt", "1/apple\n").identity;
+       disk.Link("list.txt", "p.html");
+       return list;
+     },
+     {kPage}, true, false, FileOutcome::kIsWordList, FileOutcome::kIsWordList,
+     0, "1/apple\n", {"open p.html rw", "inspect p.html", "close p.html"}},
+    {"a FIFO is reopened for writing only and written as it comes",
+     [](MemoryDisk& disk) -> std::optional<FileIdentity> {
+       disk.AddSpecial("p.html", FileKind::kFifo);
+       return std::nullopt;
+     },
+     {kPage}, true, false, std::nullopt, FileOutcome::kWritten, 0,
+     std::nullopt,
+     {"open p.html rw", "inspect p.html", "reopen_fifo p.html",
+      "inspect p.html", "write p.html 24", "close p.html"}},
+    {"a device is written as it comes",
+     [](MemoryDisk& disk) -> std::optional<FileIdentity> {
+       disk.AddSpecial("p.html", FileKind::kOther);
+       return std::nullopt;
+     },
+     {kPage}, true, false, std::nullopt, FileOutcome::kWritten, 0,
+     std::nullopt,
+     {"open p.html rw", "inspect p.html", "write p.html 24", "close p.html"}},
+    {"a folder in the way cannot be created",
+     [](MemoryDisk& disk) -> std::optional<FileIdentity> {
+       disk.AddFolder("p.html");
+       return std::nullopt;
+     },
+     {kPage}, true, false, FileOutcome::kCannotCreate,
+     FileOutcome::kCannotCreate, EISDIR, std::nullopt, {"open p.html rw"}},
+    {"a file the folder refuses cannot be created",
+     [](MemoryDisk& disk) -> std::optional<FileIdentity> {
+       disk.RefuseToMake("p.html", ENOSPC);
+       return std::nullopt;
+     },
+     {kPage}, true, false, FileOutcome::kCannotCreate,
+     FileOutcome::kCannotCreate, ENOSPC, std::nullopt, {"open p.html rw"}},
+    {"a failed write is reported, and the file not cut",
+     Old(kPage + "tail", [](MemoryDisk::File& f) { f.write_error = ENOSPC; }),
+     {kPage}, true, false, std::nullopt, FileOutcome::kCannotWrite, ENOSPC,
+     kPage + "tail",
+     {"open p.html rw", "inspect p.html", "write_at p.html 0 24",
+      "close p.html"}},
+    {"a failed cut is a failed write",
+     Old(kPage + "tail", [](MemoryDisk::File& f) { f.cut_error = EIO; }),
+     {kPage}, true, false, std::nullopt, FileOutcome::kCannotWrite, EIO,
+     kPage + "tail",
+     {"open p.html rw", "inspect p.html", "write_at p.html 0 24",
+      "cut p.html 24", "close p.html"}},
+    {"a failed close is a failed write",
+     Old("", [](MemoryDisk::File& f) { f.close_error = EIO; }), {kPage},
+     true, false, std::nullopt, FileOutcome::kCannotWrite, EIO, kPage,
+     {"open p.html rw", "inspect p.html", "write p.html 24", "close p.html"}},
+    {"an old file that cannot be read back is written over",
+     Old(Differing(0), [](MemoryDisk::File& f) { f.read_error = EIO; }),
+     {kPage}, true, false, std::nullopt, FileOutcome::kWritten, 0, kPage,
+     {"open p.html rw", "inspect p.html", "read_at p.html 0 24",
+      "write_at p.html 0 24", "close p.html"}},
+};
+
+class SiteFileTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(SiteFileTest, KeepsWhatIsRightAndWritesOnlyWhatChanged) {
+  const Case& c = GetParam();
+  MemoryDisk disk;
+  const std::optional<FileIdentity> word_list = c.prepare(disk);
+  const OutputFolder folder(disk);
+  (void)disk.TakeCalls();
+
+  std::string page;
+  for (const std::string& block : c.blocks) page += block;
   std::optional<std::string_view> whole_page;
-  if (whole) whole_page = page;
-  SiteFile file(folder, name, word_list, whole_page);
-  Result result;
-  result.early = file.early_outcome();
-  if (whole) {
-    file.Write(page);
-  } else {
-    for (const std::string& block : blocks) file.Write(block);
+  if (c.whole) whole_page = page;
+  SiteFile file(folder, "p.html", word_list, whole_page, c.likely_new);
+  EXPECT_EQ(file.early_outcome(), c.early);
+  for (const std::string& block : c.blocks) file.Write(block);
+  EXPECT_EQ(file.Close(), c.outcome);
+  EXPECT_EQ(file.error(), c.error);
+  EXPECT_EQ(file.Close(), c.outcome) << "a second Close gives the same";
+
+  MemoryDisk::File* on_disk = disk.Find("p.html");
+  if (c.bytes) {
+    ASSERT_NE(on_disk, nullptr);
+    EXPECT_EQ(on_disk->bytes, *c.bytes);
   }
-  result.outcome = file.Close();
-  result.error = file.error();
-  return result;
+  EXPECT_THAT(disk.TakeCalls(), ElementsAreArray(c.calls));
 }
 
-// The same through a child process, which first runs `prepare` (to set
-// a limit or drop privileges); nullopt when `prepare` failed or the child
-// did not finish.
-std::optional<Result> WriteInChild(const std::function<bool()>& prepare,
-                                   const OutputFolder& folder,
-                                   const std::string& name,
-                                   const std::vector<std::string>& blocks,
-                                   bool whole) {
-  std::optional<std::string> text = RunInChild([&] {
-    if (!prepare()) return std::string("unprepared");
-    Result r = WriteSiteFile(folder, name, blocks, whole);
-    std::ostringstream out;
-    out << (r.early ? static_cast<int>(*r.early) : -1) << ' '
-        << static_cast<int>(r.outcome) << ' ' << r.error;
-    return out.str();
-  });
-  if (!text || *text == "unprepared") return std::nullopt;
-  std::istringstream in(*text);
-  int early;
-  int outcome;
-  Result result;
-  in >> early >> outcome >> result.error;
-  if (early >= 0) result.early = static_cast<FileOutcome>(early);
-  result.outcome = static_cast<FileOutcome>(outcome);
-  return result;
-}
+INSTANTIATE_TEST_SUITE_P(
+    Table, SiteFileTest, ::testing::ValuesIn(kCases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+      std::string name;
+      for (const char* p = info.param.what; *p; ++p) {
+        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+      }
+      return name;
+    });
 
-// An old modification time, with nanoseconds, that any write would change.
-constexpr timespec kOldTime = {1000000000, 123456789};
-
-void SetOldTime(const fs::path& path) {
-  const timespec times[2] = {kOldTime, kOldTime};
-  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
-}
-
-struct stat StatOf(const fs::path& path) {
-  struct stat status {};
-  EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
-  return status;
-}
-
-bool HasOldTime(const fs::path& path) {
-  struct stat status = StatOf(path);
-  return status.st_mtim.tv_sec == kOldTime.tv_sec &&
-         status.st_mtim.tv_nsec == kOldTime.tv_nsec;
-}
-
-const std::vector<std::string> kIndexBlocks = {
-    "<html>\r\n<head>\r\n", "  <td>001</td>\r\n  <td>002</td>\r\n",
-    "</table>\r\n</html>\r\n"};
-
-// Each row puts a page over an old file (or none) and checks that the
-// file ends up holding exactly the page, in the same inode, and that it
-// was written only when its bytes differed.
-TEST(SiteFileTest, WritesOnlyWhatChangedInPlace) {
-  struct Case {
-    const char* what;
-    std::optional<std::string> old;  // nullopt: no file yet
-    std::vector<std::string> blocks;
-    bool whole;
-    FileOutcome outcome;
-  };
-  const std::string kIndex = Join(kIndexBlocks);
-  const Case kCases[] = {
-      {"new file, whole page", std::nullopt, {"<p>\x82\xA0</p>\r\n"}, true,
-       FileOutcome::kWritten},
-      {"new file, in blocks", std::nullopt, kIndexBlocks, false,
-       FileOutcome::kWritten},
-      {"empty old file", "", {"page\r\n"}, true, FileOutcome::kWritten},
-      {"same bytes, whole page", "page\r\n", {"page\r\n"}, true,
-       FileOutcome::kUnchanged},
-      {"same bytes, one block", "page\r\n", {"page\r\n"}, false,
-       FileOutcome::kUnchanged},
-      {"same bytes, in blocks", kIndex, kIndexBlocks, false,
-       FileOutcome::kUnchanged},
-      {"same length, other bytes", "PAGE\r\n", {"page\r\n"}, true,
-       FileOutcome::kWritten},
-      {"longer old file with the page as its start", "page\r\nold tail\r\n",
-       {"page\r\n"}, true, FileOutcome::kWritten},
-      {"longer old file, one block", "page\r\nold tail\r\n", {"page\r\n"},
-       false, FileOutcome::kWritten},
-      {"longer old file, other bytes", "an old page, long\r\n", {"new\r\n"},
-       true, FileOutcome::kWritten},
-      {"shorter old file", "pa", {"page\r\n"}, true, FileOutcome::kWritten},
-      {"shorter old file, one block", "pa", {"page\r\n"}, false,
-       FileOutcome::kWritten},
-      {"blocks, old file longer after equal blocks", kIndex + "  <td>003</td>",
-       kIndexBlocks, false, FileOutcome::kWritten},
-      {"blocks, old file ends inside the last block",
-       kIndex.substr(0, kIndex.size() - 4), kIndexBlocks, false,
-       FileOutcome::kWritten},
-      {"blocks, old file ends inside the first block", "<html>", kIndexBlocks,
-       false, FileOutcome::kWritten},
-      {"blocks, the middle block differs",
-       "<html>\r\n<head>\r\n  <td>001</td>\r\n  <td>00X</td>\r\n"
-       "</table>\r\n</html>\r\n",
-       kIndexBlocks, false, FileOutcome::kWritten},
-      {"blocks, the first block differs and the old file is longer",
-       "<HTML>\r\n<head>\r\n  <td>001</td>\r\n  <td>002</td>\r\n"
-       "  <td>003</td>\r\n</table>\r\n</html>\r\n",
-       kIndexBlocks, false, FileOutcome::kWritten},
-      {"blocks, old file shorter and different",
-       "<html>\r\n<head>\r\n  <td>009</td>\r\n", kIndexBlocks, false,
-       FileOutcome::kWritten},
-  };
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.what);
-    TempDir dir;
-    const fs::path path = dir / "page.html";
-    ino_t inode = 0;
-    if (c.old) {
-      WriteFileBytes(path, *c.old);
-      SetOldTime(path);
-      inode = StatOf(path).st_ino;
-    }
-    Result result =
-        WriteSiteFile(RealFolder(dir.path()), "page.html", c.blocks, c.whole);
-    EXPECT_EQ(result.early, std::nullopt);
-    EXPECT_EQ(result.outcome, c.outcome);
-    EXPECT_EQ(result.error, 0);
-    EXPECT_EQ(ReadFileBytes(path), Join(c.blocks));
-    if (c.old) {
-      EXPECT_EQ(StatOf(path).st_ino, inode);
-      EXPECT_EQ(HasOldTime(path), c.outcome == FileOutcome::kUnchanged);
-    }
+TEST(SiteFileTest, WritesAfterCloseAreDroppedAndTheDestructorCloses) {
+  MemoryDisk disk;
+  const OutputFolder folder(disk);
+  {
+    SiteFile file(folder, "p.html", std::nullopt);
+    file.Write("abc");
   }
-}
-
-// Files whose modes refuse writing or reading. Run in a child process that
-// obeys file modes even as root, where these errors never happen
-// otherwise.
-TEST(SiteFileTest, FilesThatRefuseWritingOrReading) {
-  struct Case {
-    const char* what;
-    std::string old;
-    std::vector<std::string> blocks;
-    fs::perms mode;
-    std::optional<FileOutcome> early;
-    FileOutcome outcome;
-    int error;
-    bool whole;
-    bool written;  // the file holds the blocks at the end, else `old`
-  };
-  constexpr auto kReadOnly =
-      fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-  constexpr auto kWriteOnly = fs::perms::owner_write;
-  constexpr auto kNothing = fs::perms::none;
-  const std::string kIndex = Join(kIndexBlocks);
-  const Case kCases[] = {
-      // what, old bytes, new blocks, mode, early outcome, outcome, error,
-      // whole page, written
-      {"read-only, same bytes, whole page", "page\r\n", {"page\r\n"},
-       kReadOnly, FileOutcome::kUnchanged, FileOutcome::kUnchanged, 0, true,
-       true},
-      {"read-only, same bytes, in blocks", kIndex, kIndexBlocks, kReadOnly,
-       std::nullopt, FileOutcome::kUnchanged, 0, false, true},
-      {"read-only, other bytes, whole page", "PAGE\r\n", {"page\r\n"},
-       kReadOnly, FileOutcome::kCannotCreate, FileOutcome::kCannotCreate,
-       EACCES, true, false},
-      {"read-only, other length, whole page", "page\r\nmore\r\n",
-       {"page\r\n"}, kReadOnly, FileOutcome::kCannotCreate,
-       FileOutcome::kCannotCreate, EACCES, true, false},
-      {"read-only, other bytes, in blocks",
-       kIndex.substr(0, kIndex.size() - 1) + "?", kIndexBlocks, kReadOnly,
-       std::nullopt, FileOutcome::kCannotCreate, EACCES, false, false},
-      {"read-only, longer with the page as its start, in blocks",
-       kIndex + "more", kIndexBlocks, kReadOnly, std::nullopt,
-       FileOutcome::kCannotCreate, EACCES, false, false},
-      {"read-only, shorter, in blocks", "<html>", kIndexBlocks, kReadOnly,
-       std::nullopt, FileOutcome::kCannotCreate, EACCES, false, false},
-      {"write-only, longer old file", "an old page, long\r\n", {"page\r\n"},
-       kWriteOnly, std::nullopt, FileOutcome::kWritten, 0, true, true},
-      {"write-only, same bytes (cannot tell)", "page\r\n", {"page\r\n"},
-       kWriteOnly, std::nullopt, FileOutcome::kWritten, 0, true, true},
-      {"write-only, shorter old file, in blocks", "<", kIndexBlocks,
-       kWriteOnly, std::nullopt, FileOutcome::kWritten, 0, false, true},
-      {"neither readable nor writable", "page\r\n", {"page\r\n"}, kNothing,
-       FileOutcome::kCannotCreate, FileOutcome::kCannotCreate, EACCES, true,
-       false},
-  };
-
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.what);
-    TempDir dir;
-    const fs::path path = dir / "page.html";
-    WriteFileBytes(path, c.old);
-    SetOldTime(path);
-    const ino_t inode = StatOf(path).st_ino;
-    fs::permissions(path, c.mode);
-    std::optional<Result> result = WriteInChild(
-        ObeyFileModes, RealFolder(dir.path()), "page.html", c.blocks,
-        c.whole);
-    if (!result) GTEST_SKIP() << "cannot make root obey file modes here";
-    EXPECT_EQ(result->early, c.early);
-    EXPECT_EQ(result->outcome, c.outcome);
-    EXPECT_EQ(result->error, c.error);
-    fs::permissions(path, fs::perms::owner_read, fs::perm_options::add);
-    EXPECT_EQ(ReadFileBytes(path), c.written ? Join(c.blocks) : c.old);
-    EXPECT_EQ(StatOf(path).st_ino, inode);
-    EXPECT_EQ(HasOldTime(path), c.outcome != FileOutcome::kWritten);
-  }
-}
-
-TEST(SiteFileTest, LinksLeadToTheFileTheyName) {
-  TempDir dir;
-  WriteFileBytes(dir / "target.html", "an old page, long\r\n");
-  fs::create_symlink("target.html", dir / "link.html");
-  fs::create_symlink("made-through-link.html", dir / "dangling.html");
-  WriteFileBytes(dir / "shared.html", "old\r\n");
-  fs::create_hard_link(dir / "shared.html", dir / "hard.html");
-  const OutputFolder folder = RealFolder(dir.path());
-
-  for (const char* name : {"link.html", "dangling.html", "hard.html"}) {
-    Result result = WriteSiteFile(folder, name, {"page\r\n"}, true);
-    EXPECT_EQ(result.outcome, FileOutcome::kWritten) << name;
-  }
-  EXPECT_TRUE(fs::is_symlink(dir / "link.html"));
-  EXPECT_EQ(ReadFileBytes(dir / "target.html"), "page\r\n");
-  EXPECT_EQ(ReadFileBytes(dir / "made-through-link.html"), "page\r\n");
-  EXPECT_EQ(ReadFileBytes(dir / "shared.html"), "page\r\n");
-  EXPECT_EQ(fs::hard_link_count(dir / "shared.html"), 2u);
-}
-
-// Things in the way, and devices, each named like a page.
-TEST(SiteFileTest, WhatCannotBeCreatedOrWritten) {
-  struct Case {
-    const char* what;
-    std::function<void(const fs::path&)> put;  // puts it at the path
-    std::optional<FileOutcome> early;
-    FileOutcome outcome;
-    int error;
-  };
-  const Case kCases[] = {
-      {"a folder", [](const fs::path& p) { fs::create_directory(p); },
-       FileOutcome::kCannotCreate, FileOutcome::kCannotCreate, EISDIR},
-      {"a missing folder above it",
-       [](const fs::path& p) { fs::remove(p.parent_path()); },
-       FileOutcome::kCannotCreate, FileOutcome::kCannotCreate, ENOENT},
-      {"a link to /dev/full",
-       [](const fs::path& p) { fs::create_symlink("/dev/full", p); },
-       std::nullopt, FileOutcome::kCannotWrite, ENOSPC},
-      {"a link to /dev/null",
-       [](const fs::path& p) { fs::create_symlink("/dev/null", p); },
-       std::nullopt, FileOutcome::kWritten, 0},
-  };
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.what);
-    TempDir dir;
-    fs::create_directory(dir / "site");
-    c.put(dir / "site" / "index.html");
-    Result result = WriteSiteFile(RealFolder(dir / "site"),
-                                  "index.html", kIndexBlocks, false);
-    EXPECT_EQ(result.early, c.early);
-    EXPECT_EQ(result.outcome, c.outcome);
-    EXPECT_EQ(result.error, c.error);
-  }
-}
-
-// Under a file-size limit, with SIGXFSZ ignored as the program's caller
-// may have it, writes past the limit fail with EFBIG.
-TEST(SiteFileTest, FileSizeLimitGivesCannotWrite) {
-  const auto limited = [] {
-    (void)signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{10, 10};
-    return setrlimit(RLIMIT_FSIZE, &limit) == 0;
-  };
-  const std::vector<std::string> kPage = {"a page longer than ten bytes\r\n"};
-  for (const char* old : {"", "short", "12345678901234567890"}) {
-    SCOPED_TRACE(old);
-    TempDir dir;
-    if (*old) WriteFileBytes(dir / "page.html", old);
-    std::optional<Result> result =
-        WriteInChild(limited, RealFolder(dir.path()), "page.html", kPage,
-                     true);
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->outcome, FileOutcome::kCannotWrite);
-    EXPECT_EQ(result->error, EFBIG);
-  }
-}
-
-// The word list, reached through the page's name by any path, is never
-// written: not truncated, not overwritten, not even its time changed.
-TEST(SiteFileTest, WordListIsLeftAlone) {
-  struct Case {
-    const char* folder;  // under the fresh folder
-    const char* name;
-  };
-  const Case kCases[] = {
-      {"", "words.txt"},          // the page has the list's name
-      {"sub/..", "words.txt"},    // another path to it
-      {"sub", "../words.txt"},
-      {"", "hard-link.html"},     // a hard link to it
-      {"", "symlink.html"},       // a symbolic link to it
-      {"sub", "link-to-folder/words.txt"},  // through a linked folder
-  };
-  const std::string kList = "one\tいち\r\ntwo\tに\r\n";
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(std::string(c.folder) + " " + c.name);
-    TempDir dir;
-    const fs::path list_path = dir / "words.txt";
-    WriteFileBytes(list_path, kList);
-    SetOldTime(list_path);
-    fs::create_directory(dir / "sub");
-    fs::create_hard_link(list_path, dir / "hard-link.html");
-    fs::create_symlink("words.txt", dir / "symlink.html");
-    fs::create_directory_symlink("..", dir / "sub" / "link-to-folder");
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> list(
-        std::fopen(list_path.c_str(), "rb"), &std::fclose);
-    ASSERT_TRUE(list);
-    const std::optional<FileIdentity> identity = IdentityOf(list.get());
-    ASSERT_TRUE(identity);
-
-    for (bool whole : {true, false}) {
-      Result result = WriteSiteFile(RealFolder(dir / c.folder),
-                                    c.name, {"page\r\n"}, whole, identity);
-      EXPECT_EQ(result.early, FileOutcome::kIsWordList);
-      EXPECT_EQ(result.outcome, FileOutcome::kIsWordList);
-      EXPECT_EQ(result.error, 0);
-    }
-    EXPECT_EQ(ReadFileBytes(list_path), kList);
-    EXPECT_TRUE(HasOldTime(list_path));
-  }
-}
-
-TEST(SiteFileTest, OtherFilesAreNotTheWordList) {
-  TempDir dir;
-  WriteFileBytes(dir / "words.txt", "one\tいち\r\n");
-  WriteFileBytes(dir / "copy.txt", "one\tいち\r\n");
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> list(
-      std::fopen((dir / "words.txt").c_str(), "rb"), &std::fclose);
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> again(
-      std::fopen((dir / "words.txt").c_str(), "rb"), &std::fclose);
-  ASSERT_TRUE(list && again);
-  const std::optional<FileIdentity> identity = IdentityOf(list.get());
-  ASSERT_TRUE(identity);
-  EXPECT_EQ(IdentityOf(again.get()), identity);
-
-  const OutputFolder folder = RealFolder(dir.path());
-  EXPECT_EQ(WriteSiteFile(folder, "copy.txt", {"new\r\n"}, true, identity)
-                .outcome,
-            FileOutcome::kWritten);
-  EXPECT_EQ(WriteSiteFile(folder, "fresh.html", {"new\r\n"}, true, identity)
-                .outcome,
-            FileOutcome::kWritten);
-  EXPECT_EQ(ReadFileBytes(dir / "copy.txt"), "new\r\n");
-}
-
-// Reads everything from `fd` until the end of file, waiting at most a few
-// seconds for each part; nullopt when the wait ran out.
-std::optional<std::string> ReadToEnd(int fd) {
-  std::string bytes;
-  for (;;) {
-    pollfd ready{fd, POLLIN, 0};
-    if (poll(&ready, 1, 10000) != 1) return std::nullopt;
-    char buffer[4096];
-    ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    if (n <= 0) return bytes;
-    bytes.append(buffer, static_cast<size_t>(n));
-  }
-}
-
-// A descriptor of the test's own, closed when it goes.
-struct Descriptor {
-  explicit Descriptor(int descriptor) : fd(descriptor) {}
-  ~Descriptor() {
-    if (fd >= 0) close(fd);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int fd;
-};
-
-// A FIFO named like a page gets the page as from a plain write-only open:
-// a reader already there receives it and then the end of file.
-TEST(SiteFileTest, FifoWithAReaderGetsThePage) {
-  TempDir dir;
-  const fs::path path = dir / "index.html";
-  ASSERT_EQ(mkfifo(path.c_str(), 0666), 0);
-  const Descriptor reader(open(path.c_str(), O_RDONLY | O_NONBLOCK));
-  ASSERT_GE(reader.fd, 0);
-  Result result =
-      WriteSiteFile(RealFolder(dir.path()), "index.html", kIndexBlocks, false);
-  EXPECT_EQ(result.outcome, FileOutcome::kWritten);
-  EXPECT_EQ(ReadToEnd(reader.fd), Join(kIndexBlocks));
-}
-
-// Waits until the thread `tid` of this process sleeps in an open, for ten
-// seconds at most; false when it never did.
-bool WaitUntilSleepingInOpen(const std::atomic<pid_t>& tid) {
-  const std::string open_call = std::to_string(SYS_openat) + " ";
-  for (int tries = 0; tries < 10000; ++tries) {
-    if (tid != 0) {
-      std::ifstream in("/proc/self/task/" + std::to_string(tid) + "/syscall");
-      std::string call;
-      if (std::getline(in, call) && call.rfind(open_call, 0) == 0) return true;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return false;
-}
-
-// With no reader yet, the writer waits for one, as a plain write-only
-// open does, instead of writing into a pipe that nobody reads.
-TEST(SiteFileTest, FifoWithNoReaderWaitsForOne) {
-  TempDir dir;
-  const fs::path path = dir / "index.html";
-  ASSERT_EQ(mkfifo(path.c_str(), 0666), 0);
-  std::atomic<pid_t> tid{0};
-  Result result;
-  std::thread writer([&] {
-    tid = static_cast<pid_t>(syscall(SYS_gettid));
-    result = WriteSiteFile(RealFolder(dir.path()), "index.html",
-                           kIndexBlocks, false);
-  });
-  const bool waited = WaitUntilSleepingInOpen(tid);
-  // Never waits itself, so a writer that did not wait fails the test
-  // rather than hanging it.
-  const Descriptor reader(open(path.c_str(), O_RDONLY | O_NONBLOCK));
-  std::optional<std::string> bytes =
-      reader.fd >= 0 ? ReadToEnd(reader.fd) : std::nullopt;
-  writer.join();
-  EXPECT_TRUE(waited);
-  EXPECT_EQ(bytes, Join(kIndexBlocks));
-  EXPECT_EQ(result.outcome, FileOutcome::kWritten);
-}
-
-TEST(SiteFileTest, CloseGivesTheSameOutcomeAgainAndWritesAfterAreDropped) {
-  TempDir dir;
-  SiteFile file(RealFolder(dir.path()), "page.html", std::nullopt);
-  file.Write("page\r\n");
+  EXPECT_EQ(disk.Find("p.html")->bytes, "abc");
+  SiteFile file(folder, "q.html", std::nullopt);
+  file.Write("abc");
   EXPECT_EQ(file.Close(), FileOutcome::kWritten);
   file.Write("more");
   EXPECT_EQ(file.Close(), FileOutcome::kWritten);
-  EXPECT_EQ(ReadFileBytes(dir / "page.html"), "page\r\n");
-}
-
-TEST(SiteFileTest, DestructorFinishesTheFile) {
-  TempDir dir;
-  WriteFileBytes(dir / "page.html", "an old page, long\r\n");
-  {
-    SiteFile file(RealFolder(dir.path()), "page.html", std::nullopt);
-    file.Write("page\r\n");
-  }
-  EXPECT_EQ(ReadFileBytes(dir / "page.html"), "page\r\n");
+  EXPECT_EQ(disk.Find("q.html")->bytes, "abc");
 }
 
 }  // namespace
