@@ -36,7 +36,7 @@
 #include "pages/answer_page.h"
 #include "pages/index_page.h"
 #include "pages/question_page.h"
-#include "site/next_link.h"
+#include "navigation/next_link.h"
 #include "site_runs.h"
 #include "summary_reporter.h"
 #include "wordlist/field_splitter.h"

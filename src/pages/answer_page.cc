@@ -1,6 +1,7 @@
 #include "pages/answer_page.h"
 
 #include "pages/page_text.h"
+#include "wordlist/entry_number.h"
 #include "pages/word_page_parts.h"
 
 namespace tangocho {

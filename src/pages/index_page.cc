@@ -1,6 +1,7 @@
 #include "pages/index_page.h"
 
 #include "pages/page_text.h"
+#include "wordlist/entry_number.h"
 
 namespace tangocho {
 

@@ -5,6 +5,7 @@
 
 #include "support/expected_pages.h"
 #include "pages/page_text.h"
+#include "wordlist/entry_number.h"
 
 namespace tangocho {
 namespace {

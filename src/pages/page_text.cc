@@ -22,12 +22,6 @@ void AppendField(std::optional<std::string_view> field, std::string* out) {
   AppendText(field ? *field : std::string_view("(null)"), out);
 }
 
-std::string EntryNumberText(int32_t number) {
-  char text[16];
-  int n = std::snprintf(text, sizeof text, "%03d", static_cast<int>(number));
-  return std::string(text, n > 0 ? static_cast<size_t>(n) : 0);
-}
-
 PageName MakePageName(const char* format, int32_t number) {
   PageName name{};
   (void)std::snprintf(name.data(), name.size(), format,

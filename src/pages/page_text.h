@@ -20,10 +20,6 @@ void AppendText(std::string_view text, std::string* out);
 // Appends a word-list field, or "(null)" in place of one the line lacks.
 void AppendField(std::optional<std::string_view> field, std::string* out);
 
-// An entry number as "%03d" writes it: at least three digits, zero-padded,
-// a minus sign inside the width ("-05").
-std::string EntryNumberText(int32_t number);
-
 // A page file name made from "word-%03dq.html" or "word-%03da.html". Every
 // 32-bit number fits, the longest being "word--2147483648q.html".
 using PageName = std::array<char, 24>;

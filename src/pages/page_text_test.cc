@@ -34,19 +34,6 @@ TEST(AppendFieldTest, AbsentFieldReadsNull) {
   EXPECT_EQ(out, "(null)x\r\n");
 }
 
-TEST(EntryNumberTextTest, PadsToThreeWithTheSignInsideTheWidth) {
-  const struct {
-    int32_t number;
-    std::string_view text;
-  } cases[] = {
-      {0, "000"},      {7, "007"},        {42, "042"},
-      {999, "999"},    {1234, "1234"},    {-5, "-05"},
-      {-42, "-42"},    {-100, "-100"},    {INT32_MAX, "2147483647"},
-      {INT32_MIN, "-2147483648"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(EntryNumberText(c.number), c.text);
-}
-
 TEST(MakePageNameTest, FormsBothPageNames) {
   EXPECT_STREQ(MakePageName("word-%03dq.html", 7).data(), "word-007q.html");
   EXPECT_STREQ(MakePageName("word-%03da.html", -5).data(), "word--05a.html");

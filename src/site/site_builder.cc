@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "site/list_checker.h"
-#include "site/next_link.h"
+#include "check/list_checker.h"
+#include "navigation/next_link.h"
 #include "site/site_writer.h"
 #include "wordlist/entry_reader.h"
 #include "wordlist/list_passes.h"
@@ -99,7 +99,7 @@ SiteSummary BuildSite(WordListOpener& list, const OutputFolder& folder,
   if (!source) return summary;
   SiteWriter writer(folder, list.identity(), reporter);
   std::optional<ListChecker> checker;
-  if (options.check_list) checker.emplace(checked.encoding, options.format);
+  if (options.check_list) checker.emplace(checked.encoding);
   ListChecker* checking = checker ? &*checker : nullptr;
   PageMaker pages(checked.numbers, options.write_files ? &writer : nullptr,
                   checking, reporter);
@@ -111,8 +111,8 @@ SiteSummary BuildSite(WordListOpener& list, const OutputFolder& folder,
   }
   ListWarnings warnings;
   if (checker) {
-    warnings = checker->Finish(reader, BytesAfterCtrlZ(reader, *source),
-                               pages.page_numbers(), checked.numbers);
+    warnings = checker->Finish({reader, BytesAfterCtrlZ(reader, *source),
+                                pages.page_numbers(), checked.numbers});
   }
   summary.entries = pages.page_numbers().size();
   reporter.EntriesCounted(summary.entries);

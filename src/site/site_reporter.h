@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "site/list_warnings.h"
+#include "check/list_warnings.h"
 
 namespace tangocho {
 

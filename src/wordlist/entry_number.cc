@@ -1,5 +1,7 @@
 #include "wordlist/entry_number.h"
 
+#include <cstdio>
+
 namespace tangocho {
 
 namespace {
@@ -67,6 +69,12 @@ NumberText JudgeNumberText(std::string_view text) {
     value = value * 10 + static_cast<uint64_t>(text[pos] - '0');
   }
   return value > limit ? NumberText::kTooLarge : NumberText::kAlone;
+}
+
+std::string EntryNumberText(int32_t number) {
+  char text[16];
+  int n = std::snprintf(text, sizeof text, "%03d", static_cast<int>(number));
+  return std::string(text, n > 0 ? static_cast<size_t>(n) : 0);
 }
 
 }  // namespace tangocho

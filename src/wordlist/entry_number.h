@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tangocho {
@@ -29,6 +30,10 @@ enum class NumberText {
 // Judges `text` as ParseEntryNumber reads it. White space after the
 // digits, a line end included, still leaves the number standing alone.
 NumberText JudgeNumberText(std::string_view text);
+
+// An entry number as "%03d" writes it, on the pages and in messages: at
+// least three digits, zero-padded, a minus sign inside the width ("-05").
+std::string EntryNumberText(int32_t number);
 
 }  // namespace tangocho
 

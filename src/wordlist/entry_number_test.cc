@@ -83,5 +83,18 @@ TEST(JudgeNumberTextTest, TellsANumberThatStandsAlone) {
   }
 }
 
+TEST(EntryNumberTextTest, PadsToThreeWithTheSignInsideTheWidth) {
+  const struct {
+    int32_t number;
+    std::string_view text;
+  } cases[] = {
+      {0, "000"},      {7, "007"},        {42, "042"},
+      {999, "999"},    {1234, "1234"},    {-5, "-05"},
+      {-42, "-42"},    {-100, "-100"},    {INT32_MAX, "2147483647"},
+      {INT32_MIN, "-2147483648"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(EntryNumberText(c.number), c.text);
+}
+
 }  // namespace
 }  // namespace tangocho

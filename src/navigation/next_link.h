@@ -1,5 +1,5 @@
-#ifndef TANGOCHO_SITE_NEXT_LINK_H_
-#define TANGOCHO_SITE_NEXT_LINK_H_
+#ifndef TANGOCHO_NAVIGATION_NEXT_LINK_H_
+#define TANGOCHO_NAVIGATION_NEXT_LINK_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -21,4 +21,4 @@ std::optional<int32_t> NextEntryNumber(int32_t number, size_t k,
 
 }  // namespace tangocho
 
-#endif  // TANGOCHO_SITE_NEXT_LINK_H_
+#endif  // TANGOCHO_NAVIGATION_NEXT_LINK_H_

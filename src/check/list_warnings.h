@@ -1,5 +1,5 @@
-#ifndef TANGOCHO_SITE_LIST_WARNINGS_H_
-#define TANGOCHO_SITE_LIST_WARNINGS_H_
+#ifndef TANGOCHO_CHECK_LIST_WARNINGS_H_
+#define TANGOCHO_CHECK_LIST_WARNINGS_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -57,4 +57,4 @@ struct ListWarnings {
 
 }  // namespace tangocho
 
-#endif  // TANGOCHO_SITE_LIST_WARNINGS_H_
+#endif  // TANGOCHO_CHECK_LIST_WARNINGS_H_

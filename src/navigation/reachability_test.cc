@@ -1,4 +1,4 @@
-#include "site/reachability.h"
+#include "navigation/reachability.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#ifndef TANGOCHO_SITE_REACHABILITY_H_
-#define TANGOCHO_SITE_REACHABILITY_H_
+#ifndef TANGOCHO_NAVIGATION_REACHABILITY_H_
+#define TANGOCHO_NAVIGATION_REACHABILITY_H_
 
 #include <cstdint>
 #include <vector>
@@ -29,4 +29,4 @@ Reachability WalkFromTheFirstEntry(const NumberList& page_numbers,
 
 }  // namespace tangocho
 
-#endif  // TANGOCHO_SITE_REACHABILITY_H_
+#endif  // TANGOCHO_NAVIGATION_REACHABILITY_H_

@@ -1,9 +1,9 @@
-#include "site/reachability.h"
+#include "navigation/reachability.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "site/next_link.h"
+#include "navigation/next_link.h"
 
 namespace tangocho {
 

@@ -1,4 +1,4 @@
-#include "site/next_link.h"
+#include "navigation/next_link.h"
 
 #include <gtest/gtest.h>
 

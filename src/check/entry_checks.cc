@@ -1,0 +1,212 @@
+#include "check/entry_checks.h"
+
+#include <algorithm>
+
+#include "wordlist/entry_number.h"
+#include "wordlist/quoted_text.h"
+#include "wordlist/shift_jis.h"
+#include "wordlist/unicode_decoder.h"
+
+namespace tangocho {
+
+namespace {
+
+// How many numbers a cut line's warning names before it counts the rest.
+constexpr size_t kNamed = 5;
+
+bool IsAscii(std::string_view bytes) {
+  return std::all_of(bytes.begin(), bytes.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x80;
+  });
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+  Utf8Decoder decoder;
+  bool valid = true;
+  auto check = [&valid](char32_t, bool malformed) {
+    valid = valid && !malformed;
+  };
+  decoder.Feed(bytes, check);
+  decoder.Finish(check);
+  return valid;
+}
+
+bool IsShiftJisLead(char c) {
+  auto byte = static_cast<unsigned char>(c);
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+std::string Quoted(std::string_view text, QuotedFrom from) {
+  std::string quoted("\"");
+  quoted.append(QuotedText(text, from)).push_back('"');
+  return quoted;
+}
+
+}  // namespace
+
+std::string NamedList(const std::vector<std::string>& names, size_t total) {
+  std::string text;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) {
+      text += (i + 1 == names.size() && total == names.size()) ? " and " : ", ";
+    }
+    text += names[i];
+  }
+  if (total > names.size()) {
+    text += " and " + std::to_string(total - names.size()) + " more";
+  }
+  return text;
+}
+
+std::string WhereIs(const EntryFacts& facts) {
+  if (facts.row == 0) return "";
+  return "row " + std::to_string(facts.row) + ": ";
+}
+
+void EntryChecks::OnEntry(const ListEntry& entry) {
+  facts_.push_back({});
+  EntryFacts& facts = facts_.back();
+  facts.line = entry.line;
+  if (entry.row) {
+    facts.row = entry.row->row;
+    CheckRow(entry);
+  } else if (entry.slash_line) {
+    CheckSlashLine(entry, facts);
+    if (facts.told) return;  // a later piece of a cut line
+  }
+  CheckNumber(entry, facts);
+  if (!entry.row) {
+    facts.no_word = !entry.fields.word;
+    facts.no_answer = !entry.fields.answer;
+    facts.no_label = !entry.fields.label;
+  }
+}
+
+void EntryChecks::Finish() { EndCutLine(); }
+
+void EntryChecks::CheckSlashLine(const ListEntry& entry, EntryFacts& facts) {
+  const Line& line = *entry.slash_line;
+  if (line.piece > 0) {
+    facts.told = true;
+    // The first piece lost its last fields to the cut, which is told.
+    if (line.piece == 1) facts_[facts_.size() - 2].fields_cut = true;
+    ++cut_.pieces;
+    cut_.bytes += line.size;
+    if (cut_.numbers.size() <= kNamed) {
+      cut_.numbers.push_back(entry.fields.number);
+    }
+    return;
+  }
+  EndCutLine();
+  cut_ = {entry.line, 1, line.size, {entry.fields.number}};
+  if (line.text_size < line.size) {
+    facts.fields_cut = true;
+    warnings_.Add(WarningKind::kNul, entry.line,
+                  "a NUL byte cuts this line: the text after it is dropped");
+  }
+  const bool may_be_cut = line.size == Line::kMaxBytes && !line.ends_with_lf();
+  CheckBytes({line.bytes, line.size}, may_be_cut, entry.line, "");
+}
+
+void EntryChecks::CheckRow(const ListEntry& entry) {
+  const DelimitedRow& row = *entry.row;
+  const std::string where = "row " + std::to_string(row.row) + ": ";
+  if (row.quote_unclosed) {
+    warnings_.Add(WarningKind::kUnclosedQuote, row.quote_line,
+                  "a quote opens here and never closes: the rest of the list "
+                  "is one cell of row " + std::to_string(row.row));
+  }
+  std::string bytes;
+  for (std::string_view cell : row.cells) bytes.append(cell).push_back(' ');
+  CheckBytes(bytes, false, entry.line, where);
+}
+
+void EntryChecks::CheckBytes(std::string_view bytes, bool may_end_in_a_cut,
+                             uint32_t line, const std::string& where) {
+  if (encoding_ != ListEncoding::kShiftJis || IsAscii(bytes)) return;
+  if (IsValidUtf8(bytes)) {
+    warnings_.Add(WarningKind::kMixedEncodings, line,
+                  where + "this line is UTF-8, but the list is read as "
+                          "Shift_JIS (it mixes encodings): " +
+                      Quoted(bytes, QuotedFrom::kUtf8));
+    return;
+  }
+  if (IsValidShiftJis(bytes)) return;
+  // A cut can fall between the two bytes of a character.
+  if (may_end_in_a_cut && IsShiftJisLead(bytes.back()) &&
+      IsValidShiftJis(bytes.substr(0, bytes.size() - 1))) {
+    return;
+  }
+  warnings_.Add(WarningKind::kNotShiftJis, line,
+                where + "bytes that are not Shift_JIS: " +
+                    Quoted(bytes, QuotedFrom::kShiftJis));
+}
+
+void EntryChecks::CheckNumber(const ListEntry& entry, EntryFacts& facts) {
+  if (!entry.number_text) {
+    if (entry.row) return;  // numbered by row
+    facts.told = true;
+    warnings_.Add(WarningKind::kNoNumber, entry.line,
+                  "no entry number (the line is blank or holds only "
+                  "slashes): written as entry 000");
+    return;
+  }
+  const std::string_view text = *entry.number_text;
+  const QuotedFrom from =
+      entry.row ? (entry.cells_are_utf8 ? QuotedFrom::kUtf8
+                                        : QuotedFrom::kShiftJis)
+      : encoding_ == ListEncoding::kShiftJis ? QuotedFrom::kShiftJis
+                                             : QuotedFrom::kConvertedList;
+  switch (JudgeNumberText(text)) {
+    case NumberText::kAlone:
+      if (entry.row) any_row_has_number_ = true;
+      return;
+    case NumberText::kNoDigits: {
+      facts.told = true;
+      if (entry.row) {
+        rows_without_number_.push_back(
+            {entry.line, entry.row->row, QuotedText(text, from)});
+        return;
+      }
+      const std::string start = QuotedText(
+          entry.slash_line ? entry.slash_line->text() : text, from);
+      warnings_.Add(WarningKind::kNoNumber, entry.line,
+                    start.empty()
+                        ? "no entry number (a blank line): written as entry 000"
+                        : "no entry number in \"" + start +
+                              "\": written as entry 000");
+      return;
+    }
+    case NumberText::kNotAlone:
+      if (entry.row) any_row_has_number_ = true;
+      warnings_.Add(WarningKind::kNumberNotAlone, entry.line,
+                    WhereIs(facts) + "entry number " + Quoted(text, from) +
+                        " reads as entry " +
+                        EntryNumberText(entry.fields.number));
+      return;
+    case NumberText::kTooLarge:
+      if (entry.row) any_row_has_number_ = true;
+      warnings_.Add(WarningKind::kNumberNotAlone, entry.line,
+                    WhereIs(facts) + "entry number " + Quoted(text, from) +
+                        " is too large and reads as entry " +
+                        EntryNumberText(entry.fields.number));
+      return;
+  }
+}
+
+void EntryChecks::EndCutLine() {
+  if (cut_.pieces > 1) {
+    std::vector<std::string> numbers;
+    for (size_t i = 0; i < cut_.numbers.size() && i < kNamed; ++i) {
+      numbers.push_back(EntryNumberText(cut_.numbers[i]));
+    }
+    warnings_.Add(WarningKind::kCutLine, cut_.line,
+                  "a line of " + std::to_string(cut_.bytes) +
+                      " bytes is cut into " + std::to_string(cut_.pieces) +
+                      " entries, numbered " + NamedList(numbers, cut_.pieces) +
+                      " (a line holds 255 bytes at most)");
+  }
+  cut_ = CutLine();
+}
+
+}  // namespace tangocho
