@@ -125,9 +125,9 @@ std::vector<Case> Cases() {
   };
 }
 
-class CommandLineTest : public testing::TestWithParam<Case> {};
+class CommandLineRunTest : public testing::TestWithParam<Case> {};
 
-TEST_P(CommandLineTest, SaysWhatItDidAndWritesTheSite) {
+TEST_P(CommandLineRunTest, SaysWhatItDidAndWritesTheSite) {
   const Case& c = GetParam();
   TempDir dir;
   RunOptions options;
@@ -142,7 +142,7 @@ TEST_P(CommandLineTest, SaysWhatItDidAndWritesTheSite) {
   ExpectSite(dir.path() / c.site_folder, c.files);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CommandLineTest, testing::ValuesIn(Cases()),
+INSTANTIATE_TEST_SUITE_P(Table, CommandLineRunTest, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<Case>& row) {
                            return row.param.name;
                          });

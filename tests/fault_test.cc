@@ -189,7 +189,7 @@ std::function<void(Stage&)> Piped(const std::vector<PipeOpening>& openings) {
   };
 }
 
-// The check pass reads the list; before it can be opened again, `change`
+// The number pass reads the list; before it can be opened again, `change`
 // is done to its name.
 std::function<void(Stage&)> ChangedAfterTheCheckPass(
     const std::function<void(const fs::path&)>& change) {
@@ -389,7 +389,7 @@ std::vector<Fault> Faults() {
                         {"003", "three", "c", "w\n", {}}})),
           "word-002a.html", "003"),
 
-      // A list that cannot be opened, in the check pass or the page pass.
+      // A list that cannot be opened, in the number pass or the page pass.
       {"ListIsMissing", TypedAs("missing.txt\n"), 1,
        kNoList + "missing.txt\r\n", list_only},
       {"ListIsADirectory",
@@ -409,7 +409,7 @@ std::vector<Fault> Faults() {
        1, kNoList + "list.txt\r\n", {}},
 
       // A read that fails part way through the list, as on a failing disk:
-      // the list is not readable. In the check pass nothing is written; in
+      // the list is not readable. In the number pass nothing is written; in
       // the page pass the pages written so far stay, and neither the count
       // nor the index and style sheet follow. The line that the failed
       // read cut short gets no page.
@@ -503,7 +503,7 @@ std::vector<Fault> Faults() {
       {"NameStartsWithANul", TypedAs(std::string("\0list.txt\n", 10)), 1,
        kNoList + "\r\n", list_only},
 
-      // The list changes between the passes: the check pass's numbers
+      // The list changes between the passes: the number pass's numbers
       // decide the NEXT links, the page pass's lines the pages.
       {"ListGrowsBetweenThePasses",
        Piped({{"1/a\n2/b\n", {}}, {"1/a\n2/b\n3/c\n4/d\n", {}}}), 0,

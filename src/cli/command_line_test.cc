@@ -45,7 +45,7 @@ Reading Read(std::vector<std::string> args) {
           .usage_error = c.usage_error};
 }
 
-TEST(CommandLineTest, ReadsOptionsAndTheList) {
+TEST(ParseCommandLineTest, ReadsOptionsAndTheList) {
   using enum CommandLine::Action;
   const struct Case {
     std::vector<std::string> args;
@@ -96,7 +96,7 @@ TEST(CommandLineTest, ReadsOptionsAndTheList) {
   }
 }
 
-TEST(CommandLineTest, TellsWhatMakesNoSense) {
+TEST(ParseCommandLineTest, TellsWhatMakesNoSense) {
   const struct Case {
     std::vector<std::string> args;
     std::string error;
@@ -126,7 +126,7 @@ TEST(CommandLineTest, TellsWhatMakesNoSense) {
   }
 }
 
-TEST(CommandLineTest, ReadsTheSameEveryTime) {
+TEST(ParseCommandLineTest, ReadsTheSameEveryTime) {
   // getopt keeps its place between calls; each parse must start afresh.
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(Read({"-q", "w.txt"}).list, "w.txt");

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "pages/text_constants.h"
+#include "product/product_texts.h"
 
 namespace tangocho {
 
@@ -35,7 +35,7 @@ constexpr BannerText kProgramName = {
 };
 
 // "ほしぞら式HTML英単語帳", the product title the pages share.
-constexpr BannerText kTitle = {
+constexpr BannerText kProductTitleText = {
     kProductTitle,
     "\xE3\x81\xBB\xE3\x81\x97\xE3\x81\x9E\xE3\x82\x89\xE5\xBC\x8F"
     "HTML"
@@ -72,13 +72,13 @@ void AppendRight(std::string_view text, size_t columns, std::string* out) {
 std::string Banner(BannerCharset charset) {
   std::string version(" version ");
   version.append(kVersionText);
-  std::string title(kTitle.In(charset));
+  std::string title(kProductTitleText.In(charset));
   title.append(version);
 
   std::string out;
   AppendRule(&out);
   AppendLeft(kProgramName.In(charset), kProgramName.columns(), &out);
-  AppendLeft(title, kTitle.columns() + version.size(), &out);
+  AppendLeft(title, kProductTitleText.columns() + version.size(), &out);
   AppendLeft("", 0, &out);
   AppendLeft("", 0, &out);
   AppendRight(kGroupName.In(charset), kGroupName.columns(), &out);

@@ -10,14 +10,14 @@
 namespace tangocho {
 
 // The entry number the answer page at page-pass position `k` links NEXT
-// to: the number of the following entry as the check pass saw it,
+// to: the number of the following entry as the number pass saw it,
 // whatever its value, so the walk follows list order. Numbers are
 // compared, not positions: an entry whose number is the last entry's
-// number gets no link, wherever it stands. An entry the check pass saw
+// number gets no link, wherever it stands. An entry the number pass saw
 // nothing after (the list grew between the passes) gets no link either,
 // so the walk never leaves the list.
 std::optional<int32_t> NextEntryNumber(int32_t number, size_t k,
-                                       const NumberList& checked_numbers);
+                                       const NumberList& list_numbers);
 
 }  // namespace tangocho
 

@@ -29,7 +29,7 @@ TEST(NextEntryNumberTest, FollowsListOrderAndStopsAtTheLastNumber) {
 }
 
 TEST(NextEntryNumberTest, NeverReadsPastTheCheckPass) {
-  // The page pass met more lines than the check pass did.
+  // The page pass met more lines than the number pass did.
   EXPECT_EQ(NextEntryNumber(1, 0, {}), std::nullopt);
   EXPECT_EQ(NextEntryNumber(1, 1, {1, 2}), std::nullopt);
   EXPECT_EQ(NextEntryNumber(8, 5, {1, 2}), std::nullopt);

@@ -31,7 +31,7 @@ std::vector<uint32_t> PageOwnersByNumber(const NumberList& page_numbers) {
 }  // namespace
 
 Reachability WalkFromTheFirstEntry(const NumberList& page_numbers,
-                                   const NumberList& checked_numbers) {
+                                   const NumberList& list_numbers) {
   std::vector<uint32_t> owners = PageOwnersByNumber(page_numbers);
   auto owner_of = [&](int32_t number) -> std::optional<uint32_t> {
     auto found = std::lower_bound(
@@ -52,7 +52,7 @@ Reachability WalkFromTheFirstEntry(const NumberList& page_numbers,
     // when the list changed between the passes), ends the walk.
     if (!owner || reached[*owner]) break;
     reached[*owner] = true;
-    number = NextEntryNumber(*number, *owner, checked_numbers);
+    number = NextEntryNumber(*number, *owner, list_numbers);
   }
 
   Reachability reachability;

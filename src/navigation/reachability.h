@@ -21,11 +21,11 @@ struct Reachability {
 };
 
 // Walks the site as its pages link: `page_numbers` are the entries'
-// numbers in list order, `checked_numbers` the check pass's, which the
+// numbers in list order, `list_numbers` the number pass's, which the
 // NEXT links were made from. Needs a few bytes an entry, so it stays
 // small for lists of any length.
 Reachability WalkFromTheFirstEntry(const NumberList& page_numbers,
-                                   const NumberList& checked_numbers);
+                                   const NumberList& list_numbers);
 
 }  // namespace tangocho
 

@@ -32,7 +32,7 @@ TEST(WalkFromTheFirstEntryTest, FollowsTheLinksAsThePagesHaveThem) {
   EXPECT_THAT(walk.page_owners, ElementsAre(1, 2, 3));
   EXPECT_THAT(walk.reached, ElementsAre(false, true, true));
 
-  // The list changed between the passes: links made from the check pass
+  // The list changed between the passes: links made from the number pass
   // may lead back, and the walk still ends.
   walk = WalkFromTheFirstEntry({1, 2}, {1, 2, 1, 2, 3});
   EXPECT_THAT(walk.reached, ElementsAre(true, true));

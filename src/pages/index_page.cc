@@ -18,7 +18,7 @@ constexpr std::string_view kIndexHead[] = {
     R"(<table width="600" border="1" cellpadding="2" cellspacing="0" bordercolor="#666666">)",
     R"(  <tr bgcolor="#CCCC99"> )",
     R"(    <td colspan="10" height="2"> )",
-    R"(      <p>{title} version {version}</p>)",
+    R"(      <p>{product_title} version {version}</p>)",
     R"(    </td>)",
     R"(  </tr>)",
 };

@@ -33,7 +33,7 @@ namespace {
 
 // The text of a placeholder that is the same on every page, or nullopt.
 std::optional<std::string_view> FixedText(std::string_view key) {
-  if (key == "title") return kProductTitle;
+  if (key == "product_title") return kProductTitle;
   if (key == "version") return kVersionText;
   if (key == "credit") return kCreditComment;
   return std::nullopt;

@@ -36,7 +36,7 @@ struct PageValues {
 
 // A page template, made ready once so that each page is a few appends.
 // Its lines, each followed by a line end, stand with every placeholder
-// replaced: {title}, {version}, {credit}, {number}, {word}, {answer},
+// replaced: {product_title}, {version}, {credit}, {number}, {word}, {answer},
 // {label} and {next}. Braces that do not spell one of these are copied as
 // they stand. The fixed placeholders are filled in when the template is
 // made, which leaves the fixed text between the per-page values in a few

@@ -17,9 +17,9 @@ namespace {
 // writes its two pages before the next entry is read.
 class PageMaker : public EntrySink {
  public:
-  PageMaker(const NumberList& checked_numbers, SiteWriter* writer,
+  PageMaker(const NumberList& list_numbers, SiteWriter* writer,
             ListChecker* checker, SiteReporter& reporter)
-      : checked_numbers_(checked_numbers),
+      : checked_numbers_(list_numbers),
         writer_(writer),
         checker_(checker),
         reporter_(reporter) {}
@@ -87,9 +87,9 @@ SiteSummary BuildSite(WordListOpener& list, const OutputFolder& folder,
   SiteSummary summary;
   std::unique_ptr<ByteSource> source = OpenList(list, reporter);
   if (!source) return summary;
-  const CheckedList checked =
-      CheckPass(*source, options.encoding, options.format);
-  if (!checked.read_whole) {
+  const ListNumbers listed =
+      NumberPass(*source, options.encoding, options.format);
+  if (!listed.read_whole) {
     reporter.CannotReadList(source->error());
     return summary;
   }
@@ -99,11 +99,11 @@ SiteSummary BuildSite(WordListOpener& list, const OutputFolder& folder,
   if (!source) return summary;
   SiteWriter writer(folder, list.identity(), reporter);
   std::optional<ListChecker> checker;
-  if (options.check_list) checker.emplace(checked.encoding);
+  if (options.check_list) checker.emplace(listed.encoding);
   ListChecker* checking = checker ? &*checker : nullptr;
-  PageMaker pages(checked.numbers, options.write_files ? &writer : nullptr,
+  PageMaker pages(listed.numbers, options.write_files ? &writer : nullptr,
                   checking, reporter);
-  EntryReader reader(checked.encoding, options.format);
+  EntryReader reader(listed.encoding, options.format);
   CheckedSource checked_source(*source, checking);
   if (!ReadWholeList(checked_source, reader, pages)) {
     reporter.CannotReadList(source->error());
@@ -112,7 +112,7 @@ SiteSummary BuildSite(WordListOpener& list, const OutputFolder& folder,
   ListWarnings warnings;
   if (checker) {
     warnings = checker->Finish({reader, BytesAfterCtrlZ(reader, *source),
-                                pages.page_numbers(), checked.numbers});
+                                pages.page_numbers(), listed.numbers});
   }
   summary.entries = pages.page_numbers().size();
   reporter.EntriesCounted(summary.entries);

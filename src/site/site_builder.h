@@ -28,7 +28,7 @@ struct SiteSummary {
   size_t warnings = 0;  // what was found wrong with the list
 };
 
-// Builds the site of the word list `list` into `folder`: the check pass
+// Builds the site of the word list `list` into `folder`: the number pass
 // collects every entry's number, the page pass writes the question and
 // answer page of every entry, then come the index page and the style
 // sheet. Everything that happens is told to `reporter`. A list that

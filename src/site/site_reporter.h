@@ -28,7 +28,7 @@ class SiteReporter {
   virtual void CannotWrite(std::string_view name, int error) = 0;
   // The page pass has ended after `entries` entries.
   virtual void EntriesCounted(size_t entries) = 0;
-  // Both pages of `done` out of the `total` entries the check pass found
+  // Both pages of `done` out of the `total` entries the number pass found
   // are written.
   virtual void PagesWritten(size_t done, size_t total) {
     (void)done;

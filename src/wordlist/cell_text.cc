@@ -24,7 +24,7 @@ std::string_view Escaped(char32_t c) {
 
 }  // namespace
 
-void AppendCellText(std::string_view cell, bool cell_is_utf8,
+void AppendEscapedText(std::string_view cell, bool cell_is_utf8,
                     std::string* out) {
   if (!cell_is_utf8) {
     for (char c : cell) {

@@ -13,7 +13,7 @@ namespace tangocho {
 // Shift_JIS, so the character references that Shift_JIS needs for what it
 // cannot hold are never escaped themselves. A cell of a Shift_JIS list
 // keeps its bytes: no byte of a double-byte character is '&', '<' or '>'.
-void AppendCellText(std::string_view cell, bool cell_is_utf8,
+void AppendEscapedText(std::string_view cell, bool cell_is_utf8,
                     std::string* out);
 
 }  // namespace tangocho

@@ -2,14 +2,11 @@
 
 #include <cstdio>
 
+#include "wordlist/white_space.h"
+
 namespace tangocho {
 
 namespace {
-
-bool IsConversionSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
-         c == '\r';
-}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -26,7 +23,7 @@ struct NumberScan {
 NumberScan Scan(std::string_view text) {
   NumberScan scan;
   size_t pos = 0;
-  while (pos < text.size() && IsConversionSpace(text[pos])) ++pos;
+  while (pos < text.size() && IsWhiteSpace(text[pos])) ++pos;
   if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
     scan.negative = text[pos] == '-';
     ++pos;
@@ -58,7 +55,7 @@ NumberText JudgeNumberText(std::string_view text) {
   const NumberScan scan = Scan(text);
   if (!scan.has_digits()) return NumberText::kNoDigits;
   size_t pos = scan.end;
-  while (pos < text.size() && IsConversionSpace(text[pos])) ++pos;
+  while (pos < text.size() && IsWhiteSpace(text[pos])) ++pos;
   if (pos != text.size()) return NumberText::kNotAlone;
   // The value stops growing past the limit, so no count of digits can
   // overflow it.

@@ -103,7 +103,7 @@ class SlashFormat : public EntryReader::Format {
     void operator()(const Line& line) const {
       ListEntry entry;
       entry.fields = SplitLine(line.text());
-      entry.line = line.number;
+      entry.line = line.physical_line;
       entry.number_text = FirstField(line.text());
       entry.slash_line = &line;
       sink.OnEntry(entry);
@@ -177,7 +177,7 @@ class CellFormat : public EntryReader::Format {
     for (size_t i = 0; i < 3; ++i, ++column) {
       text_[i].clear();
       if (column < row.cells.size()) {
-        AppendCellText(row.cells[column], conversion_.converts(), &text_[i]);
+        AppendEscapedText(row.cells[column], conversion_.converts(), &text_[i]);
       }
       *fields[i] = text_[i];
     }

@@ -15,7 +15,7 @@ namespace tangocho {
 // the fourth are ignored; a field the text runs out before is absent.
 WordEntry SplitLine(std::string_view text);
 
-// Field 1 alone, as the check pass needs it; absent when the text is empty
+// Field 1 alone, as the number pass needs it; absent when the text is empty
 // or holds nothing but slashes.
 std::optional<std::string_view> FirstField(std::string_view text);
 

@@ -15,7 +15,7 @@ struct Line {
   char bytes[kMaxBytes + 1];
   size_t size = 0;       // bytes read, NULs included
   size_t text_size = 0;  // bytes before the first NUL: the part with fields
-  uint32_t number = 1;   // the physical line it comes from, counted from 1
+  uint32_t physical_line = 1;  // where it comes from, counted from 1
   uint32_t piece = 0;    // 0 for a line's first piece, 1 for its second...
 
   std::string_view text() const { return {bytes, text_size}; }
@@ -50,7 +50,7 @@ class LineSplitter {
   void Finish(OnLine&& on_line);
 
   // The physical line the next byte belongs to, counted from 1.
-  uint32_t line_number() const { return line_.number; }
+  uint32_t line_number() const { return line_.physical_line; }
 
   // True once a Ctrl-Z byte has ended the list.
   bool ended_at_ctrl_z() const { return ended_; }
@@ -79,7 +79,7 @@ void LineSplitter::Emit(OnLine& on_line) {
   on_line(static_cast<const Line&>(line_));
   line_.size = 0;
   if (whole) {
-    ++line_.number;
+    ++line_.physical_line;
     line_.piece = 0;
   } else {
     ++line_.piece;

@@ -10,13 +10,13 @@ namespace {
 
 struct SplitLine {
   std::string bytes;
-  uint32_t number;
+  uint32_t physical_line;
   uint32_t piece;
   bool operator==(const SplitLine&) const = default;
 };
 
 void PrintTo(const SplitLine& line, std::ostream* out) {
-  *out << testing::PrintToString(line.bytes) << " line " << line.number
+  *out << testing::PrintToString(line.bytes) << " line " << line.physical_line
        << " piece " << line.piece;
 }
 
@@ -26,7 +26,7 @@ std::vector<SplitLine> SplitInChunks(std::string_view bytes, size_t chunk) {
   std::vector<SplitLine> lines;
   auto keep = [&lines](const Line& line) {
     EXPECT_EQ(line.bytes[line.size], '\0');
-    lines.push_back({std::string(line.bytes, line.size), line.number,
+    lines.push_back({std::string(line.bytes, line.size), line.physical_line,
                      line.piece});
   };
   for (size_t at = 0; at < bytes.size(); at += chunk) {

@@ -18,7 +18,7 @@ class NumberCollector : public EntrySink {
   NumberList numbers;
 };
 
-// One way of reading the list in the check pass, with what it found.
+// One way of reading the list in the number pass, with what it found.
 struct Reading {
   Reading(ListEncoding encoding, const ListFormat& format)
       : reader(encoding, format) {}
@@ -29,12 +29,12 @@ struct Reading {
   NumberCollector numbers;
 };
 
-CheckedList Checked(bool read_whole, Reading& reading) {
-  CheckedList checked;
-  checked.read_whole = read_whole;
-  checked.encoding = reading.reader.encoding();
-  checked.numbers = std::move(reading.numbers.numbers);
-  return checked;
+ListNumbers Listed(bool read_whole, Reading& reading) {
+  ListNumbers listed;
+  listed.read_whole = read_whole;
+  listed.encoding = reading.reader.encoding();
+  listed.numbers = std::move(reading.numbers.numbers);
+  return listed;
 }
 
 // The first bytes of a list, enough to tell whether a byte order mark
@@ -73,7 +73,7 @@ bool ReadOn(ByteSource& source, std::string_view head, bool source_ended,
 
 // Reads a list with no byte order mark both as Shift_JIS and as UTF-8,
 // and keeps the reading that the list's bytes call for.
-CheckedList CheckUnmarked(ByteSource& source, const ListFormat& format,
+ListNumbers CheckUnmarked(ByteSource& source, const ListFormat& format,
                           std::string_view head, bool source_ended,
                           char* block) {
   Reading as_bytes(ListEncoding::kShiftJis, format);
@@ -97,14 +97,14 @@ CheckedList CheckUnmarked(ByteSource& source, const ListFormat& format,
     feed({block, n});
   }
   if (!as_bytes.reader.ended() && source.error() != 0) {
-    return Checked(false, as_bytes);
+    return Listed(false, as_bytes);
   }
   if (as_utf8 && detector.Finish()) {
     as_utf8->reader.Finish(as_utf8->numbers);
-    return Checked(true, *as_utf8);
+    return Listed(true, *as_utf8);
   }
   as_bytes.reader.Finish(as_bytes.numbers);
-  return Checked(true, as_bytes);
+  return Listed(true, as_bytes);
 }
 
 }  // namespace
@@ -114,19 +114,19 @@ bool ReadWholeList(ByteSource& source, EntryReader& reader, EntrySink& sink) {
   return ReadOn(source, "", false, block.get(), reader, sink);
 }
 
-CheckedList CheckPass(ByteSource& source, const EncodingChoice& choice,
+ListNumbers NumberPass(ByteSource& source, const EncodingChoice& choice,
                       const ListFormat& format) {
   if (choice.named) {
     Reading reading(*choice.named, format);
     bool read_whole = ReadWholeList(source, reading.reader, reading.numbers);
-    return Checked(read_whole, reading);
+    return Listed(read_whole, reading);
   }
   auto block = std::make_unique_for_overwrite<char[]>(kBlockSize);
   bool source_ended = false;
   std::string head = ReadHead(source, block.get(), &source_ended);
   if (head.size() < 3 && source.error() != 0) {
     Reading reading(ListEncoding::kShiftJis, format);
-    return Checked(false, reading);
+    return Listed(false, reading);
   }
   MarkSniff sniff = SniffByteOrderMark(head, true);
   if (!sniff.mark) {
@@ -136,7 +136,7 @@ CheckedList CheckPass(ByteSource& source, const EncodingChoice& choice,
   Reading reading(sniff.mark->encoding, format);
   bool read_whole = ReadOn(source, head, source_ended, block.get(),
                            reading.reader, reading.numbers);
-  return Checked(read_whole, reading);
+  return Listed(read_whole, reading);
 }
 
 }  // namespace tangocho

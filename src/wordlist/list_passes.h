@@ -16,15 +16,15 @@ namespace tangocho {
 // the list.
 bool ReadWholeList(ByteSource& source, EntryReader& reader, EntrySink& sink);
 
-// What the check pass learns of a list.
-struct CheckedList {
+// What the number pass learns of a list.
+struct ListNumbers {
   bool read_whole = false;  // false: a read failed part way
   // The encoding the list is read in, by both passes.
   ListEncoding encoding = ListEncoding::kShiftJis;
   NumberList numbers;  // the number of every entry, in list order
 };
 
-// The check pass: reads the whole list and keeps only its entry numbers,
+// The number pass: reads the whole list and keeps only its entry numbers,
 // which the page pass needs before it reaches the entries they belong to.
 // It also settles the list's encoding when `choice` names none: a byte
 // order mark says it; a list without one is UTF-8 when its bytes before
@@ -32,7 +32,7 @@ struct CheckedList {
 // Shift_JIS (its bytes as they stand) otherwise. Since that is known only
 // at the end, the list is read both ways at once for as long as UTF-8 is
 // still possible, so it is never read a third time.
-CheckedList CheckPass(ByteSource& source, const EncodingChoice& choice,
+ListNumbers NumberPass(ByteSource& source, const EncodingChoice& choice,
                       const ListFormat& format);
 
 }  // namespace tangocho

@@ -38,23 +38,23 @@ class EntryLog : public EntrySink {
 
 TEST(CheckPassTest, CollectsTheNumberOfEveryEntry) {
   ChunkedSource source(kList, 4);
-  CheckedList checked = CheckPass(source, {}, {});
+  ListNumbers checked = NumberPass(source, {}, {});
   EXPECT_TRUE(checked.read_whole);
   EXPECT_THAT(checked.numbers, ElementsAre(3, 0, 0, -7, 3));
 
   ChunkedSource empty("", 4);
-  checked = CheckPass(empty, {}, {});
+  checked = NumberPass(empty, {}, {});
   EXPECT_TRUE(checked.read_whole);
   EXPECT_THAT(checked.numbers, ElementsAre());
 }
 
-// Lists shorter than a byte order mark end while the check pass looks
+// Lists shorter than a byte order mark end while the number pass looks
 // for one: the source is not asked again after its end all the same.
 TEST(CheckPassTest, NeverReadsPastTheEndOfAShortList) {
   for (std::string_view bytes : {"", "1", "1\n", "\xFF\xFE", "\xEF\xBB"}) {
     for (size_t chunk : {size_t{1}, size_t{4}}) {
       ChunkedSource source(bytes, chunk);
-      EXPECT_TRUE(CheckPass(source, {}, {}).read_whole);
+      EXPECT_TRUE(NumberPass(source, {}, {}).read_whole);
       EXPECT_EQ(source.reads_after_end(), 0)
           << testing::PrintToString(bytes) << " chunk " << chunk;
     }
@@ -105,7 +105,7 @@ TEST(ReadWholeListTest, AFailedReadIsNotTheEndOfTheList) {
       EXPECT_EQ(log.numbers, c.numbers)
           << testing::PrintToString(c.bytes_before_failure);
       ChunkedSource again = FailingAfter(c.bytes_before_failure, chunk);
-      EXPECT_FALSE(CheckPass(again, {}, {}).read_whole);
+      EXPECT_FALSE(NumberPass(again, {}, {}).read_whole);
     }
   }
 }

@@ -190,7 +190,7 @@ class PageChecker : public EntrySink {
 
 void CheckPages(std::string_view bytes) {
   MemorySource check_source(bytes);
-  CheckedList checked = CheckPass(check_source, {}, {});
+  ListNumbers checked = NumberPass(check_source, {}, {});
   CHECK(checked.read_whole);
 
   MemorySource page_source(bytes);
@@ -348,14 +348,14 @@ std::string CheckConversion(std::string_view bytes, ListEncoding from) {
   return whole.first;
 }
 
-// The numbers and the encoding of the check pass do not depend on how
+// The numbers and the encoding of the number pass do not depend on how
 // the list arrives.
-CheckedList CheckCheckPass(std::string_view bytes, const ListFormat& format) {
+ListNumbers CheckCheckPass(std::string_view bytes, const ListFormat& format) {
   MemorySource memory(bytes);
-  CheckedList checked = CheckPass(memory, {}, format);
+  ListNumbers checked = NumberPass(memory, {}, format);
   CHECK(checked.read_whole);
   ChunkedSource chunked(bytes, 1 + bytes.size() % 11);
-  CheckedList in_chunks = CheckPass(chunked, {}, format);
+  ListNumbers in_chunks = NumberPass(chunked, {}, format);
   CHECK(in_chunks.read_whole);
   CHECK(in_chunks.encoding == checked.encoding);
   CHECK(in_chunks.numbers == checked.numbers);
@@ -530,7 +530,7 @@ class CellLog : public EntrySink {
   uint32_t last_line_ = 0;
 };
 
-// The page pass over the list in the check pass's encoding, a few bytes
+// The page pass over the list in the number pass's encoding, a few bytes
 // at a time.
 std::vector<Cells> ReadCells(std::string_view bytes, ListEncoding encoding,
                              const ListFormat& format) {
@@ -547,7 +547,7 @@ void CheckCells(std::string_view bytes, ListSyntax syntax) {
   for (bool auto_number : {false, true}) {
     for (bool header : {false, true}) {
       const ListFormat format{syntax, auto_number, header};
-      const CheckedList checked = CheckCheckPass(bytes, format);
+      const ListNumbers checked = CheckCheckPass(bytes, format);
       CHECK(checked.encoding == ExpectedEncoding(bytes));
       const std::vector<Cells> entries =
           ReadCells(bytes, checked.encoding, format);

@@ -15,7 +15,7 @@
 namespace expected {
 
 // "ほしぞら式HTML英単語帳" in Shift_JIS.
-inline const std::string kTitle =
+inline const std::string kProductTitle =
     "\x82\xD9\x82\xB5\x82\xBC\x82\xE7\x8E\xAE" "HTML"
     "\x89\x70\x92\x50\x8C\xEA\x92\xA0";
 
