@@ -181,7 +181,7 @@ void Render(benchmark::State& state) {
       benchmark::DoNotOptimize(page.data());
     }
     page.clear();
-    tangocho::RenderIndexHead(&page);
+    tangocho::RenderIndexHead({}, &page);
     tangocho::RenderIndexCells(split->numbers, 0, split->numbers.size(), &page);
     tangocho::RenderIndexTail(&page);
     benchmark::DoNotOptimize(page.data());

@@ -33,8 +33,7 @@ int RunDialogue(const CommandLine& command) {
                                ? tangocho::BannerCharset::kUtf8
                                : tangocho::BannerCharset::kShiftJis;
   options.output_folder = command.output_folder;
-  options.encoding = command.encoding;
-  options.format = command.format;
+  options.site = command.site;
   int status = tangocho::RunDialogue(console, options);
   console.Flush();
   return status;

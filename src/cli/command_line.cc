@@ -54,23 +54,23 @@ std::optional<std::string> Apply(int option_value, const char* value,
       return std::nullopt;
     case 'e':
       if (std::optional<EncodingChoice> choice = ParseEncodingChoice(value)) {
-        command->encoding = *choice;
+        command->site.encoding = *choice;
         return std::nullopt;
       }
       return "invalid encoding '" + std::string(value) +
              "' (auto, shift_jis, utf-8, utf-16le or utf-16be)";
     case 'f':
       if (std::optional<ListSyntax> syntax = ParseListSyntax(value)) {
-        command->format.syntax = *syntax;
+        command->site.format.syntax = *syntax;
         return std::nullopt;
       }
       return "invalid format '" + std::string(value) +
              "' (slash, csv or tsv)";
     case kAutoNumber:
-      command->format.auto_number = true;
+      command->site.format.auto_number = true;
       return std::nullopt;
     case kHeader:
-      command->format.header = true;
+      command->site.format.header = true;
       return std::nullopt;
     case 'q':
       command->quiet = true;
@@ -89,11 +89,11 @@ std::optional<std::string> Conflict(const CommandLine& command, bool check) {
     if (check) return "--check needs a word list";
     if (command.quiet) return "--quiet needs a word list";
   }
-  if (command.format.syntax == ListSyntax::kSlash) {
-    if (command.format.auto_number) {
+  if (command.site.format.syntax == ListSyntax::kSlash) {
+    if (command.site.format.auto_number) {
       return "--auto-number goes with --format=csv or --format=tsv";
     }
-    if (command.format.header) {
+    if (command.site.format.header) {
       return "--header goes with --format=csv or --format=tsv";
     }
   }

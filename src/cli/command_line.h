@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "wordlist/list_encoding.h"
-#include "wordlist/list_format.h"
+#include "site/site_options.h"
 
 namespace tangocho {
 
@@ -23,8 +22,7 @@ struct CommandLine {
   Action action = Action::kDialogue;
   std::optional<std::string> list;           // "-" is standard input
   std::optional<std::string> output_folder;  // -o DIR
-  EncodingChoice encoding;
-  ListFormat format;
+  SiteOptions site;  // how the list is read and what its pages are
   bool quiet = false;
   std::string usage_error;  // one line, without the program's name
 };

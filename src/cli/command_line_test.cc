@@ -37,10 +37,10 @@ Reading Read(std::vector<std::string> args) {
   return {.action = c.action,
           .list = c.list,
           .output_folder = c.output_folder,
-          .encoding = c.encoding.named,
-          .syntax = c.format.syntax,
-          .auto_number = c.format.auto_number,
-          .header = c.format.header,
+          .encoding = c.site.encoding.named,
+          .syntax = c.site.format.syntax,
+          .auto_number = c.site.format.auto_number,
+          .header = c.site.format.header,
           .quiet = c.quiet,
           .usage_error = c.usage_error};
 }

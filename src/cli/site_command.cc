@@ -162,9 +162,7 @@ int RunSiteCommand(const CommandLine& command, const CommandStreams& streams) {
   if (!list) return kCommandFailed;
 
   CommandReporter reporter(messages, *command.list, folder, progress.get());
-  SiteOptions options;
-  options.encoding = command.encoding;
-  options.format = command.format;
+  SiteOptions options = command.site;
   options.write_files = !check_only;
   options.check_list = true;
   SiteSummary summary = BuildSite(*list, folder, options, reporter);

@@ -79,9 +79,9 @@ int RunDialogue(Console& console, const DialogueOptions& options) {
     return kDialogueNoWordList;
   }
   NamedWordList list(name, ListNaming::kTyped);
-  SiteOptions site;
-  site.encoding = options.encoding;
-  site.format = options.format;
+  SiteOptions site = options.site;
+  site.write_files = true;
+  site.check_list = false;
   SiteSummary summary = BuildSite(list, folder, site, reporter);
   if (!summary.list_read) return kDialogueNoWordList;
   console.Print("Done...");

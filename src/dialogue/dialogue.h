@@ -6,8 +6,7 @@
 
 #include "dialogue/banner.h"
 #include "dialogue/console.h"
-#include "wordlist/list_encoding.h"
-#include "wordlist/list_format.h"
+#include "site/site_options.h"
 
 namespace tangocho {
 
@@ -19,8 +18,9 @@ struct DialogueOptions {
   // The folder the site goes into, made when missing; nullopt for the
   // current folder. Messages keep the bare page names either way.
   std::optional<std::string> output_folder;
-  EncodingChoice encoding;  // told from the list's bytes unless named
-  ListFormat format;
+  // How the list is read and what its pages are; the dialogue writes the
+  // files and tells no warnings whatever it says.
+  SiteOptions site;
 };
 
 // The classic face of the program: the banner, the prompt, the word

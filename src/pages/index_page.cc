@@ -42,7 +42,7 @@ constexpr std::string_view kIndexTail[] = {
 
 }  // namespace
 
-void RenderIndexHead(std::string* out) {
+void RenderIndexHead(const PageOptions& /*options*/, std::string* out) {
   static const PageTemplate kHead({kIndexHead});
   kHead.Render(PageValues{}, out);
 }

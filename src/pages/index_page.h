@@ -6,14 +6,17 @@
 #include <span>
 #include <string>
 
+#include "pages/page_options.h"
+
 namespace tangocho {
 
 // The index page comes in three parts so that its writer can hand it out
 // a block at a time: a list of any length never has the whole page in
 // memory. Head, cells 0 to count - 1 and tail, in that order, make the page.
 
-// Appends the head and the top bar with the product title and version.
-void RenderIndexHead(std::string* out);
+// Appends the head and the top bar with the product title and version;
+// what the user chose for the pages lands here.
+void RenderIndexHead(const PageOptions& options, std::string* out);
 
 // Appends the cells of positions `first` up to `last` (exclusive) of
 // `numbers`, ten to a row: a row opens before every position that is a

@@ -14,7 +14,7 @@ using testing::Contains;
 
 std::string Render(const std::vector<int32_t>& numbers, size_t block) {
   std::string page;
-  RenderIndexHead(&page);
+  RenderIndexHead({}, &page);
   for (size_t first = 0; first < numbers.size(); first += block) {
     RenderIndexCells(numbers, first, first + block, &page);
   }

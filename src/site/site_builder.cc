@@ -97,7 +97,7 @@ SiteSummary BuildSite(WordListOpener& list, const OutputFolder& folder,
   source.reset();
   source = OpenList(list, reporter);
   if (!source) return summary;
-  SiteWriter writer(folder, list.identity(), reporter);
+  SiteWriter writer(folder, list.identity(), options.pages, reporter);
   std::optional<ListChecker> checker;
   if (options.check_list) checker.emplace(listed.encoding);
   ListChecker* checking = checker ? &*checker : nullptr;

@@ -4,19 +4,11 @@
 #include <cstddef>
 
 #include "site/output_folder.h"
+#include "site/site_options.h"
 #include "site/site_reporter.h"
 #include "site/word_list_opener.h"
-#include "wordlist/list_encoding.h"
-#include "wordlist/list_format.h"
 
 namespace tangocho {
-
-struct SiteOptions {
-  EncodingChoice encoding;  // told from the list's bytes unless named
-  ListFormat format;
-  bool write_files = true;  // false: read the list and write nothing
-  bool check_list = false;  // find what is wrong with the list, and tell it
-};
 
 // How a build ended.
 struct SiteSummary {

@@ -93,7 +93,7 @@ void SiteWriter::WriteIndexPage(std::span<const int32_t> numbers) {
   constexpr size_t kCellsPerBlock = 500;
   std::unique_ptr<SiteFile> file = Open(kIndexPageName, std::nullopt);
   std::string block;
-  RenderIndexHead(&block);
+  RenderIndexHead(pages_, &block);
   for (size_t first = 0; first < numbers.size(); first += kCellsPerBlock) {
     RenderIndexCells(numbers, first, first + kCellsPerBlock, &block);
     if (first + kCellsPerBlock < numbers.size()) {

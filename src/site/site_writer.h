@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/page_options.h"
 #include "site/output_folder.h"
 #include "site/site_file.h"
 #include "site/site_reporter.h"
@@ -23,8 +24,12 @@ namespace tangocho {
 class SiteWriter {
  public:
   SiteWriter(const OutputFolder& folder,
-             std::optional<FileIdentity> word_list, SiteReporter& reporter)
-      : folder_(folder), word_list_(word_list), reporter_(reporter) {}
+             std::optional<FileIdentity> word_list, const PageOptions& pages,
+             SiteReporter& reporter)
+      : folder_(folder),
+        word_list_(word_list),
+        pages_(pages),
+        reporter_(reporter) {}
 
   // Writes the question and answer pages of `entry`, whose answer page
   // links NEXT to `next`. Both files are opened before either is written.
@@ -60,6 +65,7 @@ class SiteWriter {
 
   const OutputFolder& folder_;
   std::optional<FileIdentity> word_list_;
+  const PageOptions& pages_;
   SiteReporter& reporter_;
   // Whether the last file opened was empty: while the files come out new
   // (a fresh site), the next is made with an open that needs no fstat.

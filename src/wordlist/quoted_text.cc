@@ -1,8 +1,5 @@
 #include "wordlist/quoted_text.h"
 
-#include <charconv>
-#include <vector>
-
 #include "wordlist/shift_jis.h"
 #include "wordlist/unicode_decoder.h"
 #include "wordlist/utf8.h"

@@ -11,8 +11,6 @@ namespace tangocho {
 
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-
 // Pointers 8272 to 8835 repeat characters found earlier in the index (the
 // NEC selection of IBM extensions); the encoder never picks them, so each
 // of those characters gets the pointer browsers write for it.
@@ -111,7 +109,7 @@ bool Decode(std::string_view bytes, Emit emit) {
     const bool error = code_point == 0 && byte != 0;
     i += used;
     if (error) valid = false;
-    if (!emit(error ? kReplacement : code_point, error)) break;
+    if (!emit(error ? kReplacementCharacter : code_point, error)) break;
   }
   return valid;
 }

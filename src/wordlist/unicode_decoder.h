@@ -3,10 +3,9 @@
 
 #include <string_view>
 
-namespace tangocho {
+#include "wordlist/utf8.h"
 
-// What the decoders put in place of malformed input.
-inline constexpr char32_t kReplacementCharacter = 0xFFFD;
+namespace tangocho {
 
 // The decoders below take bytes in chunks of any size and hand each code
 // point to a sink called as sink(char32_t code_point, bool malformed),

@@ -5,6 +5,9 @@
 
 namespace tangocho {
 
+// U+FFFD, what decoders put in place of malformed input.
+inline constexpr char32_t kReplacementCharacter = 0xFFFD;
+
 // Appends `code_point` in UTF-8. The caller passes a Unicode scalar value
 // (no surrogate, at most U+10FFFF); the decoders only ever produce those.
 inline void AppendUtf8(char32_t code_point, std::string* out) {

@@ -205,12 +205,12 @@ void CheckPages(std::string_view bytes) {
 
   // The index written a block of cells at a time is the index written whole.
   std::string whole;
-  RenderIndexHead(&whole);
+  RenderIndexHead({}, &whole);
   RenderIndexCells(page_numbers, 0, page_numbers.size(), &whole);
   RenderIndexTail(&whole);
   CheckPage(whole);
   std::string blocks;
-  RenderIndexHead(&blocks);
+  RenderIndexHead({}, &blocks);
   size_t block = 1 + bytes.size() % 7;
   for (size_t first = 0; first < page_numbers.size(); first += block) {
     RenderIndexCells(page_numbers, first, first + block, &blocks);
