@@ -1,0 +1,230 @@
+// The whole build of a site in memory: a list's bytes go in, the files on
+// a disk in memory and what the reporter heard come out, with no process
+// started and no real file touched. What needs real files (links, modes,
+// FIFOs, signals) is tested through the real executable in tests/.
+#include "site/site_builder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/expected_pages.h"
+#include "support/memory_disk.h"
+#include "support/memory_word_list.h"
+
+namespace tangocho {
+namespace {
+
+using tangocho_test::MemoryDisk;
+using tangocho_test::MemoryWordList;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+using Files = std::map<std::string, std::string>;
+
+// Everything the builder tells, one line each, in order.
+class RecordingReporter : public SiteReporter {
+ public:
+  void CannotOpenList(int error) override {
+    Hear("cannot open the list", error);
+  }
+  void CannotReadList(int error) override {
+    Hear("cannot read the list", error);
+  }
+  void CannotCreate(std::string_view name, int error) override {
+    Hear("cannot create " + std::string(name), error);
+  }
+  void IsTheWordList(std::string_view name) override {
+    events.push_back("the word list: " + std::string(name));
+  }
+  void CannotWrite(std::string_view name, int error) override {
+    Hear("cannot write " + std::string(name), error);
+  }
+  void EntriesCounted(size_t entries) override {
+    events.push_back("entries " + std::to_string(entries));
+  }
+  void PagesWritten(size_t done, size_t total) override {
+    events.push_back("pages " + std::to_string(done) + "/" +
+                     std::to_string(total));
+  }
+  void ListChecked(const ListWarnings& warnings) override {
+    events.push_back("warnings " + std::to_string(warnings.count()));
+  }
+
+  std::vector<std::string> events;
+
+ private:
+  void Hear(const std::string& what, int error) {
+    events.push_back(what + ": " + std::to_string(error));
+  }
+};
+
+std::string Said(const std::string& what, int error) {
+  return what + ": " + std::to_string(error);
+}
+
+const std::string kList = "1/apple/ringo/noun\n2/book/hon/noun\n";
+
+expected::Pages Entry(const std::string& number, const std::string& word,
+                      const std::string& answer) {
+  return {number, word, answer, "noun\n", std::nullopt};
+}
+
+// The site of kList, written out apart from the renderers; `hon` is the
+// second entry's answer.
+Files SiteOfTheList(const std::string& hon = "hon") {
+  return expected::SiteOf(expected::Chain(
+      {Entry("001", "apple", "ringo"), Entry("002", "book", hon)}));
+}
+
+Files Without(Files files, const std::string& name) {
+  files.erase(name);
+  return files;
+}
+
+void PutSite(MemoryDisk& disk, const Files& files) {
+  for (const auto& [name, bytes] : files) disk.AddFile(name, bytes);
+}
+
+struct Case {
+  const char* name;
+  std::function<void(MemoryDisk&, MemoryWordList&)> prepare;
+  Files files;  // the regular files at the end, by name
+  std::vector<std::string> events;
+  size_t entries;
+  size_t files_in_place;
+  size_t unchanged;
+  bool any_file_failed;
+  bool list_read = true;
+};
+
+void Nothing(MemoryDisk&, MemoryWordList&) {}
+
+const std::vector<std::string> kPagesThenCount = {"pages 1/2", "pages 2/2",
+                                                  "entries 2"};
+
+std::vector<Case> Cases() {
+  return {
+      {"FreshSite", Nothing, SiteOfTheList(), kPagesThenCount, 2, 6, 0, false},
+      {"EarlierSiteLeftAsItIs",
+       [](MemoryDisk& disk, MemoryWordList&) {
+         PutSite(disk, SiteOfTheList());
+       },
+       SiteOfTheList(), kPagesThenCount, 2, 6, 6, false},
+      {"ChangedAnswerRewritten",
+       [](MemoryDisk& disk, MemoryWordList&) {
+         PutSite(disk, SiteOfTheList("HON"));
+       },
+       SiteOfTheList(), kPagesThenCount, 2, 6, 5, false},
+      {"PageThatCannotBeCreated",
+       [](MemoryDisk& disk, MemoryWordList&) {
+         disk.AddFolder("word-002a.html");
+       },
+       Without(SiteOfTheList(), "word-002a.html"),
+       {"pages 1/2", Said("cannot create word-002a.html", EISDIR),
+        "pages 2/2", "entries 2"},
+       2, 5, 0, true},
+      {"IndexThatCannotBeWritten",
+       [](MemoryDisk& disk, MemoryWordList&) {
+         disk.AddFile("index.html").write_error = ENOSPC;
+       },
+       [] {
+         Files files = SiteOfTheList();
+         files["index.html"] = "";
+         return files;
+       }(),
+       {"pages 1/2", "pages 2/2", "entries 2",
+        Said("cannot write index.html", ENOSPC)},
+       2, 5, 0, true},
+      {"WordListLeftAlone",
+       [](MemoryDisk& disk, MemoryWordList& list) {
+         list = MemoryWordList(kList,
+                               disk.AddFile("english.css", kList).identity);
+       },
+       [] {
+         Files files = SiteOfTheList();
+         files["english.css"] = kList;
+         return files;
+       }(),
+       {"pages 1/2", "pages 2/2", "entries 2", "the word list: english.css"},
+       2, 5, 0, true},
+      {"ListThatCannotBeOpened",
+       [](MemoryDisk&, MemoryWordList& list) { list.FailOpen(0, ENOENT); },
+       {}, {Said("cannot open the list", ENOENT)}, 0, 0, 0, false, false},
+      {"ListThatFailsInTheNumberPass",
+       [](MemoryDisk&, MemoryWordList& list) { list.FailRead(0, 5); },
+       {}, {Said("cannot read the list", EIO)}, 0, 0, 0, false, false},
+      // The pages of the first entry stay; no index, no style sheet.
+      {"ListThatFailsInThePagePass",
+       [](MemoryDisk&, MemoryWordList& list) { list.FailRead(1, 20); },
+       [] {
+         Files files = SiteOfTheList();
+         return Files{{"word-001q.html", files["word-001q.html"]},
+                      {"word-001a.html", files["word-001a.html"]}};
+       }(),
+       {"pages 1/2", Said("cannot read the list", EIO)}, 0, 0, 0, false,
+       false},
+  };
+}
+
+class SiteBuilderTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(SiteBuilderTest, WritesTheFilesAndTellsWhatHappened) {
+  const Case& c = GetParam();
+  MemoryDisk disk;
+  MemoryWordList list(kList);
+  c.prepare(disk, list);
+  RecordingReporter reporter;
+
+  SiteSummary summary =
+      BuildSite(list, OutputFolder(disk), SiteOptions{}, reporter);
+
+  EXPECT_EQ(disk.RegularFiles(), c.files);
+  EXPECT_THAT(reporter.events, ElementsAreArray(c.events));
+  EXPECT_EQ(summary.list_read, c.list_read);
+  EXPECT_EQ(summary.entries, c.entries);
+  EXPECT_EQ(summary.files, c.files_in_place);
+  EXPECT_EQ(summary.unchanged, c.unchanged);
+  EXPECT_EQ(summary.any_file_failed, c.any_file_failed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SiteBuilderTest, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST(SiteBuilderTest, AnUnchangedSiteIsOnlyRead) {
+  MemoryDisk disk;
+  PutSite(disk, SiteOfTheList());
+  MemoryWordList list(kList);
+  RecordingReporter reporter;
+  (void)BuildSite(list, OutputFolder(disk), SiteOptions{}, reporter);
+  for (const std::string& call : disk.TakeCalls()) {
+    EXPECT_FALSE(call.starts_with("write") || call.starts_with("cut")) << call;
+  }
+}
+
+TEST(SiteBuilderTest, CheckingWritesNothingAndTellsTheWarnings) {
+  MemoryDisk disk;
+  MemoryWordList list("1/apple/ringo/noun\n\n2/book/hon/noun\n");
+  RecordingReporter reporter;
+  SiteOptions options;
+  options.write_files = false;
+  options.check_list = true;
+  SiteSummary summary =
+      BuildSite(list, OutputFolder(disk, "site"), options, reporter);
+  EXPECT_THAT(disk.RegularFiles(), IsEmpty());
+  EXPECT_THAT(disk.TakeCalls(), IsEmpty());
+  EXPECT_THAT(reporter.events,
+              ElementsAreArray({"pages 1/3", "pages 2/3", "pages 3/3",
+                                "entries 3", "warnings 1"}));
+  EXPECT_EQ(summary.warnings, 1u);
+  EXPECT_EQ(list.opens(), 2);
+}
+
+}  // namespace
+}  // namespace tangocho
