@@ -164,6 +164,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   return command;
 }
 
+std::vector<std::string> LongOptionNames() {
+  std::vector<std::string> names;
+  for (const option* o = kLongOptions; o->name; ++o) names.emplace_back(o->name);
+  return names;
+}
+
 std::string VersionText() { return "tangocho " TANGOCHO_VERSION "\n"; }
 
 std::string UsageText() {

@@ -35,6 +35,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args);
 // The text --help prints.
 std::string UsageText();
 
+// The long options the parser accepts, without their "--", in the order
+// --help lists them.
+std::vector<std::string> LongOptionNames();
+
 // The text --version prints.
 std::string VersionText();
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace tangocho {
 namespace {
 
@@ -131,6 +134,35 @@ TEST(ParseCommandLineTest, ReadsTheSameEveryTime) {
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(Read({"-q", "w.txt"}).list, "w.txt");
     EXPECT_EQ(Read({"--bogus"}).action, Action::kUsageError);
+  }
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Every option is told where a user looks for it: --help, the manual page
+// (where groff spells each '-' as "\-") and the README.
+TEST(ParseCommandLineTest, EveryLongOptionIsDocumented) {
+  const std::string help = UsageText();
+  const std::string manual = FileText(TANGOCHO_SOURCE_DIR "/doc/tangocho.1");
+  const std::string readme = FileText(TANGOCHO_SOURCE_DIR "/README.md");
+  ASSERT_FALSE(manual.empty());
+  ASSERT_FALSE(readme.empty());
+  const std::vector<std::string> names = LongOptionNames();
+  EXPECT_GE(names.size(), 9u);
+  for (const std::string& name : names) {
+    std::string in_groff = "\\-\\-";
+    for (char c : name) {
+      if (c == '-') in_groff += '\\';
+      in_groff += c;
+    }
+    EXPECT_NE(help.find("--" + name), std::string::npos) << name;
+    EXPECT_NE(manual.find(in_groff), std::string::npos) << name;
+    EXPECT_NE(readme.find("--" + name), std::string::npos) << name;
   }
 }
 
