@@ -65,20 +65,20 @@ std::string WhereIs(const EntryFacts& facts) {
 
 void EntryChecks::OnEntry(const ListEntry& entry) {
   facts_.push_back({});
-  EntryFacts& facts = facts_.back();
-  facts.line = entry.line;
+  EntryFacts& found = facts_.back();
+  found.line = entry.line;
   if (entry.row) {
-    facts.row = entry.row->row;
+    found.row = entry.row->row;
     CheckRow(entry);
   } else if (entry.slash_line) {
-    CheckSlashLine(entry, facts);
-    if (facts.told) return;  // a later piece of a cut line
+    CheckSlashLine(entry, found);
+    if (found.told) return;  // a later piece of a cut line
   }
-  CheckNumber(entry, facts);
+  CheckNumber(entry, found);
   if (!entry.row) {
-    facts.no_word = !entry.fields.word;
-    facts.no_answer = !entry.fields.answer;
-    facts.no_label = !entry.fields.label;
+    found.no_word = !entry.fields.word;
+    found.no_answer = !entry.fields.answer;
+    found.no_label = !entry.fields.label;
   }
 }
 

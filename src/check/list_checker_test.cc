@@ -76,6 +76,8 @@ struct Case {
   ListFormat format = {};
 };
 
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 const std::string kNoNumber =
     "no entry number (a blank line): written as entry 000";
 const std::string kNoLabels =

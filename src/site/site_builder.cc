@@ -4,8 +4,9 @@
 #include <optional>
 
 #include "check/list_checker.h"
-#include "navigation/next_link.h"
-#include "site/site_writer.h"
+#include "site/classic_pages.h"
+#include "site/page_set.h"
+#include "site/site_files.h"
 #include "wordlist/entry_reader.h"
 #include "wordlist/list_passes.h"
 
@@ -14,13 +15,13 @@ namespace tangocho {
 namespace {
 
 // The page pass's side: takes each entry as the reader hands it out and
-// writes its two pages before the next entry is read.
+// has its pages written before the next entry is read.
 class PageMaker : public EntrySink {
  public:
-  PageMaker(const NumberList& list_numbers, SiteWriter* writer,
-            ListChecker* checker, SiteReporter& reporter)
-      : checked_numbers_(list_numbers),
-        writer_(writer),
+  PageMaker(size_t expected, PageSet* pages, ListChecker* checker,
+            SiteReporter& reporter)
+      : expected_(expected),
+        pages_(pages),
         checker_(checker),
         reporter_(reporter) {}
 
@@ -28,22 +29,32 @@ class PageMaker : public EntrySink {
     const size_t k = page_numbers_.size();
     page_numbers_.push_back(entry.fields.number);
     if (checker_) checker_->OnEntry(entry);
-    if (writer_) {
-      writer_->WriteWordPages(
-          entry.fields,
-          NextEntryNumber(entry.fields.number, k, checked_numbers_));
-    }
-    reporter_.PagesWritten(k + 1, checked_numbers_.size());
+    if (pages_) pages_->OnEntry(entry, k);
+    reporter_.PagesWritten(k + 1, expected_);
   }
 
   const NumberList& page_numbers() const { return page_numbers_; }
 
  private:
-  const NumberList& checked_numbers_;
-  SiteWriter* writer_;    // none when nothing is written
+  size_t expected_;       // the entries the number pass found
+  PageSet* pages_;        // none when nothing is written
   ListChecker* checker_;  // none when the list is not checked
   SiteReporter& reporter_;
   NumberList page_numbers_;
+};
+
+// The entries of the reading after the page pass, for the pages that
+// list every entry's text.
+class ListedEntries : public EntrySink {
+ public:
+  explicit ListedEntries(PageSet& pages) : pages_(pages) {}
+  void OnEntry(const ListEntry& entry) override {
+    pages_.OnListedEntry(entry, k_++);
+  }
+
+ private:
+  PageSet& pages_;
+  size_t k_ = 0;
 };
 
 // Hands the list's bytes to the checker on their way to the reader.
@@ -80,6 +91,28 @@ std::unique_ptr<ByteSource> OpenList(WordListOpener& list,
   return source;
 }
 
+// Reads the list once more for the pages that list every entry's text;
+// false when it cannot be opened or read, which is told.
+bool ReadTheListAgain(WordListOpener& list, ListEncoding encoding,
+                      const ListFormat& format, PageSet& pages,
+                      SiteReporter& reporter) {
+  std::unique_ptr<ByteSource> source = OpenList(list, reporter);
+  if (!source) return false;
+  EntryReader reader(encoding, format);
+  ListedEntries listed(pages);
+  if (!ReadWholeList(*source, reader, listed)) {
+    reporter.CannotReadList(source->error());
+    return false;
+  }
+  return true;
+}
+
+std::unique_ptr<PageSet> MakePageSet(const ListNumbers& listed,
+                                     const SiteOptions& options,
+                                     SiteFiles& files) {
+  return std::make_unique<ClassicPages>(listed.numbers, options.pages, files);
+}
+
 }  // namespace
 
 SiteSummary BuildSite(WordListOpener& list, const OutputFolder& folder,
@@ -97,36 +130,41 @@ SiteSummary BuildSite(WordListOpener& list, const OutputFolder& folder,
   source.reset();
   source = OpenList(list, reporter);
   if (!source) return summary;
-  SiteWriter writer(folder, list.identity(), options.pages, reporter);
+  SiteFiles files(folder, list.identity(), reporter);
+  std::unique_ptr<PageSet> pages;
+  if (options.write_files) pages = MakePageSet(listed, options, files);
   std::optional<ListChecker> checker;
   if (options.check_list) checker.emplace(listed.encoding);
   ListChecker* checking = checker ? &*checker : nullptr;
-  PageMaker pages(listed.numbers, options.write_files ? &writer : nullptr,
-                  checking, reporter);
+  PageMaker maker(listed.numbers.size(), pages.get(), checking, reporter);
   EntryReader reader(listed.encoding, options.format);
   CheckedSource checked_source(*source, checking);
-  if (!ReadWholeList(checked_source, reader, pages)) {
+  if (!ReadWholeList(checked_source, reader, maker)) {
     reporter.CannotReadList(source->error());
     return summary;
   }
   ListWarnings warnings;
   if (checker) {
     warnings = checker->Finish({reader, BytesAfterCtrlZ(reader, *source),
-                                pages.page_numbers(), listed.numbers});
+                                maker.page_numbers(), listed.numbers});
   }
-  summary.entries = pages.page_numbers().size();
+  summary.entries = maker.page_numbers().size();
   reporter.EntriesCounted(summary.entries);
   source.reset();
 
-  if (options.write_files) {
-    writer.WriteIndexPage(pages.page_numbers());
-    writer.WriteStyleSheet();
+  if (pages) {
+    if (pages->ReadsTheListAgain() &&
+        !ReadTheListAgain(list, listed.encoding, options.format, *pages,
+                          reporter)) {
+      return summary;
+    }
+    pages->Finish(maker.page_numbers());
   }
   summary.list_read = true;
-  const SiteWriter::FileCounts counts = writer.CountFiles();
+  const SiteFiles::FileCounts counts = files.CountFiles();
   summary.files = counts.in_place;
   summary.unchanged = counts.unchanged;
-  summary.any_file_failed = writer.any_failed();
+  summary.any_file_failed = files.any_failed();
   summary.warnings = warnings.count();
   if (checker) reporter.ListChecked(warnings);
   return summary;

@@ -102,6 +102,8 @@ struct Case {
   bool list_read = true;
 };
 
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 void Nothing(MemoryDisk&, MemoryWordList&) {}
 
 const std::vector<std::string> kPagesThenCount = {"pages 1/2", "pages 2/2",

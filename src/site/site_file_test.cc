@@ -39,6 +39,8 @@ struct Case {
   std::vector<std::string> calls;
 };
 
+void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
+
 std::optional<FileIdentity> NoFile(MemoryDisk&) { return std::nullopt; }
 
 std::function<std::optional<FileIdentity>(MemoryDisk&)> Old(

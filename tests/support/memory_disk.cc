@@ -37,7 +37,7 @@ std::string ParentOf(std::string_view path) {
   return slash == std::string_view::npos ? "" : std::string(path.substr(0, slash));
 }
 
-class MemoryFile : public DiskFile {
+class MemoryFile final : public DiskFile {
  public:
   MemoryFile(MemoryDisk& disk, std::string path,
              std::shared_ptr<MemoryDisk::File> file, bool can_read,
