@@ -5,7 +5,7 @@
 #include "wordlist/entry_number.h"
 #include "wordlist/quoted_text.h"
 #include "wordlist/shift_jis.h"
-#include "wordlist/unicode_decoder.h"
+#include "wordlist/text_bytes.h"
 
 namespace tangocho {
 
@@ -18,17 +18,6 @@ bool IsAscii(std::string_view bytes) {
   return std::all_of(bytes.begin(), bytes.end(), [](char c) {
     return static_cast<unsigned char>(c) < 0x80;
   });
-}
-
-bool IsValidUtf8(std::string_view bytes) {
-  Utf8Decoder decoder;
-  bool valid = true;
-  auto check = [&valid](char32_t, bool malformed) {
-    valid = valid && !malformed;
-  };
-  decoder.Feed(bytes, check);
-  decoder.Finish(check);
-  return valid;
 }
 
 bool IsShiftJisLead(char c) {

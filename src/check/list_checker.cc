@@ -63,7 +63,7 @@ ListWarnings ListChecker::Finish(const ListEnd& end) {
   const std::vector<EntryFacts>& facts = entries_.facts();
   TellRowsWithoutNumbers(entries_, warnings_);
   TellDuplicates(facts, end.page_numbers, warnings_);
-  TellMissingFields(facts, warnings_);
+  TellMissingFields(facts, end.fields_show_null, warnings_);
   if (end.next_walk) {
     TellUnreachable(facts, end.page_numbers, end.list_numbers, warnings_);
   }

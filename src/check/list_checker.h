@@ -44,6 +44,9 @@ class ListChecker {
     // Whether pages link NEXT by list order, which can leave an entry
     // reached from the index only.
     bool next_walk = true;
+    // Whether a missing field shows as "(null)" on the pages, rather than
+    // as nothing.
+    bool fields_show_null = true;
   };
   ListWarnings Finish(const ListEnd& end);
 

@@ -161,8 +161,8 @@ TEST_P(ListCheckerTest, TellsEachThingOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ListCheckerTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                           return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<Case>& row) {
+                           return std::string(row.param.name);
                          });
 
 TEST(ListCheckerTest, TenOfAKindAreShownAndTheRestCounted) {

@@ -71,7 +71,7 @@ void TellDuplicates(const std::vector<EntryFacts>& facts,
 }
 
 void TellMissingFields(const std::vector<EntryFacts>& facts,
-                       WarningCollector& warnings) {
+                       bool fields_show_null, WarningCollector& warnings) {
   // Cells are empty text, never "(null)".
   if (facts.empty() || facts.front().row != 0) return;
   // Lines told already, and lines whose last fields a cut or a NUL took,
@@ -87,8 +87,11 @@ void TellMissingFields(const std::vector<EntryFacts>& facts,
   if (!first) return;
   if (no_labels) {
     warnings.Add(WarningKind::kMissingFields, first->line,
-                 "no line has a label (a fourth field), so every page shows "
-                 "\"(null)\" in its place");
+                 fields_show_null
+                     ? "no line has a label (a fourth field), so every page "
+                       "shows \"(null)\" in its place"
+                     : "no line has a label (a fourth field), so no page "
+                       "shows one");
   }
   // With no labels anywhere, a missing label is told by the line above.
   auto misses_a_field = [no_labels](const EntryFacts& f) {
@@ -107,8 +110,11 @@ void TellMissingFields(const std::vector<EntryFacts>& facts,
   warnings.Add(WarningKind::kMissingFields, first_line,
                std::to_string(total) +
                    (total == 1 ? " line has" : " lines have") +
-                   " fewer than four fields, shown as \"(null)\" on the "
-                   "pages: " +
+                   (fields_show_null
+                        ? " fewer than four fields, shown as \"(null)\" on "
+                          "the pages: "
+                        : " fewer than four fields, left empty on the "
+                          "pages: ") +
                    (total == 1 ? "line " : "lines ") + NamedList(named, total));
 }
 

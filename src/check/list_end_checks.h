@@ -26,11 +26,11 @@ void TellDuplicates(const std::vector<EntryFacts>& facts,
                     const NumberList& page_numbers,
                     WarningCollector& warnings);
 
-// Lines of the slash format whose missing fields show as "(null)":
-// counted, the first few named; a list without labels at all is told in
-// one line of its own.
+// Lines of the slash format whose missing fields show as "(null)" (or,
+// unless `fields_show_null`, as nothing): counted, the first few named; a
+// list without labels at all is told in one line of its own.
 void TellMissingFields(const std::vector<EntryFacts>& facts,
-                       WarningCollector& warnings);
+                       bool fields_show_null, WarningCollector& warnings);
 
 // Runs of entries whose pages the NEXT walk from the first entry never
 // reaches. `list_numbers` are the numbers the NEXT links were made from.

@@ -4,6 +4,9 @@
 
 #include <string_view>
 
+#include "pages/language.h"
+#include "wordlist/text_bytes.h"
+
 namespace tangocho {
 
 namespace {
@@ -13,6 +16,10 @@ enum LongOnly : int {
   kAutoNumber = 256,
   kHeader,
   kVersionOption,
+  kPages,
+  kTitle,
+  kWordLang,
+  kAnswerLang,
 };
 
 constexpr char kShortOptions[] = ":o:e:f:qnh";
@@ -23,6 +30,10 @@ const option kLongOptions[] = {
     {"format", required_argument, nullptr, 'f'},
     {"auto-number", no_argument, nullptr, kAutoNumber},
     {"header", no_argument, nullptr, kHeader},
+    {"pages", required_argument, nullptr, kPages},
+    {"title", required_argument, nullptr, kTitle},
+    {"word-lang", required_argument, nullptr, kWordLang},
+    {"answer-lang", required_argument, nullptr, kAnswerLang},
     {"quiet", no_argument, nullptr, 'q'},
     {"check", no_argument, nullptr, 'n'},
     {"help", no_argument, nullptr, 'h'},
@@ -72,6 +83,28 @@ std::optional<std::string> Apply(int option_value, const char* value,
     case kHeader:
       command->site.format.header = true;
       return std::nullopt;
+    case kPages:
+      if (std::string_view(value) == "classic") {
+        command->site.pages.set = PageSetKind::kClassic;
+      } else if (std::string_view(value) == "modern") {
+        command->site.pages.set = PageSetKind::kModern;
+      } else {
+        return "invalid page set '" + std::string(value) +
+               "' (classic or modern)";
+      }
+      return std::nullopt;
+    case kTitle:
+      command->site.pages.title = TextAsUtf8(value);
+      return std::nullopt;
+    case kWordLang:
+    case kAnswerLang:
+      if (!IsLanguageTag(value)) {
+        return "invalid language tag '" + std::string(value) +
+               "' (a BCP 47 tag such as en, ja or pt-BR)";
+      }
+      (option_value == kWordLang ? command->site.pages.word_lang
+                                 : command->site.pages.answer_lang) = value;
+      return std::nullopt;
     case 'q':
       command->quiet = true;
       return std::nullopt;
@@ -88,6 +121,12 @@ std::optional<std::string> Conflict(const CommandLine& command, bool check) {
   if (!command.list) {
     if (check) return "--check needs a word list";
     if (command.quiet) return "--quiet needs a word list";
+  }
+  if (command.site.pages.set == PageSetKind::kClassic) {
+    if (command.site.pages.word_lang) return "--word-lang goes with --pages=modern";
+    if (command.site.pages.answer_lang) {
+      return "--answer-lang goes with --pages=modern";
+    }
   }
   if (command.site.format.syntax == ListSyntax::kSlash) {
     if (command.site.format.auto_number) {
@@ -176,7 +215,8 @@ std::string UsageText() {
   return R"(Usage: tangocho [OPTION]... [LIST]
 Make a vocabulary drill site from the word list LIST: a question page and
 an answer page for every entry, an index page and a style sheet, in
-Shift_JIS with CR LF line ends.
+Shift_JIS with CR LF line ends; or, with --pages=modern, a UTF-8 page for
+every entry, an index, a handout and a test sheet to print.
 
 With no LIST, ask for the list's name and write the site into the current
 folder, in the classic dialogue. With LIST - read the list from standard
@@ -193,6 +233,13 @@ input.
       --auto-number      csv and tsv: the columns are word, answer and
                            label; entries are numbered 1, 2, 3...
       --header           csv and tsv: skip the first row
+      --pages=SET        classic (the default) or modern
+      --title=TEXT       the site's title (modern: on every page, by
+                           default the list's name; classic: the
+                           index page's title only)
+      --word-lang=TAG    modern: the words' language, a BCP 47 tag such
+                           as en or ja (by default guessed from the list)
+      --answer-lang=TAG  modern: the answers' language, the same way
   -n, --check            check LIST and report what is wrong with it;
                            write nothing
   -q, --quiet            print no summary (errors and warnings still go

@@ -163,6 +163,7 @@ int RunSiteCommand(const CommandLine& command, const CommandStreams& streams) {
 
   CommandReporter reporter(messages, *command.list, folder, progress.get());
   SiteOptions options = command.site;
+  if (*command.list != "-") options.pages.list_title = TitleOfList(*command.list);
   options.write_files = !check_only;
   options.check_list = true;
   SiteSummary summary = BuildSite(*list, folder, options, reporter);

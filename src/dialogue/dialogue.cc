@@ -82,6 +82,7 @@ int RunDialogue(Console& console, const DialogueOptions& options) {
   SiteOptions site = options.site;
   site.write_files = true;
   site.check_list = false;
+  site.pages.list_title = TitleOfList(name);
   SiteSummary summary = BuildSite(list, folder, site, reporter);
   if (!summary.list_read) return kDialogueNoWordList;
   console.Print("Done...");

@@ -1,6 +1,7 @@
 #include "pages/index_page.h"
 
 #include "pages/page_text.h"
+#include "wordlist/cell_text.h"
 #include "wordlist/entry_number.h"
 
 namespace tangocho {
@@ -8,10 +9,14 @@ namespace tangocho {
 namespace {
 
 // The page has no body start tag: the table follows the head directly.
-constexpr std::string_view kIndexHead[] = {
+constexpr std::string_view kIndexStart[] = {
     R"(<html>)",
     R"(<head>)",
-    R"(<title>Question List</title>)",
+};
+
+constexpr std::string_view kIndexTitle[] = {R"(<title>Question List</title>)"};
+
+constexpr std::string_view kIndexHead[] = {
     R"(<meta http-equiv="Content-Type" content="text/html; charset=Shift_JIS">)",
     R"(<link rel="stylesheet" href="english.css" type="text/css">)",
     R"(</head>)",
@@ -42,8 +47,20 @@ constexpr std::string_view kIndexTail[] = {
 
 }  // namespace
 
-void RenderIndexHead(const PageOptions& /*options*/, std::string* out) {
+void RenderIndexHead(const PageOptions& options, std::string* out) {
+  static const PageTemplate kStart({kIndexStart});
+  static const PageTemplate kTitle({kIndexTitle});
   static const PageTemplate kHead({kIndexHead});
+  kStart.Render(PageValues{}, out);
+  if (options.title) {
+    // Text, in the pages' Shift_JIS: what it cannot hold as references.
+    std::string title = "<title>";
+    AppendEscapedText(*options.title, /*cell_is_utf8=*/true, &title);
+    title += "</title>\n";
+    AppendText(title, out);
+  } else {
+    kTitle.Render(PageValues{}, out);
+  }
   kHead.Render(PageValues{}, out);
 }
 

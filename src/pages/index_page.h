@@ -14,8 +14,8 @@ namespace tangocho {
 // a block at a time: a list of any length never has the whole page in
 // memory. Head, cells 0 to count - 1 and tail, in that order, make the page.
 
-// Appends the head and the top bar with the product title and version;
-// what the user chose for the pages lands here.
+// Appends the head and the top bar with the product title and version.
+// The page's title is "Question List", or the --title of `options`.
 void RenderIndexHead(const PageOptions& options, std::string* out);
 
 // Appends the cells of positions `first` up to `last` (exclusive) of

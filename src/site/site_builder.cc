@@ -5,6 +5,7 @@
 
 #include "check/list_checker.h"
 #include "site/classic_pages.h"
+#include "site/modern_pages.h"
 #include "site/page_set.h"
 #include "site/site_files.h"
 #include "wordlist/entry_reader.h"
@@ -107,9 +108,25 @@ bool ReadTheListAgain(WordListOpener& list, ListEncoding encoding,
   return true;
 }
 
+bool IsModern(const SiteOptions& options) {
+  return options.pages.set == PageSetKind::kModern;
+}
+
+// What else the number pass must see: the modern pages guess the
+// languages of the fields they are not told.
+AlsoSeeing LanguagesToGuess(const SiteOptions& options) {
+  if (!IsModern(options) || !options.write_files) return {};
+  return [] { return std::make_unique<FieldLanguages>(); };
+}
+
 std::unique_ptr<PageSet> MakePageSet(const ListNumbers& listed,
                                      const SiteOptions& options,
                                      SiteFiles& files) {
+  if (IsModern(options)) {
+    return std::make_unique<ModernPages>(
+        listed.numbers, options.pages,
+        static_cast<const FieldLanguages*>(listed.also.get()), files);
+  }
   return std::make_unique<ClassicPages>(listed.numbers, options.pages, files);
 }
 
@@ -120,8 +137,9 @@ SiteSummary BuildSite(WordListOpener& list, const OutputFolder& folder,
   SiteSummary summary;
   std::unique_ptr<ByteSource> source = OpenList(list, reporter);
   if (!source) return summary;
-  const ListNumbers listed =
-      NumberPass(*source, options.encoding, options.format);
+  const ListNumbers listed = NumberPass(*source, options.encoding,
+                                       options.format,
+                                       LanguagesToGuess(options));
   if (!listed.read_whole) {
     reporter.CannotReadList(source->error());
     return summary;
@@ -145,8 +163,11 @@ SiteSummary BuildSite(WordListOpener& list, const OutputFolder& folder,
   }
   ListWarnings warnings;
   if (checker) {
+    const bool classic = !IsModern(options);
     warnings = checker->Finish({reader, BytesAfterCtrlZ(reader, *source),
-                                maker.page_numbers(), listed.numbers});
+                                maker.page_numbers(), listed.numbers,
+                                /*next_walk=*/classic,
+                                /*fields_show_null=*/classic});
   }
   summary.entries = maker.page_numbers().size();
   reporter.EntriesCounted(summary.entries);

@@ -195,8 +195,8 @@ TEST_P(SiteBuilderTest, WritesTheFilesAndTellsWhatHappened) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SiteBuilderTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                           return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<Case>& row) {
+                           return std::string(row.param.name);
                          });
 
 TEST(SiteBuilderTest, AnUnchangedSiteIsOnlyRead) {

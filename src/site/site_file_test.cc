@@ -229,9 +229,9 @@ TEST_P(SiteFileTest, KeepsWhatIsRightAndWritesOnlyWhatChanged) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SiteFileTest, ::testing::ValuesIn(kCases),
-    [](const ::testing::TestParamInfo<Case>& info) {
+    [](const ::testing::TestParamInfo<Case>& row) {
       std::string name;
-      for (const char* p = info.param.what; *p; ++p) {
+      for (const char* p = row.param.what; *p; ++p) {
         if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
       }
       return name;

@@ -6,6 +6,8 @@
 #include "platform/file_identity.h"
 #include "platform/file_names.h"
 #include "platform/list_streams.h"
+#include "platform/path_syntax.h"
+#include "wordlist/text_bytes.h"
 
 namespace tangocho {
 
@@ -111,5 +113,15 @@ OpenedWordList OpenWordListOnce(const std::string& path) {
 }
 
 OpenedWordList TakeWordList(std::FILE* stream) { return Take(stream, false); }
+
+std::string TitleOfList(std::string_view name) {
+  size_t start = name.size();
+  while (start > 0 && !IsPathSeparator(name[start - 1])) --start;
+  std::string_view file = name.substr(start);
+  const size_t dot = file.rfind('.');
+  // A name that is all extension (".words") keeps it.
+  if (dot != std::string_view::npos && dot > 0) file = file.substr(0, dot);
+  return TextAsUtf8(file);
+}
 
 }  // namespace tangocho

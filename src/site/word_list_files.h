@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "site/word_list_opener.h"
 
@@ -75,6 +76,12 @@ struct OpenedWordList {
 // both passes read.
 OpenedWordList OpenWordListOnce(const std::string& path);
 OpenedWordList TakeWordList(std::FILE* stream);
+
+// The title a site takes from its list's name, as UTF-8: the file's name
+// without the folders before it and without its extension ("Unit 3" for
+// "lists/Unit 3.txt"). The name's bytes are read as UTF-8 where they are
+// valid UTF-8, else as Shift_JIS.
+std::string TitleOfList(std::string_view name);
 
 }  // namespace tangocho
 

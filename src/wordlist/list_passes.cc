@@ -14,14 +14,19 @@ class NumberCollector : public EntrySink {
  public:
   void OnEntry(const ListEntry& entry) override {
     numbers.push_back(entry.fields.number);
+    if (also) also->OnEntry(entry);
   }
   NumberList numbers;
+  std::unique_ptr<EntrySink> also;
 };
 
 // One way of reading the list in the number pass, with what it found.
 struct Reading {
-  Reading(ListEncoding encoding, const ListFormat& format)
-      : reader(encoding, format) {}
+  Reading(ListEncoding encoding, const ListFormat& format,
+          const AlsoSeeing& also_seeing)
+      : reader(encoding, format) {
+    if (also_seeing) numbers.also = also_seeing();
+  }
   void Feed(std::string_view raw) {
     if (!reader.ended()) reader.Feed(raw, numbers);
   }
@@ -34,6 +39,7 @@ ListNumbers Listed(bool read_whole, Reading& reading) {
   listed.read_whole = read_whole;
   listed.encoding = reading.reader.encoding();
   listed.numbers = std::move(reading.numbers.numbers);
+  listed.also = std::move(reading.numbers.also);
   return listed;
 }
 
@@ -73,11 +79,13 @@ bool ReadOn(ByteSource& source, std::string_view head, bool source_ended,
 
 // Reads a list with no byte order mark both as Shift_JIS and as UTF-8,
 // and keeps the reading that the list's bytes call for.
-ListNumbers CheckUnmarked(ByteSource& source, const ListFormat& format,
+ListNumbers ReadUnmarked(ByteSource& source, const ListFormat& format,
+                         const AlsoSeeing& also_seeing,
                           std::string_view head, bool source_ended,
                           char* block) {
-  Reading as_bytes(ListEncoding::kShiftJis, format);
-  std::optional<Reading> as_utf8(std::in_place, ListEncoding::kUtf8, format);
+  Reading as_bytes(ListEncoding::kShiftJis, format, also_seeing);
+  std::optional<Reading> as_utf8(std::in_place, ListEncoding::kUtf8, format,
+                                 also_seeing);
   Utf8Detector detector;
   auto feed = [&](std::string_view raw) {
     as_bytes.Feed(raw);
@@ -115,9 +123,10 @@ bool ReadWholeList(ByteSource& source, EntryReader& reader, EntrySink& sink) {
 }
 
 ListNumbers NumberPass(ByteSource& source, const EncodingChoice& choice,
-                      const ListFormat& format) {
+                       const ListFormat& format,
+                       const AlsoSeeing& also_seeing) {
   if (choice.named) {
-    Reading reading(*choice.named, format);
+    Reading reading(*choice.named, format, also_seeing);
     bool read_whole = ReadWholeList(source, reading.reader, reading.numbers);
     return Listed(read_whole, reading);
   }
@@ -125,15 +134,16 @@ ListNumbers NumberPass(ByteSource& source, const EncodingChoice& choice,
   bool source_ended = false;
   std::string head = ReadHead(source, block.get(), &source_ended);
   if (head.size() < 3 && source.error() != 0) {
-    Reading reading(ListEncoding::kShiftJis, format);
+    Reading reading(ListEncoding::kShiftJis, format, also_seeing);
     return Listed(false, reading);
   }
   MarkSniff sniff = SniffByteOrderMark(head, true);
   if (!sniff.mark) {
-    return CheckUnmarked(source, format, head, source_ended, block.get());
+    return ReadUnmarked(source, format, also_seeing, head, source_ended,
+                        block.get());
   }
 
-  Reading reading(sniff.mark->encoding, format);
+  Reading reading(sniff.mark->encoding, format, also_seeing);
   bool read_whole = ReadOn(source, head, source_ended, block.get(),
                            reading.reader, reading.numbers);
   return Listed(read_whole, reading);

@@ -1,6 +1,9 @@
 #ifndef TANGOCHO_WORDLIST_LIST_PASSES_H_
 #define TANGOCHO_WORDLIST_LIST_PASSES_H_
 
+#include <functional>
+#include <memory>
+
 #include "wordlist/byte_source.h"
 #include "wordlist/entry_reader.h"
 #include "wordlist/list_encoding.h"
@@ -16,12 +19,19 @@ namespace tangocho {
 // the list.
 bool ReadWholeList(ByteSource& source, EntryReader& reader, EntrySink& sink);
 
+// What else sees every entry of the number pass, made anew for each way
+// the list is read (it is read two ways at once while its encoding is not
+// yet known).
+using AlsoSeeing = std::function<std::unique_ptr<EntrySink>()>;
+
 // What the number pass learns of a list.
 struct ListNumbers {
   bool read_whole = false;  // false: a read failed part way
   // The encoding the list is read in, by both passes.
   ListEncoding encoding = ListEncoding::kShiftJis;
   NumberList numbers;  // the number of every entry, in list order
+  // What saw the entries in that encoding, when something else was to.
+  std::unique_ptr<EntrySink> also;
 };
 
 // The number pass: reads the whole list and keeps only its entry numbers,
@@ -32,8 +42,10 @@ struct ListNumbers {
 // Shift_JIS (its bytes as they stand) otherwise. Since that is known only
 // at the end, the list is read both ways at once for as long as UTF-8 is
 // still possible, so it is never read a third time.
+// `also_seeing`, when given, makes what else is to see every entry.
 ListNumbers NumberPass(ByteSource& source, const EncodingChoice& choice,
-                      const ListFormat& format);
+                       const ListFormat& format,
+                       const AlsoSeeing& also_seeing = {});
 
 }  // namespace tangocho
 

@@ -1,0 +1,158 @@
+#include "pages/language.h"
+
+#include <algorithm>
+#include <string>
+
+#include "wordlist/unicode_decoder.h"
+
+namespace tangocho {
+
+namespace {
+
+bool IsAsciiLetter(char32_t c) {
+  return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
+}
+
+bool IsAsciiDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+bool IsLatinLetter(char32_t c) {
+  return IsAsciiLetter(c) ||
+         (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) ||
+         (c >= 0x1E00 && c <= 0x1EFF) ||                      // Vietnamese...
+         (c >= 0xFF21 && c <= 0xFF3A) || (c >= 0xFF41 && c <= 0xFF5A);  // full width
+}
+
+bool IsKanaOrKanji(char32_t c) {
+  return (c >= 0x3041 && c <= 0x3096) || (c >= 0x309D && c <= 0x309F) ||  // hiragana
+         (c >= 0x30A1 && c <= 0x30FA) || (c >= 0x30FC && c <= 0x30FF) ||  // katakana
+         (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF66 && c <= 0xFF9F) ||
+         (c >= 0x3005 && c <= 0x3007) ||                                  // 々 〆 〇
+         (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||  // kanji
+         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+// Letters of the other scripts a word list is likely to hold, so that a
+// list of Korean or Russian words is guessed as neither.
+bool IsOtherLetter(char32_t c) {
+  return (c >= 0x386 && c <= 0x3FF) ||    // Greek
+         (c >= 0x400 && c <= 0x52F) ||    // Cyrillic
+         (c >= 0x531 && c <= 0x587) ||    // Armenian
+         (c >= 0x5D0 && c <= 0x5EA) ||    // Hebrew
+         (c >= 0x620 && c <= 0x64A) ||    // Arabic
+         (c >= 0x904 && c <= 0x939) ||    // Devanagari
+         (c >= 0xE01 && c <= 0xE30) ||    // Thai
+         (c >= 0x1100 && c <= 0x11FF) ||  // Hangul
+         (c >= 0x3131 && c <= 0x318E) || (c >= 0xAC00 && c <= 0xD7A3);
+}
+
+// The character a numeric reference's digits ("233", "x1F600") stand
+// for, or nullopt when they spell none.
+std::optional<char32_t> ReferencedCharacter(std::string_view digits) {
+  const bool hex = !digits.empty() && (digits[0] == 'x' || digits[0] == 'X');
+  if (hex) digits.remove_prefix(1);
+  if (digits.empty() || digits.size() > 8) return std::nullopt;
+  uint32_t value = 0;
+  for (char d : digits) {
+    uint32_t digit;
+    if (d >= '0' && d <= '9') {
+      digit = static_cast<uint32_t>(d - '0');
+    } else if (hex && d >= 'a' && d <= 'f') {
+      digit = static_cast<uint32_t>(d - 'a' + 10);
+    } else if (hex && d >= 'A' && d <= 'F') {
+      digit = static_cast<uint32_t>(d - 'A' + 10);
+    } else {
+      return std::nullopt;
+    }
+    value = value * (hex ? 16 : 10) + digit;
+  }
+  if (value > 0x10FFFF) return std::nullopt;
+  return static_cast<char32_t>(value);
+}
+
+// The name of the character reference whose '&' stands at `at` ("amp",
+// "#233"), or nullopt when no reference starts there.
+std::optional<std::string> ReferenceAt(const std::u32string& text, size_t at) {
+  std::string name;
+  for (size_t i = at + 1; i < text.size() && name.size() <= 32; ++i) {
+    const char32_t c = text[i];
+    if (c == U';') {
+      if (name.empty()) return std::nullopt;
+      return name;
+    }
+    if (!IsAsciiLetter(c) && !IsAsciiDigit(c) && !(c == U'#' && name.empty())) {
+      return std::nullopt;
+    }
+    name.push_back(static_cast<char>(c));
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool IsLanguageTag(std::string_view tag) {
+  bool first = true;
+  for (;;) {
+    const size_t end = std::min(tag.find('-'), tag.size());
+    const std::string_view subtag = tag.substr(0, end);
+    if (subtag.empty() || subtag.size() > 8) return false;
+    for (char c : subtag) {
+      const auto letter = static_cast<char32_t>(static_cast<unsigned char>(c));
+      if (!IsAsciiLetter(letter) && (first || !IsAsciiDigit(letter))) {
+        return false;
+      }
+    }
+    if (end == tag.size()) return true;
+    tag.remove_prefix(end + 1);
+    first = false;
+  }
+}
+
+void LanguageGuess::Count(char32_t c) {
+  if (IsLatinLetter(c)) {
+    ++latin_;
+  } else if (IsKanaOrKanji(c)) {
+    ++japanese_;
+  } else if (!IsOtherLetter(c)) {
+    return;
+  }
+  ++letters_;
+}
+
+void LanguageGuess::Add(std::string_view text) {
+  std::u32string characters;
+  Utf8Decoder decoder;
+  auto keep = [&characters](char32_t c, bool) { characters.push_back(c); };
+  decoder.Feed(text, keep);
+  decoder.Finish(keep);
+  for (size_t i = 0; i < characters.size(); ++i) {
+    const char32_t c = characters[i];
+    if (c == U'<') {
+      // A tag is mark-up, not text.
+      const size_t close = characters.find(U'>', i);
+      if (close == std::u32string::npos) return;
+      i = close;
+      continue;
+    }
+    if (c == U'&') {
+      if (std::optional<std::string> name = ReferenceAt(characters, i)) {
+        if (name->starts_with('#')) {
+          if (auto referenced = ReferencedCharacter(
+                  std::string_view(*name).substr(1))) {
+            Count(*referenced);
+          }
+        }
+        i += name->size() + 1;  // past the ';'; a named one is no letter
+        continue;
+      }
+    }
+    Count(c);
+  }
+}
+
+std::optional<std::string_view> LanguageGuess::Guess() const {
+  if (latin_ * 2 > letters_) return "en";
+  if (japanese_ * 2 > letters_) return "ja";
+  return std::nullopt;
+}
+
+}  // namespace tangocho

@@ -1,0 +1,77 @@
+#ifndef TANGOCHO_PAGES_MODERN_PAGES_H_
+#define TANGOCHO_PAGES_MODERN_PAGES_H_
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tangocho {
+
+// The modern page set: UTF-8 pages with LF line ends that read well on a
+// phone and on paper and work from a folder or any server, with or
+// without their script. A page for each entry, the index, the handout
+// (print.html) and the test sheet (test.html) share one style sheet.
+
+// What every page of a site shares.
+struct ModernSite {
+  std::string title;  // escaped text
+  // The languages of the words, the answers and the labels, where known.
+  std::optional<std::string> word_lang;
+  std::optional<std::string> answer_lang;
+  std::optional<std::string> label_lang;
+  size_t pages = 0;  // how many entries have a page
+};
+
+// One entry as the modern pages show it.
+struct ModernEntry {
+  std::string number;  // as "%03d" writes it
+  // Page mark-up, UTF-8, a missing field empty.
+  std::string word;
+  std::string answer;
+  std::string label;
+  // The word and the label as plain text, for titles and the index.
+  std::string word_text;
+  std::string label_text;
+};
+
+// "word-NNN.html", the page of the entry whose number reads `number`.
+std::string ModernPageName(std::string_view number);
+
+// Appends the page of `entry`, with Prev and Next leading to the pages of
+// the numbers `prev` and `next` where there are such pages.
+void RenderModernWordPage(const ModernSite& site, const ModernEntry& entry,
+                          const std::optional<std::string>& prev,
+                          const std::optional<std::string>& next,
+                          std::string* out);
+
+// The index, the handout and the test sheet come as a head, a row for each
+// entry, and a tail, so they can be written a block at a time.
+void RenderModernIndexHead(const ModernSite& site, std::string* out);
+void RenderModernIndexRow(const ModernSite& site, const ModernEntry& entry,
+                          std::string* out);
+void RenderModernIndexTail(std::string* out);
+
+void RenderHandoutHead(const ModernSite& site, std::string* out);
+void RenderHandoutRow(const ModernSite& site, const ModernEntry& entry,
+                      std::string* out);
+void RenderTestSheetHead(const ModernSite& site, std::string* out);
+void RenderTestSheetRow(const ModernSite& site, const ModernEntry& entry,
+                        std::string* out);
+// The tail of both sheets.
+void RenderSheetTail(std::string* out);
+
+// The files' names.
+inline constexpr std::string_view kModernIndexName = "index.html";
+inline constexpr std::string_view kHandoutName = "print.html";
+inline constexpr std::string_view kTestSheetName = "test.html";
+inline constexpr std::string_view kModernStyleSheetName = "style.css";
+inline constexpr std::string_view kDrillScriptName = "drill.js";
+
+// The whole of style.css and of drill.js (src/pages/assets/).
+extern const std::string_view kModernStyleSheet;
+extern const std::string_view kDrillScript;
+
+}  // namespace tangocho
+
+#endif  // TANGOCHO_PAGES_MODERN_PAGES_H_

@@ -1,0 +1,80 @@
+#include "pages/modern_text.h"
+
+#include "wordlist/shift_jis.h"
+#include "wordlist/white_space.h"
+
+namespace tangocho {
+
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+void AppendBlank(std::string* out) {
+  if (!out->empty() && out->back() != ' ') out->push_back(' ');
+}
+
+}  // namespace
+
+std::string ModernField(std::optional<std::string_view> classic_field) {
+  if (!classic_field) return std::string();
+  std::string utf8;
+  (void)DecodeShiftJis(Trimmed(*classic_field), &utf8);  // U+FFFD is told
+  return utf8;
+}
+
+std::string PlainText(std::string_view markup) {
+  std::string text;
+  for (size_t i = 0; i < markup.size(); ++i) {
+    const char c = markup[i];
+    if (c == '<') {
+      const size_t close = markup.find('>', i + 1);
+      // A '<' that opens no tag is text.
+      if (close != std::string_view::npos) {
+        if (markup.substr(i, 3) == "<br" || markup.substr(i, 3) == "<BR") {
+          AppendBlank(&text);
+        }
+        i = close;
+        continue;
+      }
+      text += "&lt;";
+    } else if (c == '>') {
+      text += "&gt;";
+    } else if (IsWhiteSpace(c)) {
+      AppendBlank(&text);
+    } else {
+      text.push_back(c);
+    }
+  }
+  if (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+std::string EscapedText(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      default:
+        escaped.push_back(c);
+    }
+  }
+  return escaped;
+}
+
+}  // namespace tangocho

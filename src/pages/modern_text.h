@@ -1,0 +1,31 @@
+#ifndef TANGOCHO_PAGES_MODERN_TEXT_H_
+#define TANGOCHO_PAGES_MODERN_TEXT_H_
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tangocho {
+
+// The modern pages' text is UTF-8. An entry's fields come from the list
+// as the classic pages have them (Shift_JIS, character references for
+// what Shift_JIS cannot hold, mark-up as the list wrote it).
+
+// A field as the modern pages show it: decoded from Shift_JIS as
+// browsers decode it (bytes that are not Shift_JIS become U+FFFD;
+// references stay references, which browsers show as the character),
+// without the blanks and line ends around it. A missing field is empty.
+std::string ModernField(std::optional<std::string_view> classic_field);
+
+// Page mark-up as plain text, for a page's title and the index's rows,
+// where no tag may stand (a link cannot hold a link): tags are dropped, a
+// line break and any run of white space become one blank, and a '<' or
+// '>' left over is escaped. Character references stay as they are.
+std::string PlainText(std::string_view markup);
+
+// Text (not mark-up) for a page: '&', '<', '>' and '"' escaped.
+std::string EscapedText(std::string_view text);
+
+}  // namespace tangocho
+
+#endif  // TANGOCHO_PAGES_MODERN_TEXT_H_

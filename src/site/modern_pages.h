@@ -1,0 +1,79 @@
+#ifndef TANGOCHO_SITE_MODERN_PAGES_H_
+#define TANGOCHO_SITE_MODERN_PAGES_H_
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pages/language.h"
+#include "pages/modern_pages.h"
+#include "pages/page_options.h"
+#include "site/page_set.h"
+#include "site/site_files.h"
+
+namespace tangocho {
+
+// What the modern pages learn of a list before they write any page: the
+// languages its words, answers and labels are written in. It sees every
+// entry of the number pass.
+class FieldLanguages : public EntrySink {
+ public:
+  void OnEntry(const ListEntry& entry) override;
+
+  LanguageGuess words;
+  LanguageGuess answers;
+  LanguageGuess labels;
+};
+
+// The modern site: a page for every entry number (word-NNN.html), the
+// index, the handout and the test sheet, and style.css. An entry number
+// that stands more than once has one page, the last entry's, standing
+// where that entry stands; Prev and Next, the index and the sheets follow
+// the list's order over those pages.
+class ModernPages : public PageSet {
+ public:
+  // `list_numbers` are the number pass's; `languages` what it learnt of
+  // the fields' languages (nullptr when the options name them all).
+  ModernPages(const NumberList& list_numbers, const PageOptions& options,
+              const FieldLanguages* languages, SiteFiles& files);
+
+  void OnEntry(const ListEntry& entry, size_t k) override;
+  bool ReadsTheListAgain() const override { return true; }
+  void OnListedEntry(const ListEntry& entry, size_t k) override;
+  void Finish(const NumberList& page_numbers) override;
+
+ private:
+  // True when the entry at `k` with `number` has the page of its number.
+  bool HasThePage(int32_t number, size_t k) const;
+  // The number of the next page in list order after position `k`.
+  std::optional<std::string> NextPage(size_t k);
+  void StartListing();
+  // Hands the rows gathered so far to their files.
+  void FlushRows();
+
+  const NumberList& list_numbers_;
+  SiteFiles& files_;
+  ModernSite site_;
+  // For each position of the number pass: whether its entry is the last
+  // of its number, whose page stands.
+  std::vector<bool> has_the_page_;
+  std::optional<std::string> previous_page_;
+  size_t next_page_from_ = 0;  // where the search for the next page goes on
+  std::string page_;
+
+  // The pages that list every entry, written a block of rows at a time.
+  struct Listing {
+    SiteFiles::InBlocks index;
+    SiteFiles::InBlocks handout;
+    SiteFiles::InBlocks test_sheet;
+  };
+  std::optional<Listing> listing_;
+  std::string index_rows_;
+  std::string handout_rows_;
+  std::string test_rows_;
+};
+
+}  // namespace tangocho
+
+#endif  // TANGOCHO_SITE_MODERN_PAGES_H_
