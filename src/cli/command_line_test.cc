@@ -19,6 +19,10 @@ struct Reading {
   ListSyntax syntax = ListSyntax::kSlash;
   bool auto_number = false;
   bool header = false;
+  PageSetKind pages = PageSetKind::kClassic;
+  std::optional<std::string> title = std::nullopt;
+  std::optional<std::string> word_lang = std::nullopt;
+  std::optional<std::string> answer_lang = std::nullopt;
   bool quiet = false;
   std::string usage_error = {};
   bool operator==(const Reading&) const = default;
@@ -30,7 +34,11 @@ void PrintTo(const Reading& r, std::ostream* out) {
        << r.output_folder.value_or("-none-") << " encoding "
        << (r.encoding ? static_cast<int>(*r.encoding) : -1) << " syntax "
        << static_cast<int>(r.syntax) << " auto " << r.auto_number
-       << " header " << r.header << " quiet " << r.quiet << " error '"
+       << " header " << r.header << " pages " << static_cast<int>(r.pages)
+       << " title " << r.title.value_or("-none-") << " word_lang "
+       << r.word_lang.value_or("-none-") << " answer_lang "
+       << r.answer_lang.value_or("-none-") << " quiet " << r.quiet
+       << " error '"
        << r.usage_error << "'";
 }
 
@@ -44,6 +52,10 @@ Reading Read(std::vector<std::string> args) {
           .syntax = c.site.format.syntax,
           .auto_number = c.site.format.auto_number,
           .header = c.site.format.header,
+          .pages = c.site.pages.set,
+          .title = c.site.pages.title,
+          .word_lang = c.site.pages.word_lang,
+          .answer_lang = c.site.pages.answer_lang,
           .quiet = c.quiet,
           .usage_error = c.usage_error};
 }
@@ -90,6 +102,22 @@ TEST(ParseCommandLineTest, ReadsOptionsAndTheList) {
         .syntax = ListSyntax::kTsv,
         .auto_number = true}},
       {{"-f", "tsv"}, {.action = kDialogue, .syntax = ListSyntax::kTsv}},
+      {{"--pages=modern", "--title=Unit 3", "--word-lang=ja",
+        "--answer-lang", "en-GB", "w.txt"},
+       {.action = kBuildSite,
+        .list = "w.txt",
+        .pages = PageSetKind::kModern,
+        .title = "Unit 3",
+        .word_lang = "ja",
+        .answer_lang = "en-GB"}},
+      {{"--pages=classic", "--title=T", "w.txt"},
+       {.action = kBuildSite, .list = "w.txt", .title = "T"}},
+      // The dialogue takes the page set and the title too.
+      {{"--pages=modern", "--title=T"},
+       {.action = kDialogue, .pages = PageSetKind::kModern, .title = "T"}},
+      // A title that is not UTF-8 is read as Shift_JIS.
+      {{"--title=\x91\xE6\x33\x89\xDB", "w.txt"},
+       {.action = kBuildSite, .list = "w.txt", .title = "第3課"}},
       {{"--help", "--bogus"}, {.action = kHelp}},
       {{"w.txt", "-h"}, {.action = kHelp}},
       {{"--version"}, {.action = kVersion}},
@@ -120,6 +148,13 @@ TEST(ParseCommandLineTest, TellsWhatMakesNoSense) {
        "--auto-number goes with --format=csv or --format=tsv"},
       {{"--header", "-f", "slash", "w.txt"},
        "--header goes with --format=csv or --format=tsv"},
+      {{"--pages=fancy", "w.txt"}, "invalid page set 'fancy' (classic or modern)"},
+      {{"--pages=modern", "--word-lang=en_US", "w.txt"},
+       "invalid language tag 'en_US' (a BCP 47 tag such as en, ja or pt-BR)"},
+      {{"--pages=modern", "--answer-lang=ja\"x", "w.txt"},
+       "invalid language tag 'ja\"x' (a BCP 47 tag such as en, ja or pt-BR)"},
+      {{"--word-lang=en", "w.txt"}, "--word-lang goes with --pages=modern"},
+      {{"--answer-lang=ja"}, "--answer-lang goes with --pages=modern"},
   };
   for (const Case& c : cases) {
     Reading reading = Read(c.args);

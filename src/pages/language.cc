@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "pages/modern_text.h"
 #include "wordlist/unicode_decoder.h"
 
 namespace tangocho {
@@ -118,21 +119,15 @@ void LanguageGuess::Count(char32_t c) {
   ++letters_;
 }
 
-void LanguageGuess::Add(std::string_view text) {
+void LanguageGuess::Add(std::string_view markup) {
   std::u32string characters;
   Utf8Decoder decoder;
   auto keep = [&characters](char32_t c, bool) { characters.push_back(c); };
-  decoder.Feed(text, keep);
+  // A tag is mark-up, not text.
+  decoder.Feed(PlainText(markup), keep);
   decoder.Finish(keep);
   for (size_t i = 0; i < characters.size(); ++i) {
     const char32_t c = characters[i];
-    if (c == U'<') {
-      // A tag is mark-up, not text.
-      const size_t close = characters.find(U'>', i);
-      if (close == std::u32string::npos) return;
-      i = close;
-      continue;
-    }
     if (c == U'&') {
       if (std::optional<std::string> name = ReferenceAt(characters, i)) {
         if (name->starts_with('#')) {

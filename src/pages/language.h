@@ -17,10 +17,10 @@ bool IsLanguageTag(std::string_view tag);
 // half kana or kanji is Japanese; otherwise no guess.
 class LanguageGuess {
  public:
-  // Counts the letters of `text`, UTF-8 page text: tags are not counted,
-  // and a numeric character reference counts as the character it stands
-  // for.
-  void Add(std::string_view text);
+  // Counts the letters of `markup`, UTF-8 page mark-up: tags are not
+  // counted, and a numeric character reference counts as the character
+  // it stands for.
+  void Add(std::string_view markup);
 
   // "en", "ja", or nullopt when neither holds more than half the letters.
   std::optional<std::string_view> Guess() const;

@@ -13,6 +13,11 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
+bool OpensATag(char next) {
+  return (next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z') ||
+         next == '/' || next == '!' || next == '?';
+}
+
 void AppendBlank(std::string* out) {
   if (!out->empty() && out->back() != ' ') out->push_back(' ');
 }
@@ -32,8 +37,10 @@ std::string PlainText(std::string_view markup) {
     const char c = markup[i];
     if (c == '<') {
       const size_t close = markup.find('>', i + 1);
-      // A '<' that opens no tag is text.
-      if (close != std::string_view::npos) {
+      // A '<' opens a tag, as browsers read it, only before a letter, '/',
+      // '!' or '?'; any other is text.
+      if (close != std::string_view::npos && i + 1 < markup.size() &&
+          OpensATag(markup[i + 1])) {
         if (markup.substr(i, 3) == "<br" || markup.substr(i, 3) == "<BR") {
           AppendBlank(&text);
         }

@@ -1,0 +1,53 @@
+#include "pages/language.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tangocho {
+namespace {
+
+TEST(IsLanguageTagTest, TakesWellFormedTagsOnly) {
+  for (const char* tag : {"en", "ja", "pt-BR", "zh-Hant-TW", "x-klingon",
+                          "sgn-BE-FR", "es-419"}) {
+    EXPECT_TRUE(IsLanguageTag(tag)) << tag;
+  }
+  // Nothing that could leave the attribute or be read as mark-up.
+  for (const char* tag : {"", "-", "en-", "-en", "en--us", "1en", "en_US",
+                          "toolongtag", "en-toolongtag", "en\" onclick=\"x",
+                          "ja<", "日本"}) {
+    EXPECT_FALSE(IsLanguageTag(tag)) << tag;
+  }
+}
+
+TEST(LanguageGuessTest, MoreThanHalfOfTheLettersDecides) {
+  struct Case {
+    std::vector<std::string> texts;
+    std::optional<std::string_view> guess;
+  };
+  const Case kCases[] = {
+      {{"apple", "りんご"}, "en"},  // 5 Latin, 3 kana
+      {{"走る", "book"}, "en"},  // 4 of 6 letters Latin
+      {{"走る", "本"}, "ja"},
+      {{"café", "Ｈｅｌｌｏ"}, "en"},  // Latin-1 and full-width letters
+      {{"ab", "あい"}, std::nullopt},  // half is not more than half
+      {{"사과", "a"}, std::nullopt},   // Hangul counts as letters of its own
+      {{"123 !?", "---"}, std::nullopt},
+      {{}, std::nullopt},
+      // Mark-up is not text; a reference counts as its character.
+      {{"<span class=\"word\">あ</span>"}, "ja"},
+      {{"&#233;&#xE9;あ"}, "en"},
+      {{"&amp;&nbsp;あ"}, "ja"},
+      {{"salt & pepper; あ"}, "en"},
+  };
+  for (const Case& c : kCases) {
+    LanguageGuess guess;
+    for (const std::string& text : c.texts) guess.Add(text);
+    EXPECT_EQ(guess.Guess(), c.guess) << ::testing::PrintToString(c.texts);
+  }
+}
+
+}  // namespace
+}  // namespace tangocho

@@ -1,0 +1,45 @@
+#include "pages/modern_text.h"
+
+#include <gtest/gtest.h>
+
+namespace tangocho {
+namespace {
+
+TEST(ModernFieldTest, DecodesShiftJisAndTrimsTheLineEnd) {
+  EXPECT_EQ(ModernField(std::nullopt), "");
+  EXPECT_EQ(ModernField(std::string_view("\x82\xE8\x82\xF1\x82\xB2\n")),
+            "りんご");
+  EXPECT_EQ(ModernField(std::string_view(" x \r\n")), "x");
+  // 81 60 is U+FF5E as browsers read Shift_JIS; references stay.
+  EXPECT_EQ(ModernField(std::string_view("\x81\x60&#12316;")), "～&#12316;");
+  // A byte that is not Shift_JIS shows as U+FFFD.
+  EXPECT_EQ(ModernField(std::string_view("a\xFF" "b")), "a\xEF\xBF\xBD" "b");
+}
+
+TEST(PlainTextTest, DropsTagsAndKeepsReferences) {
+  const struct {
+    const char* markup;
+    const char* text;
+  } kCases[] = {
+      {"apple", "apple"},
+      {"<b>go</b> out", "go out"},
+      {"go<br>out", "go out"},
+      {"go<BR>out", "go out"},
+      {"<a href=\"x\">link</a>", "link"},
+      {"A &amp; B &#233;", "A &amp; B &#233;"},
+      {"1 < 2 > 0", "1 &lt; 2 &gt; 0"},
+      {"two\nlines\r\n  here", "two lines here"},
+      {"<br>x<br>", "x"},
+      {"", ""},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(PlainText(c.markup), c.text) << c.markup;
+}
+
+TEST(EscapedTextTest, EscapesWhatCouldBeMarkUp) {
+  EXPECT_EQ(EscapedText("Unit 3 & <b>\"4\"</b>"),
+            "Unit 3 &amp; &lt;b&gt;&quot;4&quot;&lt;/b&gt;");
+  EXPECT_EQ(EscapedText("第3課"), "第3課");
+}
+
+}  // namespace
+}  // namespace tangocho

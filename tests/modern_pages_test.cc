@@ -1,0 +1,305 @@
+// The modern page set through the real executable: every file of a site
+// byte for byte against pages built apart from the program's renderers
+// (expected_modern_pages.cc), one page against a literal fixture, and the
+// title, the languages and the warnings of such a site.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "support/expected_modern_pages.h"
+#include "support/expected_pages.h"
+#include "support/program_runner.h"
+#include "support/site_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using expected_modern::Entry;
+using tangocho_test::ExpectSite;
+using tangocho_test::ReadFileBytes;
+using tangocho_test::ReadSite;
+using tangocho_test::RunOptions;
+using tangocho_test::RunResult;
+using tangocho_test::RunTangocho;
+using tangocho_test::Site;
+using tangocho_test::TempDir;
+using tangocho_test::WriteFileBytes;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+const std::string kExamples = TANGOCHO_EXAMPLES_DIR;
+
+RunResult RunIn(const fs::path& dir, std::vector<std::string> args,
+              std::string input = "") {
+  RunOptions options;
+  options.cwd = dir;
+  options.args = std::move(args);
+  options.input = std::move(input);
+  return RunTangocho(options);
+}
+
+// The entries of the UTF-8 example list, read apart from the program:
+// "number/word/answer/label" lines, each the page of its number.
+std::vector<Entry> ExampleEntries() {
+  std::ifstream in(kExamples + "/words-utf8.txt", std::ios::binary);
+  std::vector<Entry> entries;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::vector<std::string> fields;
+    std::stringstream split(line);
+    for (std::string field; std::getline(split, field, '/');) {
+      fields.push_back(field);
+    }
+    entries.push_back({expected::Number(std::stoi(fields[0])), fields[1],
+                       fields[2], fields[3]});
+  }
+  return entries;
+}
+
+Site ExampleSite(const std::string& title) {
+  return expected_modern::SiteFiles({title, "en", "ja", "ja"},
+                                    ExampleEntries());
+}
+
+Site Plus(Site site, const std::string& name, const std::string& bytes) {
+  site[name] = bytes;
+  return site;
+}
+
+TEST(ModernPagesTest, TheExampleListInEveryEncodingAndByBothDoors) {
+  const std::vector<Entry> entries = ExampleEntries();
+  ASSERT_EQ(entries.size(), 30u);
+  TempDir dir;
+  RunResult run = RunIn(dir.path(), {"--pages=modern", "-o", "site",
+                                   kExamples + "/words.txt"});
+  EXPECT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, "30 entries, 35 files in 'site', 0 unchanged\n");
+  ExpectSite(dir / "site", ExampleSite("words"));
+
+  // The same list in UTF-8 gives the same pages, but for its name.
+  run = RunIn(dir.path(), {"--pages=modern", "-o", "utf8",
+                         kExamples + "/words-utf8.txt"});
+  EXPECT_EQ(run.exit_status, 0) << run.err;
+  ExpectSite(dir / "utf8", ExampleSite("words-utf8"));
+
+  // The dialogue takes the page set and the title too.
+  fs::create_directory(dir / "dialogue");
+  run = RunIn(dir / "dialogue", {"--pages=modern", "--title=words"},
+            kExamples + "/words.txt\n");
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_TRUE(run.out.ends_with("Words Counts = 030\r\nDone...")) << run.out;
+  ExpectSite(dir / "dialogue", ExampleSite("words"));
+
+  // Run again: every file is left as it is.
+  run = RunIn(dir.path(), {"--pages=modern", "-o", "site",
+                         kExamples + "/words.txt"});
+  EXPECT_EQ(run.out, "30 entries, 35 files in 'site', 35 unchanged\n");
+}
+
+// A repeated number has one page, the later entry's, standing where that
+// entry stands; tags stay mark-up on the page and go from the index and
+// the title; what Shift_JIS cannot hold stays a reference.
+TEST(ModernPagesTest, RepeatedNumbersMarkUpAndReferences) {
+  TempDir dir;
+  WriteFileBytes(dir / "mixed list.txt",
+                 "3/go<br>out/行く<br>出かける/動詞\n"
+                 "1/apple/りんご\n"
+                 "5/café/コーヒー店/名詞\n"
+                 "1/pear/梨/名詞\n");
+  RunResult run = RunIn(dir.path(), {"--pages=modern", "mixed list.txt"});
+  EXPECT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_THAT(run.err, HasSubstr("entry 001 again"));
+
+  const std::vector<Entry> pages = {
+      {"003", "go<br>out", "行く<br>出かける", "動詞", "go out", ""},
+      {"005", "caf&#233;", "コーヒー店", "名詞"},
+      {"001", "pear", "梨", "名詞"},
+  };
+  ExpectSite(dir.path(),
+             Plus(expected_modern::SiteFiles({"mixed list", "en", "ja", "ja"},
+                                             pages),
+                  "mixed list.txt", ReadFileBytes(dir / "mixed list.txt")));
+
+  // The first page, as a literal: no Prev, Next to the next page.
+  EXPECT_EQ(
+      ReadFileBytes(dir / "word-003.html"),
+      "<!doctype html>\n"
+      "<html lang=\"en\">\n"
+      "<head>\n"
+      "<meta charset=\"utf-8\">\n"
+      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+      "<title>003 go out \xE2\x80\x94 mixed list</title>\n"
+      "<link rel=\"stylesheet\" href=\"style.css\">\n"
+      "<script src=\"drill.js\" defer></script>\n"
+      "</head>\n"
+      "<body class=\"card\">\n"
+      "<header><a href=\"index.html\">Index</a></header>\n"
+      "<main>\n"
+      "<p>003 <small lang=\"ja\">動詞</small></p>\n"
+      "<h1 lang=\"en\">go<br>out</h1>\n"
+      "<details>\n"
+      "<summary>Answer</summary>\n"
+      "<div class=\"ans\" lang=\"ja\">行く<br>出かける</div>\n"
+      "</details>\n"
+      "</main>\n"
+      "<nav>\n"
+      "<a rel=\"next\" href=\"word-005.html\">Next</a>\n"
+      "</nav>\n"
+      "</body>\n"
+      "</html>\n");
+}
+
+// CSV cells are text: their '<' and '&' are escaped, on every page.
+TEST(ModernPagesTest, CsvCellsAreText) {
+  TempDir dir;
+  WriteFileBytes(dir / "l.csv", "7,A<B & C,\"x, y\",n\n");
+  RunResult run = RunIn(dir.path(), {"--pages=modern", "-f", "csv", "l.csv"});
+  EXPECT_EQ(run.exit_status, 0) << run.err;
+  const Entry entry = {"007", "A&lt;B &amp; C", "x, y", "n"};
+  ExpectSite(dir.path(),
+             Plus(expected_modern::SiteFiles({"l", "en", "en", "en"}, {entry}),
+                  "l.csv", "7,A<B & C,\"x, y\",n\n"));
+}
+
+// The <title> of the index and its <h1>, whatever the title comes from.
+TEST(ModernPagesTest, TheTitle) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    std::string title;  // as written in the page
+  };
+  const Case kCases[] = {
+      {"FromTheListsName", {"lists/Unit 4.txt"}, "Unit 4"},
+      {"FromStandardInput", {"-"}, "Word list"},
+      {"Given", {"--title=Unit 3 & <b>\"", "lists/Unit 4.txt"},
+       "Unit 3 &amp; &lt;b&gt;&quot;"},
+      {"GivenInUtf8", {"--title=第3課", "lists/Unit 4.txt"}, "第3課"},
+      // Bytes that are not UTF-8 are read as Shift_JIS.
+      {"GivenInShiftJis",
+       {"--title=\x91\xE6\x33\x89\xDB", "lists/Unit 4.txt"},
+       "第3課"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    fs::create_directory(dir / "lists");
+    WriteFileBytes(dir / "lists" / "Unit 4.txt", "1/apple/りんご/名詞\n");
+    std::vector<std::string> args = {"--pages=modern", "-o", "site"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    RunOptions options;
+    options.cwd = dir.path();
+    options.args = args;
+    options.input_file = dir / "lists" / "Unit 4.txt";
+    RunResult run = RunTangocho(options);
+    ASSERT_EQ(run.exit_status, 0) << run.err;
+    const std::string index = ReadFileBytes(dir / "site" / "index.html");
+    EXPECT_THAT(index, HasSubstr("<title>" + c.title + "</title>"));
+    EXPECT_THAT(index, HasSubstr("<h1>" + c.title + "</h1>"));
+    EXPECT_THAT(ReadFileBytes(dir / "site" / "word-001.html"),
+                HasSubstr("<title>001 apple \xE2\x80\x94 " + c.title +
+                          "</title>"));
+  }
+}
+
+// The lang of the word (h1), the answer and the label of a page.
+struct Languages {
+  std::string word, answer, label;
+  bool operator==(const Languages&) const = default;
+};
+
+void PrintTo(const Languages& l, std::ostream* out) {
+  *out << "word '" << l.word << "' answer '" << l.answer << "' label '"
+       << l.label << "'";
+}
+
+// The value of the lang attribute right after `tag` in `page`, or "".
+std::string LangAfter(const std::string& page, const std::string& tag) {
+  const size_t at = page.find(tag);
+  if (at == std::string::npos) return "?";
+  const std::string attribute = " lang=\"";
+  if (page.compare(at + tag.size(), attribute.size(), attribute) != 0) return "";
+  const size_t start = at + tag.size() + attribute.size();
+  return page.substr(start, page.find('"', start) - start);
+}
+
+TEST(ModernPagesTest, LanguagesNamedOrGuessed) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    std::string list;
+    Languages languages;
+  };
+  const Case kCases[] = {
+      {"EnglishWordsJapaneseAnswers", {}, "1/apple/りんご/名詞\n2/book/本/名詞\n",
+       {"en", "ja", "ja"}},
+      {"Named", {"--word-lang=ja", "--answer-lang=pt-BR"},
+       "1/apple/りんご/名詞\n", {"ja", "pt-BR", "ja"}},
+      {"JapaneseWordsEnglishAnswers", {}, "1/走る/to run/verb\n",
+       {"ja", "en", "en"}},
+      // Korean is neither: the words carry no language of their own.
+      {"NeitherHoldsMoreThanHalf", {}, "1/사과/apple/n\n2/책/book/n\n",
+       {"", "en", "en"}},
+      // Half Latin and half kana is not more than half of either.
+      {"AnEvenSplitIsNoGuess", {}, "1/ab/x/\n2/あい/y/\n", {"", "en", ""}},
+      // A reference counts as its character: &#233; is a Latin letter.
+      {"ReferencesCountAsTheirCharacters", {}, "1/&#233;&#233;あ/x/\n",
+       {"en", "en", ""}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    WriteFileBytes(dir / "l.txt", c.list);
+    std::vector<std::string> args = {"--pages=modern"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    args.push_back("l.txt");
+    RunResult run = RunIn(dir.path(), args);
+    ASSERT_EQ(run.exit_status, 0) << run.err;
+    const std::string page = ReadFileBytes(dir / "word-001.html");
+    EXPECT_EQ((Languages{LangAfter(page, "<h1"),
+                         LangAfter(page, "<div class=\"ans\""),
+                         LangAfter(page, "<small")}),
+              c.languages);
+  }
+}
+
+TEST(ModernPagesTest, WarningsFitThePages) {
+  TempDir dir;
+  // 1, 5, 2, 5: with the classic pages entry 002 is reached from the
+  // index only; the modern pages' Prev and Next reach every page.
+  WriteFileBytes(dir / "l.txt", "1/a/b/c\n5/d/e/f\n2/g/h/i\n5/j/k/l\n3/m\n");
+  RunResult run = RunIn(dir.path(), {"--check", "--pages=modern", "l.txt"});
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(run.err,
+            "l.txt:4: warning: entry 005 again: its pages replace those of "
+            "line 2\n"
+            "l.txt:5: warning: 1 line has fewer than four fields, left empty "
+            "on the pages: line 5\n");
+  run = RunIn(dir.path(), {"--check", "l.txt"});
+  EXPECT_THAT(run.err, HasSubstr("shown as \"(null)\""));
+  EXPECT_THAT(run.err, HasSubstr("entry 002 is never reached by NEXT"));
+}
+
+// --title on the classic pages changes the index's <title> and nothing
+// else, in the pages' Shift_JIS, with references for what it cannot hold.
+TEST(ModernPagesTest, ClassicTitleChangesTheIndexTitleOnly) {
+  TempDir dir;
+  const std::string list = "1/one/a/n\n2/two/b/v\n";
+  WriteFileBytes(dir / "l.txt", list);
+  RunResult run = RunIn(dir.path(), {"--title=Unit 3 & ノート café", "l.txt"});
+  ASSERT_EQ(run.exit_status, 0) << run.err;
+  Site site = expected::SiteOf({{"001", "one", "a", "n\n", "002"},
+                                {"002", "two", "b", "v\n", std::nullopt}});
+  std::string& index = site["index.html"];
+  const std::string before = "<title>Question List</title>";
+  index.replace(index.find(before), before.size(),
+                "<title>Unit 3 &amp; \x83\x6D\x81\x5B\x83\x67 caf&#233;"
+                "</title>");
+  site["l.txt"] = list;
+  ExpectSite(dir.path(), site);
+}
+
+}  // namespace

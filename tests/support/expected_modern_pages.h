@@ -1,0 +1,50 @@
+#ifndef TANGOCHO_TESTS_SUPPORT_EXPECTED_MODERN_PAGES_H_
+#define TANGOCHO_TESTS_SUPPORT_EXPECTED_MODERN_PAGES_H_
+
+// The modern pages as they must be written, built here by plain
+// concatenation from their documented layout, apart from the program's
+// renderers. Texts are UTF-8 and lines end in LF.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace expected_modern {
+
+// One entry as its page shows it: the number as "%03d" writes it, the
+// fields as page mark-up (empty when missing) and the word and label as
+// the index shows them (tags left out).
+struct Entry {
+  std::string number;
+  std::string word;
+  std::string answer;
+  std::string label;
+  std::string word_text;   // empty: the same as `word`
+  std::string label_text;  // empty: the same as `label`
+};
+
+// What every page shares: the escaped title and the fields' languages.
+struct Site {
+  std::string title;
+  std::optional<std::string> word_lang;
+  std::optional<std::string> answer_lang;
+  std::optional<std::string> label_lang;
+};
+
+std::string WordPage(const Site& site, const Entry& entry,
+                     const std::optional<std::string>& prev,
+                     const std::optional<std::string>& next);
+std::string IndexPage(const Site& site, const std::vector<Entry>& entries);
+std::string Handout(const Site& site, const std::vector<Entry>& entries);
+std::string TestSheet(const Site& site, const std::vector<Entry>& entries);
+
+// Every file of the site of `entries` (the pages in list order, one per
+// number), by name; style.css and drill.js as they stand in the
+// repository.
+std::map<std::string, std::string> SiteFiles(const Site& site,
+                                             const std::vector<Entry>& entries);
+
+}  // namespace expected_modern
+
+#endif  // TANGOCHO_TESTS_SUPPORT_EXPECTED_MODERN_PAGES_H_
