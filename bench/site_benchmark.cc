@@ -15,7 +15,11 @@
 //                    changes, half to longer, half to shorter pages.
 //   Render/N         the question, answer and index pages rendered into
 //                    memory, no files.
-//   SiteOverFloor/N, RerunOverFloor/N, RerunChangedOverFloor/N
+//   ModernSite/N, ModernFloor/N
+//                    the same for the modern pages (--pages=modern): the
+//                    three passes, N + 5 files, and the floor of those.
+//   SiteOverFloor/N, RerunOverFloor/N, RerunChangedOverFloor/N,
+//   ModernSiteOverFloor/N
 //                    a Floor and the other case back to back, for their
 //                    ratio.
 //
@@ -73,6 +77,20 @@ void Floor(benchmark::State& state) {
   CountPerEntry(state, fixture.lines);
 }
 
+void ModernSite(benchmark::State& state) {
+  const SiteFixture& fixture =
+      FixtureFor(Lines(state), tangocho::PageSetKind::kModern);
+  for (auto _ : state) state.SetIterationTime(TimeSite(fixture));
+  CountPerEntry(state, fixture.lines);
+}
+
+void ModernFloor(benchmark::State& state) {
+  const SiteFixture& fixture =
+      FixtureFor(Lines(state), tangocho::PageSetKind::kModern);
+  for (auto _ : state) state.SetIterationTime(TimeFloor(fixture));
+  CountPerEntry(state, fixture.lines);
+}
+
 void Rerun(benchmark::State& state) {
   const SiteFixture& fixture = FixtureFor(Lines(state));
   EarlierSite earlier(fixture);
@@ -102,8 +120,7 @@ bool& FloorGoesFirst(const std::string& pair, size_t lines) {
 // can be apart by that much; a pair timed together sees the same moment.
 template <typename Timed>
 void OverFloor(benchmark::State& state, const std::string& pair,
-               Timed timed) {
-  const SiteFixture& fixture = FixtureFor(Lines(state));
+               const SiteFixture& fixture, Timed timed) {
   bool& floor_first = FloorGoesFirst(pair, fixture.lines);
   double timed_sum = 0;
   double floor_sum = 0;
@@ -127,17 +144,28 @@ void OverFloor(benchmark::State& state, const std::string& pair,
 
 void SiteOverFloor(benchmark::State& state) {
   const SiteFixture& fixture = FixtureFor(Lines(state));
-  OverFloor(state, "SiteOverFloor", [&] { return TimeSite(fixture); });
+  OverFloor(state, "SiteOverFloor", fixture,
+            [&] { return TimeSite(fixture); });
+}
+
+void ModernSiteOverFloor(benchmark::State& state) {
+  const SiteFixture& fixture =
+      FixtureFor(Lines(state), tangocho::PageSetKind::kModern);
+  OverFloor(state, "ModernSiteOverFloor", fixture,
+            [&] { return TimeSite(fixture); });
 }
 
 void RerunOverFloor(benchmark::State& state) {
-  EarlierSite earlier(FixtureFor(Lines(state)));
-  OverFloor(state, "RerunOverFloor", [&] { return earlier.TimeRerun(); });
+  const SiteFixture& fixture = FixtureFor(Lines(state));
+  EarlierSite earlier(fixture);
+  OverFloor(state, "RerunOverFloor", fixture,
+            [&] { return earlier.TimeRerun(); });
 }
 
 void RerunChangedOverFloor(benchmark::State& state) {
-  EarlierSite earlier(FixtureFor(Lines(state)));
-  OverFloor(state, "RerunChangedOverFloor",
+  const SiteFixture& fixture = FixtureFor(Lines(state));
+  EarlierSite earlier(fixture);
+  OverFloor(state, "RerunChangedOverFloor", fixture,
             [&] { return earlier.TimeChangedRerun(); });
 }
 
@@ -205,6 +233,9 @@ BENCHMARK(Rerun)->Apply(RerunLengths)->UseManualTime();
 BENCHMARK(RerunChanged)->Apply(RerunLengths)->UseManualTime();
 BENCHMARK(Render)->Apply(ListLengths)->UseRealTime();
 BENCHMARK(SiteOverFloor)->Apply(ListLengths)->UseManualTime();
+BENCHMARK(ModernSite)->Apply(ListLengths)->UseManualTime();
+BENCHMARK(ModernFloor)->Apply(ListLengths)->UseManualTime();
+BENCHMARK(ModernSiteOverFloor)->Apply(ListLengths)->UseManualTime();
 BENCHMARK(RerunOverFloor)->Apply(RerunLengths)->UseManualTime();
 BENCHMARK(RerunChangedOverFloor)->Apply(RerunLengths)->UseManualTime();
 

@@ -11,8 +11,10 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "pages/modern_pages.h"
 #include "pages/page_text.h"
 #include "pages/text_constants.h"
+#include "wordlist/entry_number.h"
 #include "platform/system_disk.h"
 #include "site/output_folder.h"
 #include "site/site_builder.h"
@@ -44,19 +46,28 @@ class SilentReporter : public tangocho::SiteReporter {
   bool failed = false;
 };
 
-// Builds the site of the list at `list_path` into `folder` and returns
-// how many of its files were left unchanged. Throws unless every one of
-// the 2 `lines` + 2 files is in place.
+// How many files the site of a list of `lines` entries has: two pages an
+// entry, the index and english.css; or a page an entry, the index, the
+// handout, the test sheet, style.css and drill.js.
+size_t FilesOfSite(size_t lines, tangocho::PageSetKind pages) {
+  return pages == tangocho::PageSetKind::kClassic ? 2 * lines + 2 : lines + 5;
+}
+
+// Builds the site of `pages` of the list at `list_path` into `folder` and
+// returns how many of its files were left unchanged. Throws unless every
+// file of a site of `lines` entries is in place.
 size_t RunSite(const std::string& list_path, const fs::path& folder,
-               size_t lines) {
+               size_t lines,
+               tangocho::PageSetKind pages = tangocho::PageSetKind::kClassic) {
   tangocho::NamedWordList list(list_path, tangocho::ListNaming::kPath);
   SilentReporter reporter;
   tangocho::SystemDisk disk;
-  tangocho::SiteSummary summary =
-      tangocho::BuildSite(list, tangocho::OutputFolder(disk, folder.string()),
-                          tangocho::SiteOptions{}, reporter);
+  tangocho::SiteOptions options;
+  options.pages.set = pages;
+  tangocho::SiteSummary summary = tangocho::BuildSite(
+      list, tangocho::OutputFolder(disk, folder.string()), options, reporter);
   if (!summary.list_read || reporter.failed || summary.any_file_failed ||
-      summary.files != 2 * lines + 2) {
+      summary.files != FilesOfSite(lines, pages)) {
     throw std::runtime_error("a run over " + list_path + " failed");
   }
   return summary.unchanged;
@@ -64,9 +75,10 @@ size_t RunSite(const std::string& list_path, const fs::path& folder,
 
 // Times RunSite and checks that it left `unchanged` files unchanged.
 double TimeRun(const std::string& list_path, const fs::path& folder,
-               size_t lines, size_t unchanged) {
+               size_t lines, size_t unchanged,
+               tangocho::PageSetKind pages = tangocho::PageSetKind::kClassic) {
   Clock::time_point start = Clock::now();
-  size_t left = RunSite(list_path, folder, lines);
+  size_t left = RunSite(list_path, folder, lines, pages);
   double seconds = SecondsSince(start);
   if (left != unchanged) {
     throw std::runtime_error("a run left " + std::to_string(left) +
@@ -78,9 +90,24 @@ double TimeRun(const std::string& list_path, const fs::path& folder,
 
 // The names of a site's files in the order a run writes them, for a list
 // whose entries are numbered 1 to `lines`: each entry's two pages, then
-// the index and the style sheet.
-std::vector<std::string> NamesInOrder(size_t lines) {
+// the index and the style sheet; or each entry's page, then the index,
+// the handout, the test sheet, the style sheet and the script.
+std::vector<std::string> NamesInOrder(size_t lines,
+                                      tangocho::PageSetKind pages) {
   std::vector<std::string> names;
+  if (pages == tangocho::PageSetKind::kModern) {
+    for (size_t n = 1; n <= lines; ++n) {
+      names.push_back(tangocho::ModernPageName(
+          tangocho::EntryNumberText(static_cast<int32_t>(n))));
+    }
+    for (std::string_view name :
+         {tangocho::kModernIndexName, tangocho::kHandoutName,
+          tangocho::kTestSheetName, tangocho::kModernStyleSheetName,
+          tangocho::kDrillScriptName}) {
+      names.emplace_back(name);
+    }
+    return names;
+  }
   for (size_t n = 1; n <= lines; ++n) {
     auto number = static_cast<int32_t>(n);
     names.emplace_back(
@@ -95,12 +122,15 @@ std::vector<std::string> NamesInOrder(size_t lines) {
 
 // The site a run over `list_path` leaves in a scratch folder; throws when
 // the folder holds anything but the files of `lines` entries.
-tangocho_test::Site SiteOfRun(const std::string& list_path, size_t lines) {
+tangocho_test::Site SiteOfRun(
+    const std::string& list_path, size_t lines,
+    tangocho::PageSetKind pages = tangocho::PageSetKind::kClassic) {
   tangocho_test::TempDir scratch;
-  RunSite(list_path, scratch.path(), lines);
+  RunSite(list_path, scratch.path(), lines, pages);
   tangocho_test::Site site = tangocho_test::ReadSite(scratch.path());
-  if (tangocho_test::ListDir(scratch.path()).size() != 2 * lines + 2 ||
-      site.size() != 2 * lines + 2) {
+  const size_t files = FilesOfSite(lines, pages);
+  if (tangocho_test::ListDir(scratch.path()).size() != files ||
+      site.size() != files) {
     throw std::runtime_error("a run wrote other files than its site");
   }
   return site;
@@ -108,9 +138,10 @@ tangocho_test::Site SiteOfRun(const std::string& list_path, size_t lines) {
 
 // The files of `site` in the order a run writes them.
 std::vector<OutputBytes> InWritingOrder(const tangocho_test::Site& site,
-                                        size_t lines) {
+                                        size_t lines,
+                                        tangocho::PageSetKind pages) {
   std::vector<OutputBytes> files;
-  for (const std::string& name : NamesInOrder(lines)) {
+  for (const std::string& name : NamesInOrder(lines, pages)) {
     auto found = site.find(name);
     if (found == site.end()) {
       throw std::runtime_error("a run did not write " + name);
@@ -143,30 +174,37 @@ void CheckChangedSite(const tangocho_test::Site& site,
   }
 }
 
-std::unique_ptr<SiteFixture> MakeFixture(size_t lines) {
+std::unique_ptr<SiteFixture> MakeFixture(size_t lines,
+                                         tangocho::PageSetKind pages) {
   static const auto examples =
       ReadExampleEntries(TANGOCHO_EXAMPLES_DIR "/words.txt");
   auto fixture = std::make_unique<SiteFixture>();
   fixture->lines = lines;
+  fixture->pages = pages;
   fixture->list = MakeWordList(examples, lines);
   fixture->list_path = (fixture->dir / "words.txt").string();
   tangocho_test::WriteFileBytes(fixture->list_path, fixture->list);
-  fixture->changed_list_path = (fixture->dir / "changed-words.txt").string();
-  tangocho_test::WriteFileBytes(fixture->changed_list_path,
-                                MakeChangedWordList(examples, lines));
 
-  tangocho_test::Site site = SiteOfRun(fixture->list_path, lines);
-  CheckChangedSite(site, SiteOfRun(fixture->changed_list_path, lines), lines);
-  fixture->files = InWritingOrder(site, lines);
+  tangocho_test::Site site = SiteOfRun(fixture->list_path, lines, pages);
+  if (pages == tangocho::PageSetKind::kClassic) {
+    fixture->changed_list_path = (fixture->dir / "changed-words.txt").string();
+    tangocho_test::WriteFileBytes(fixture->changed_list_path,
+                                  MakeChangedWordList(examples, lines));
+    CheckChangedSite(site, SiteOfRun(fixture->changed_list_path, lines),
+                     lines);
+  }
+  fixture->files = InWritingOrder(site, lines, pages);
   return fixture;
 }
 
 }  // namespace
 
-const SiteFixture& FixtureFor(size_t lines) {
-  static std::map<size_t, std::unique_ptr<SiteFixture>> fixtures;
-  std::unique_ptr<SiteFixture>& fixture = fixtures[lines];
-  if (!fixture) fixture = MakeFixture(lines);
+const SiteFixture& FixtureFor(size_t lines, tangocho::PageSetKind pages) {
+  static std::map<std::pair<size_t, tangocho::PageSetKind>,
+                  std::unique_ptr<SiteFixture>>
+      fixtures;
+  std::unique_ptr<SiteFixture>& fixture = fixtures[{lines, pages}];
+  if (!fixture) fixture = MakeFixture(lines, pages);
   return *fixture;
 }
 
@@ -174,7 +212,8 @@ double TimeSite(const SiteFixture& fixture) {
   double seconds = 0;
   {
     tangocho_test::TempDir fresh;
-    seconds = TimeRun(fixture.list_path, fresh.path(), fixture.lines, 0);
+    seconds = TimeRun(fixture.list_path, fresh.path(), fixture.lines, 0,
+                      fixture.pages);
   }
   // The removal's journal commit lands here, not in the next timed run.
   sync();

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/page_options.h"
 #include "support/files.h"
 
 namespace tangocho_bench {
@@ -26,18 +27,22 @@ struct OutputBytes {
 struct SiteFixture {
   tangocho_test::TempDir dir;
   size_t lines = 0;
+  tangocho::PageSetKind pages = tangocho::PageSetKind::kClassic;
   std::string list;  // the list of `lines` lines, numbered 1 to `lines`
   std::string list_path;
-  // The same list with every answer changed in bytes and length.
+  // The same list with every answer changed in bytes and length (the
+  // classic pages' fixtures only).
   std::string changed_list_path;
   // The files of a run over `list` in the order the run writes them.
   std::vector<OutputBytes> files;
 };
 
-// The fixture of lists of `lines` lines, made on the first call. Checks
-// that the changed list changes every answer page, half of them to longer
-// and half to shorter pages, and nothing else.
-const SiteFixture& FixtureFor(size_t lines);
+// The fixture of lists of `lines` lines and the site of `pages`, made on
+// the first call. For the classic pages it checks that the changed list
+// changes every answer page, half of them to longer and half to shorter
+// pages, and nothing else.
+const SiteFixture& FixtureFor(
+    size_t lines, tangocho::PageSetKind pages = tangocho::PageSetKind::kClassic);
 
 // A whole run over the fixture's list into a fresh folder.
 double TimeSite(const SiteFixture& fixture);

@@ -55,9 +55,12 @@ void SummaryReporter::Finalize() {
   ConsoleReporter::Finalize();
   std::ostream& out = GetOutputStream();
   PrintTable(out);
-  PrintRatioTarget(out, "SiteOverFloor", "Site", 1.15);
-  PrintRatioTarget(out, "RerunOverFloor", "Rerun", 0.8);
-  PrintRatioTarget(out, "RerunChangedOverFloor", "RerunChanged", 1.2);
+  PrintRatioTarget(out, "SiteOverFloor", "Site", "Floor", 1.15);
+  PrintRatioTarget(out, "ModernSiteOverFloor", "ModernSite", "ModernFloor",
+                   1.15);
+  PrintRatioTarget(out, "RerunOverFloor", "Rerun", "Floor", 0.8);
+  PrintRatioTarget(out, "RerunChangedOverFloor", "RerunChanged", "Floor",
+                   1.2);
   PrintFlatnessTarget(out);
   std::ifstream load("/proc/loadavg");
   std::string averages;
@@ -69,27 +72,32 @@ void SummaryReporter::Finalize() {
 void SummaryReporter::PrintTable(std::ostream& out) {
   out << "\nMedians; time per entry in microseconds, the ratios from the "
          "paired benchmarks (XOverFloor):\n"
-      << Format("%6s %7s %7s %7s %7s %9s | %10s %11s %12s\n", "N", "Site",
-                "Floor", "Render", "Rerun", "Changed", "Site/Floor",
-                "Rerun/Floor", "Changed/Fl.");
+      << Format("%6s %7s %7s %7s %7s %9s %7s %7s | %10s %11s %12s %11s\n",
+                "N", "Site", "Floor", "Render", "Rerun", "Changed", "Modern",
+                "M.Floor", "Site/Floor", "Rerun/Floor", "Changed/Fl.",
+                "Modern/Fl.");
   for (long lines : lengths_) {
     const ByName& times = per_entry_[lines];
     const ByName& ratios = ratio_[lines];
-    out << Format("%6ld %7s %7s %7s %7s %9s | %10s %11s %12s\n", lines,
-                  Value(times, "Site", "%.2f", 1e6).c_str(),
+    out << Format("%6ld %7s %7s %7s %7s %9s %7s %7s | %10s %11s %12s %11s\n",
+                  lines, Value(times, "Site", "%.2f", 1e6).c_str(),
                   Value(times, "Floor", "%.2f", 1e6).c_str(),
                   Value(times, "Render", "%.2f", 1e6).c_str(),
                   Value(times, "Rerun", "%.2f", 1e6).c_str(),
                   Value(times, "RerunChanged", "%.2f", 1e6).c_str(),
+                  Value(times, "ModernSite", "%.2f", 1e6).c_str(),
+                  Value(times, "ModernFloor", "%.2f", 1e6).c_str(),
                   Value(ratios, "SiteOverFloor", "%.3f").c_str(),
                   Value(ratios, "RerunOverFloor", "%.3f").c_str(),
-                  Value(ratios, "RerunChangedOverFloor", "%.3f").c_str());
+                  Value(ratios, "RerunChangedOverFloor", "%.3f").c_str(),
+                  Value(ratios, "ModernSiteOverFloor", "%.3f").c_str());
   }
 }
 
 void SummaryReporter::PrintRatioTarget(std::ostream& out,
                                        const std::string& pair,
                                        const std::string& timed,
+                                       const std::string& floor,
                                        double limit) {
   double worst = 0;
   long worst_lines = 0;
@@ -103,8 +111,8 @@ void SummaryReporter::PrintRatioTarget(std::ostream& out,
   // The medians' quotient, timed minutes apart, for comparison only.
   const ByName& times = per_entry_[worst_lines];
   std::string medians = "-";
-  if (times.count(timed) && times.count("Floor")) {
-    medians = Format("%.3f", times.at(timed) / times.at("Floor"));
+  if (times.count(timed) && times.count(floor)) {
+    medians = Format("%.3f", times.at(timed) / times.at(floor));
   }
   out << Format("%s/Floor <= %.2f at every N: %s (worst %.3f at N = %ld; "
                 "from the medians %s)\n",

@@ -35,7 +35,8 @@ class SummaryReporter : public benchmark::ConsoleReporter {
   // The target on the ratio of the paired benchmark `pair`, which sets
   // `timed` against Floor.
   void PrintRatioTarget(std::ostream& out, const std::string& pair,
-                        const std::string& timed, double limit);
+                        const std::string& timed, const std::string& floor,
+                        double limit);
   void PrintFlatnessTarget(std::ostream& out);
 
   std::set<long> lengths_;

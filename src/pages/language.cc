@@ -1,9 +1,8 @@
 #include "pages/language.h"
 
 #include <algorithm>
-#include <string>
 
-#include "pages/modern_text.h"
+#include "wordlist/shift_jis.h"
 #include "wordlist/unicode_decoder.h"
 
 namespace tangocho {
@@ -70,24 +69,6 @@ std::optional<char32_t> ReferencedCharacter(std::string_view digits) {
   return static_cast<char32_t>(value);
 }
 
-// The name of the character reference whose '&' stands at `at` ("amp",
-// "#233"), or nullopt when no reference starts there.
-std::optional<std::string> ReferenceAt(const std::u32string& text, size_t at) {
-  std::string name;
-  for (size_t i = at + 1; i < text.size() && name.size() <= 32; ++i) {
-    const char32_t c = text[i];
-    if (c == U';') {
-      if (name.empty()) return std::nullopt;
-      return name;
-    }
-    if (!IsAsciiLetter(c) && !IsAsciiDigit(c) && !(c == U'#' && name.empty())) {
-      return std::nullopt;
-    }
-    name.push_back(static_cast<char>(c));
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 bool IsLanguageTag(std::string_view tag) {
@@ -119,29 +100,74 @@ void LanguageGuess::Count(char32_t c) {
   ++letters_;
 }
 
-void LanguageGuess::Add(std::string_view markup) {
-  std::u32string characters;
-  Utf8Decoder decoder;
-  auto keep = [&characters](char32_t c, bool) { characters.push_back(c); };
-  // A tag is mark-up, not text.
-  decoder.Feed(PlainText(markup), keep);
-  decoder.Finish(keep);
-  for (size_t i = 0; i < characters.size(); ++i) {
-    const char32_t c = characters[i];
-    if (c == U'&') {
-      if (std::optional<std::string> name = ReferenceAt(characters, i)) {
-        if (name->starts_with('#')) {
+void LanguageGuess::Take(char32_t c) {
+  switch (state_) {
+    case State::kText:
+      break;
+    case State::kLessThan:
+      if (IsAsciiLetter(c) || c == U'/' || c == U'!' || c == U'?') {
+        state_ = State::kTag;
+        return;
+      }
+      state_ = State::kText;  // a '<' of the text, no letter
+      break;
+    case State::kTag:
+      if (c == U'>') state_ = State::kText;
+      return;
+    case State::kReference:
+      if (c == U';' && name_size_ > 0) {
+        // A named reference (&amp;) is no letter.
+        if (name_[0] == '#') {
           if (auto referenced = ReferencedCharacter(
-                  std::string_view(*name).substr(1))) {
+                  std::string_view(name_ + 1, name_size_ - 1))) {
             Count(*referenced);
           }
         }
-        i += name->size() + 1;  // past the ';'; a named one is no letter
-        continue;
+        state_ = State::kText;
+        return;
       }
-    }
+      if (name_size_ < kLongestName &&
+          (IsAsciiLetter(c) || IsAsciiDigit(c) ||
+           (c == U'#' && name_size_ == 0))) {
+        name_[name_size_++] = static_cast<char>(c);
+        return;
+      }
+      EndText();  // no reference: its letters are text
+      break;
+  }
+  if (c == U'<') {
+    state_ = State::kLessThan;
+  } else if (c == U'&') {
+    state_ = State::kReference;
+    name_size_ = 0;
+  } else {
     Count(c);
   }
+}
+
+void LanguageGuess::EndText() {
+  if (state_ == State::kReference) {
+    for (size_t i = 0; i < name_size_; ++i) {
+      Count(static_cast<unsigned char>(name_[i]));
+    }
+  }
+  state_ = State::kText;
+}
+
+void LanguageGuess::Add(std::string_view markup) {
+  Utf8Decoder decoder;
+  auto take = [this](char32_t c, bool) { Take(c); };
+  decoder.Feed(markup, take);
+  decoder.Finish(take);
+  EndText();
+}
+
+void LanguageGuess::AddShiftJis(std::string_view markup) {
+  ForEachShiftJisCharacter(markup, [this](char32_t c, bool) {
+    Take(c);
+    return true;
+  });
+  EndText();
 }
 
 std::optional<std::string_view> LanguageGuess::Guess() const {

@@ -14,23 +14,42 @@ bool IsLanguageTag(std::string_view tag);
 
 // Guesses the language of one part of every entry (all the words, say)
 // from its letters: more than half of them Latin is English, more than
-// half kana or kanji is Japanese; otherwise no guess.
+// half kana or kanji is Japanese; otherwise no guess. The text counted is
+// page mark-up: a tag is not counted, and a numeric character reference
+// counts as the character it stands for.
 class LanguageGuess {
  public:
-  // Counts the letters of `markup`, UTF-8 page mark-up: tags are not
-  // counted, and a numeric character reference counts as the character
-  // it stands for.
+  // Counts the letters of `markup`, in UTF-8.
   void Add(std::string_view markup);
+  // Counts the letters of `markup` in the classic pages' Shift_JIS, as
+  // browsers decode it.
+  void AddShiftJis(std::string_view markup);
 
   // "en", "ja", or nullopt when neither holds more than half the letters.
   std::optional<std::string_view> Guess() const;
 
  private:
+  // Reads the next character of the mark-up.
+  void Take(char32_t c);
+  // The end of a text: what was held back to see how it goes on counts.
+  void EndText();
   void Count(char32_t c);
 
   uint64_t latin_ = 0;
   uint64_t japanese_ = 0;
   uint64_t letters_ = 0;  // of any script
+
+  // Where the reading stands between characters.
+  enum class State : uint8_t {
+    kText,
+    kLessThan,   // after a '<': a tag if a letter, '/', '!' or '?' follows
+    kTag,        // up to the next '>'
+    kReference,  // after a '&': a reference if ';' ends a name
+  };
+  State state_ = State::kText;
+  static constexpr size_t kLongestName = 32;
+  char name_[kLongestName] = {};  // a reference's name so far
+  size_t name_size_ = 0;
 };
 
 }  // namespace tangocho

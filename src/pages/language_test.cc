@@ -49,5 +49,15 @@ TEST(LanguageGuessTest, MoreThanHalfOfTheLettersDecides) {
   }
 }
 
+// The classic pages' Shift_JIS text counts as the same text in UTF-8.
+TEST(LanguageGuessTest, ShiftJisCountsAsItsCharacters) {
+  LanguageGuess guess;
+  guess.AddShiftJis("\x82\xE8\x82\xF1\x82\xB2");  // りんご
+  guess.AddShiftJis("<b>x</b>");
+  EXPECT_EQ(guess.Guess(), "ja");
+  guess.AddShiftJis("&#233;&#233;&#233; \x81\x60");  // three é and ～
+  EXPECT_EQ(guess.Guess(), "en");  // 4 of 7 letters
+}
+
 }  // namespace
 }  // namespace tangocho

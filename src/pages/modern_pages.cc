@@ -2,12 +2,14 @@
 
 namespace tangocho {
 
+using std::string_view_literals::operator""sv;
+
 namespace {
 
 // ` lang="xx"`, or nothing where the language is not known.
 void AppendLang(const std::optional<std::string>& tag, std::string* out) {
   if (!tag) return;
-  out->append(" lang=\"").append(*tag).append("\"");
+  out->append(" lang=\""sv).append(*tag).append("\""sv);
 }
 
 // "30 entries", "1 entry".
@@ -16,9 +18,11 @@ void AppendCount(size_t count, std::string* out) {
 }
 
 // Everything up to and with <body>: the same for every page but the
-// title and the body's class (idx, card or sheet).
-void AppendHead(std::string_view title_before, std::string_view title,
-                std::string_view kind, std::string* out) {
+// title and the body's class (idx, card or sheet). The title is the
+// `title_parts` one after the other.
+template <typename... TitleParts>
+void AppendHead(std::string_view kind, std::string* out,
+                TitleParts... title_parts) {
   out->append(
       "<!doctype html>\n"
       "<html lang=\"en\">\n"
@@ -26,16 +30,19 @@ void AppendHead(std::string_view title_before, std::string_view title,
       "<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, "
       "initial-scale=1\">\n"
-      "<title>");
-  out->append(title_before).append(title);
+      "<title>"sv);
+  (out->append(title_parts), ...);
   out->append(
       "</title>\n"
       "<link rel=\"stylesheet\" href=\"style.css\">\n"
       "<script src=\"drill.js\" defer></script>\n"
       "</head>\n"
-      "<body class=\"");
-  out->append(kind).append("\">\n");
+      "<body class=\""sv);
+  out->append(kind).append("\">\n"sv);
 }
+
+// Between the parts of a title: an em dash (U+2014) with blanks.
+constexpr std::string_view kDashBetween = " \xE2\x80\x94 ";
 
 constexpr std::string_view kPageTail =
     "</body>\n"
@@ -44,12 +51,11 @@ constexpr std::string_view kPageTail =
 void AppendSheetHead(const ModernSite& site, std::string_view page_title,
                      std::string_view line, std::string_view links,
                      std::string* out) {
-  std::string before(page_title);
-  before += " \xE2\x80\x94 ";
-  AppendHead(before, site.title, "sheet", out);
-  out->append("<header>\n<h1>").append(site.title).append("</h1>\n");
+  AppendHead("sheet", out, page_title, kDashBetween,
+             std::string_view(site.title));
+  out->append("<header>\n<h1>"sv).append(site.title).append("</h1>\n"sv);
   out->append(line);
-  out->append("\n<nav>").append(links).append(
+  out->append("\n<nav>"sv).append(links).append(
       "</nav>\n"
       "</header>\n"
       "<main>\n"
@@ -58,66 +64,70 @@ void AppendSheetHead(const ModernSite& site, std::string_view page_title,
       "<tr><th scope=\"col\">No.</th><th scope=\"col\">Word</th>"
       "<th scope=\"col\">Answer</th><th scope=\"col\">Label</th></tr>\n"
       "</thead>\n"
-      "<tbody>\n");
+      "<tbody>\n"sv);
 }
 
 void AppendCell(const std::optional<std::string>& lang, std::string_view text,
                 std::string* out) {
-  out->append("<td");
+  out->append("<td"sv);
   AppendLang(lang, out);
-  out->append(">").append(text).append("</td>");
+  out->append(">"sv).append(text).append("</td>"sv);
 }
 
 }  // namespace
 
 std::string ModernPageName(std::string_view number) {
-  std::string name = "word-";
-  name.append(number).append(".html");
+  std::string name;
+  AppendModernPageName(number, &name);
   return name;
 }
 
+void AppendModernPageName(std::string_view number, std::string* out) {
+  out->append("word-"sv).append(number).append(".html"sv);
+}
+
 void RenderModernWordPage(const ModernSite& site, const ModernEntry& entry,
-                          const std::optional<std::string>& prev,
-                          const std::optional<std::string>& next,
+                          std::optional<std::string_view> prev,
+                          std::optional<std::string_view> next,
                           std::string* out) {
-  std::string before = entry.number;
-  before.append(" ").append(entry.word_text).append(" \xE2\x80\x94 ");
-  AppendHead(before, site.title, "card", out);
+  AppendHead("card", out, std::string_view(entry.number), " "sv,
+             std::string_view(entry.word_text), kDashBetween,
+             std::string_view(site.title));
   out->append(
       "<header><a href=\"index.html\">Index</a></header>\n"
       "<main>\n"
-      "<p>");
-  out->append(entry.number).append(" <small");
+      "<p>"sv);
+  out->append(entry.number).append(" <small"sv);
   AppendLang(site.label_lang, out);
-  out->append(">").append(entry.label).append("</small></p>\n<h1");
+  out->append(">"sv).append(entry.label).append("</small></p>\n<h1"sv);
   AppendLang(site.word_lang, out);
-  out->append(">").append(entry.word).append(
+  out->append(">"sv).append(entry.word).append(
       "</h1>\n"
       "<details>\n"
       "<summary>Answer</summary>\n"
-      "<div class=\"ans\"");
+      "<div class=\"ans\""sv);
   AppendLang(site.answer_lang, out);
-  out->append(">").append(entry.answer).append(
+  out->append(">"sv).append(entry.answer).append(
       "</div>\n"
       "</details>\n"
       "</main>\n"
-      "<nav>\n");
+      "<nav>\n"sv);
   if (prev) {
-    out->append("<a rel=\"prev\" href=\"")
-        .append(ModernPageName(*prev))
-        .append("\">Prev</a>\n");
+    out->append("<a rel=\"prev\" href=\""sv);
+    AppendModernPageName(*prev, out);
+    out->append("\">Prev</a>\n"sv);
   }
   if (next) {
-    out->append("<a rel=\"next\" href=\"")
-        .append(ModernPageName(*next))
-        .append("\">Next</a>\n");
+    out->append("<a rel=\"next\" href=\""sv);
+    AppendModernPageName(*next, out);
+    out->append("\">Next</a>\n"sv);
   }
-  out->append("</nav>\n").append(kPageTail);
+  out->append("</nav>\n"sv).append(kPageTail);
 }
 
 void RenderModernIndexHead(const ModernSite& site, std::string* out) {
-  AppendHead("", site.title, "idx", out);
-  out->append("<header>\n<h1>").append(site.title).append("</h1>\n<p>");
+  AppendHead("idx", out, std::string_view(site.title));
+  out->append("<header>\n<h1>"sv).append(site.title).append("</h1>\n<p>"sv);
   AppendCount(site.pages, out);
   out->append(
       "</p>\n"
@@ -125,24 +135,22 @@ void RenderModernIndexHead(const ModernSite& site, std::string* out) {
       "<a href=\"test.html\">Test sheet</a></nav>\n"
       "</header>\n"
       "<main>\n"
-      "<ul>\n");
+      "<ul>\n"sv);
 }
 
 void RenderModernIndexRow(const ModernSite& site, const ModernEntry& entry,
                           std::string* out) {
-  out->append("<li><a href=\"")
-      .append(ModernPageName(entry.number))
-      .append("\">")
-      .append(entry.number)
-      .append(" <b");
+  out->append("<li><a href=\""sv);
+  AppendModernPageName(entry.number, out);
+  out->append("\">"sv).append(entry.number).append(" <b"sv);
   AppendLang(site.word_lang, out);
-  out->append(">").append(entry.word_text).append("</b> <small");
+  out->append(">"sv).append(entry.word_text).append("</b> <small"sv);
   AppendLang(site.label_lang, out);
-  out->append(">").append(entry.label_text).append("</small></a></li>\n");
+  out->append(">"sv).append(entry.label_text).append("</small></a></li>\n"sv);
 }
 
 void RenderModernIndexTail(std::string* out) {
-  out->append("</ul>\n</main>\n").append(kPageTail);
+  out->append("</ul>\n</main>\n"sv).append(kPageTail);
 }
 
 void RenderHandoutHead(const ModernSite& site, std::string* out) {
@@ -157,11 +165,11 @@ void RenderHandoutHead(const ModernSite& site, std::string* out) {
 
 void RenderHandoutRow(const ModernSite& site, const ModernEntry& entry,
                       std::string* out) {
-  out->append("<tr><td>").append(entry.number).append("</td>");
+  out->append("<tr><td>"sv).append(entry.number).append("</td>"sv);
   AppendCell(site.word_lang, entry.word, out);
   AppendCell(site.answer_lang, entry.answer, out);
   AppendCell(site.label_lang, entry.label, out);
-  out->append("</tr>\n");
+  out->append("</tr>\n"sv);
 }
 
 void RenderTestSheetHead(const ModernSite& site, std::string* out) {
@@ -176,15 +184,15 @@ void RenderTestSheetHead(const ModernSite& site, std::string* out) {
 
 void RenderTestSheetRow(const ModernSite& site, const ModernEntry& entry,
                         std::string* out) {
-  out->append("<tr><td>").append(entry.number).append("</td>");
+  out->append("<tr><td>"sv).append(entry.number).append("</td>"sv);
   AppendCell(site.word_lang, entry.word, out);
-  out->append("<td></td>");
+  out->append("<td></td>"sv);
   AppendCell(site.label_lang, entry.label, out);
-  out->append("</tr>\n");
+  out->append("</tr>\n"sv);
 }
 
 void RenderSheetTail(std::string* out) {
-  out->append("</tbody>\n</table>\n</main>\n").append(kPageTail);
+  out->append("</tbody>\n</table>\n</main>\n"sv).append(kPageTail);
 }
 
 }  // namespace tangocho

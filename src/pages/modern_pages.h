@@ -37,12 +37,13 @@ struct ModernEntry {
 
 // "word-NNN.html", the page of the entry whose number reads `number`.
 std::string ModernPageName(std::string_view number);
+void AppendModernPageName(std::string_view number, std::string* out);
 
 // Appends the page of `entry`, with Prev and Next leading to the pages of
 // the numbers `prev` and `next` where there are such pages.
 void RenderModernWordPage(const ModernSite& site, const ModernEntry& entry,
-                          const std::optional<std::string>& prev,
-                          const std::optional<std::string>& next,
+                          std::optional<std::string_view> prev,
+                          std::optional<std::string_view> next,
                           std::string* out);
 
 // The index, the handout and the test sheet come as a head, a row for each

@@ -18,21 +18,35 @@ bool OpensATag(char next) {
          next == '/' || next == '!' || next == '?';
 }
 
-void AppendBlank(std::string* out) {
-  if (!out->empty() && out->back() != ' ') out->push_back(' ');
+// One blank between words: none at the start of the text (`start` is
+// where it began in `out`) and none after another.
+void AppendBlank(size_t start, std::string* out) {
+  if (out->size() > start && out->back() != ' ') out->push_back(' ');
 }
 
 }  // namespace
 
 std::string ModernField(std::optional<std::string_view> classic_field) {
-  if (!classic_field) return std::string();
   std::string utf8;
-  (void)DecodeShiftJis(Trimmed(*classic_field), &utf8);  // U+FFFD is told
+  AppendModernField(classic_field, &utf8);
   return utf8;
+}
+
+void AppendModernField(std::optional<std::string_view> classic_field,
+                       std::string* out) {
+  if (!classic_field) return;
+  (void)DecodeShiftJis(Trimmed(*classic_field), out);  // U+FFFD is told
 }
 
 std::string PlainText(std::string_view markup) {
   std::string text;
+  AppendPlainText(markup, &text);
+  return text;
+}
+
+void AppendPlainText(std::string_view markup, std::string* out) {
+  const size_t start = out->size();
+  std::string& text = *out;
   for (size_t i = 0; i < markup.size(); ++i) {
     const char c = markup[i];
     if (c == '<') {
@@ -42,7 +56,7 @@ std::string PlainText(std::string_view markup) {
       if (close != std::string_view::npos && i + 1 < markup.size() &&
           OpensATag(markup[i + 1])) {
         if (markup.substr(i, 3) == "<br" || markup.substr(i, 3) == "<BR") {
-          AppendBlank(&text);
+          AppendBlank(start, &text);
         }
         i = close;
         continue;
@@ -51,13 +65,12 @@ std::string PlainText(std::string_view markup) {
     } else if (c == '>') {
       text += "&gt;";
     } else if (IsWhiteSpace(c)) {
-      AppendBlank(&text);
+      AppendBlank(start, &text);
     } else {
       text.push_back(c);
     }
   }
-  if (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
+  if (text.size() > start && text.back() == ' ') text.pop_back();
 }
 
 std::string EscapedText(std::string_view text) {

@@ -16,12 +16,17 @@ namespace tangocho {
 // references stay references, which browsers show as the character),
 // without the blanks and line ends around it. A missing field is empty.
 std::string ModernField(std::optional<std::string_view> classic_field);
+// The same, appended to `out`.
+void AppendModernField(std::optional<std::string_view> classic_field,
+                       std::string* out);
 
 // Page mark-up as plain text, for a page's title and the index's rows,
 // where no tag may stand (a link cannot hold a link): tags are dropped, a
 // line break and any run of white space become one blank, and a '<' or
 // '>' left over is escaped. Character references stay as they are.
 std::string PlainText(std::string_view markup);
+// The same, appended to `out`.
+void AppendPlainText(std::string_view markup, std::string* out);
 
 // Text (not mark-up) for a page: '&', '<', '>' and '"' escaped.
 std::string EscapedText(std::string_view text);

@@ -87,6 +87,10 @@ class Disk {
   virtual int MakeFolder(std::string_view path) = 0;
   // True when `path` is a folder, or a link to one.
   virtual bool IsFolder(std::string_view path) = 0;
+
+  // A new, empty file with no name for what a run keeps aside while it
+  // works; it is gone once closed. `*file` is set only on success.
+  virtual int MakeScratchFile(std::unique_ptr<DiskFile>* file) = 0;
 };
 
 }  // namespace tangocho

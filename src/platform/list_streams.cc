@@ -4,18 +4,16 @@
 #include <sys/types.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 #ifdef _WIN32
-#include <fcntl.h>
 #include <io.h>
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
 #else
 #include <unistd.h>
 #endif
+
+#include "platform/temporary_file.h"
 
 namespace tangocho {
 
@@ -39,60 +37,26 @@ bool HasType(std::FILE* stream, unsigned type) {
          (static_cast<unsigned>(status.st_mode) & S_IFMT) == type;
 }
 
+// A new temporary file as a stream, or nullptr with errno set.
+std::FILE* OpenTemporaryStream() {
+  int fd = -1;
+  if (int error = MakeTemporaryFile(&fd)) {
+    errno = error;
+    return nullptr;
+  }
 #ifdef _WIN32
-
-// A new file in %TEMP% that Windows deletes once it is closed.
-std::FILE* MakeTemporaryFile() {
-  wchar_t folder[MAX_PATH + 1];
-  wchar_t name[MAX_PATH + 1];
-  DWORD length = GetTempPathW(MAX_PATH + 1, folder);
-  if (length == 0 || length > MAX_PATH ||
-      GetTempFileNameW(folder, L"tgc", 0, name) == 0) {
-    errno = ENOENT;
-    return nullptr;
-  }
-  HANDLE handle = CreateFileW(
-      name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
-      nullptr, CREATE_ALWAYS,
-      FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) {
-    DeleteFileW(name);
-    errno = EACCES;
-    return nullptr;
-  }
-  int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDWR);
-  if (fd < 0) {
-    CloseHandle(handle);
-    return nullptr;
-  }
-  _setmode(fd, _O_BINARY);
   std::FILE* stream = _fdopen(fd, "w+b");
   if (!stream) _close(fd);
-  return stream;
-}
-
 #else
-
-// A new file in $TMPDIR (else /tmp) with no name left behind: it is gone
-// once closed, however the program ends.
-std::FILE* MakeTemporaryFile() {
-  // Nothing sets the environment while the program runs.
-  const char* folder = std::getenv("TMPDIR");  // NOLINT(concurrency-mt-unsafe)
-  std::string pattern = folder && *folder ? folder : "/tmp";
-  pattern += "/tangocho-list-XXXXXX";
-  int fd = mkstemp(pattern.data());
-  if (fd < 0) return nullptr;
-  (void)unlink(pattern.c_str());  // should this fail, a file is left in tmp
   std::FILE* stream = fdopen(fd, "w+b");
   if (!stream) {
     int error = errno;
     (void)close(fd);
     errno = error;
   }
+#endif
   return stream;
 }
-
-#endif
 
 }  // namespace
 
@@ -117,7 +81,7 @@ std::FILE* SpoolToTemporaryFile(std::FILE* in, int* read_error,
   *read_error = 0;
   *spool_error = 0;
   errno = 0;
-  std::FILE* spool = MakeTemporaryFile();
+  std::FILE* spool = OpenTemporaryStream();
   if (!spool) {
     *spool_error = errno != 0 ? errno : EIO;
     return nullptr;

@@ -22,6 +22,11 @@ class RawFile final : public DiskFile {
 
   // Opens `path` (following symbolic links), closing what was open before.
   int Open(const NativePath& path, OpenAccess access);
+  // Takes over the open descriptor `fd`, closing what was open before.
+  void Adopt(int fd) {
+    (void)Close();
+    fd_ = fd;
+  }
 
   int Inspect(FileFacts* facts) const override;
   int ReadAt(std::uint64_t offset, char* buffer, std::size_t size,

@@ -5,6 +5,7 @@
 
 #include "platform/native_path.h"
 #include "platform/raw_file.h"
+#include "platform/temporary_file.h"
 
 #ifdef _WIN32
 #include <direct.h>
@@ -24,6 +25,15 @@ int SystemDisk::OpenFile(std::string_view path, OpenAccess access,
   auto opened = std::make_unique<RawFile>();
   if (int error = opened->Open(*native, access)) return error;
   *file = std::move(opened);
+  return 0;
+}
+
+int SystemDisk::MakeScratchFile(std::unique_ptr<DiskFile>* file) {
+  int fd = -1;
+  if (int error = MakeTemporaryFile(&fd)) return error;
+  auto scratch = std::make_unique<RawFile>();
+  scratch->Adopt(fd);
+  *file = std::move(scratch);
   return 0;
 }
 

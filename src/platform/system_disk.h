@@ -15,6 +15,8 @@ class SystemDisk final : public Disk {
                std::unique_ptr<DiskFile>* file) override;
   int MakeFolder(std::string_view path) override;
   bool IsFolder(std::string_view path) override;
+  // In $TMPDIR (else /tmp), or %TEMP% on Windows.
+  int MakeScratchFile(std::unique_ptr<DiskFile>* file) override;
 };
 
 }  // namespace tangocho

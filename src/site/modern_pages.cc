@@ -10,18 +10,20 @@ namespace tangocho {
 
 namespace {
 
-// Rows gathered before they are handed to their file.
-constexpr size_t kBlockBytes = size_t{64} * 1024;
-
-ModernEntry ModernEntryOf(const WordEntry& fields) {
-  ModernEntry entry;
-  entry.number = EntryNumberText(fields.number);
-  entry.word = ModernField(fields.word);
-  entry.answer = ModernField(fields.answer);
-  entry.label = ModernField(fields.label);
-  entry.word_text = PlainText(entry.word);
-  entry.label_text = PlainText(entry.label);
-  return entry;
+// Fills `entry` (its strings kept for their memory) from the fields of
+// the list.
+void Fill(const WordEntry& fields, ModernEntry* entry) {
+  entry->number = EntryNumberText(fields.number);
+  entry->word.clear();
+  AppendModernField(fields.word, &entry->word);
+  entry->answer.clear();
+  AppendModernField(fields.answer, &entry->answer);
+  entry->label.clear();
+  AppendModernField(fields.label, &entry->label);
+  entry->word_text.clear();
+  AppendPlainText(entry->word, &entry->word_text);
+  entry->label_text.clear();
+  AppendPlainText(entry->label, &entry->label_text);
 }
 
 std::optional<std::string> LanguageOf(
@@ -54,17 +56,21 @@ std::vector<bool> LastOfEachNumber(const NumberList& numbers) {
 }  // namespace
 
 void FieldLanguages::OnEntry(const ListEntry& entry) {
-  words.Add(ModernField(entry.fields.word));
-  answers.Add(ModernField(entry.fields.answer));
-  labels.Add(ModernField(entry.fields.label));
+  if (entry.fields.word) words.AddShiftJis(*entry.fields.word);
+  if (entry.fields.answer) answers.AddShiftJis(*entry.fields.answer);
+  if (entry.fields.label) labels.AddShiftJis(*entry.fields.label);
 }
 
 ModernPages::ModernPages(const NumberList& list_numbers,
                          const PageOptions& options,
-                         const FieldLanguages* languages, SiteFiles& files)
+                         const FieldLanguages* languages, Disk& disk,
+                         SiteFiles& files)
     : list_numbers_(list_numbers),
       files_(files),
-      has_the_page_(LastOfEachNumber(list_numbers)) {
+      has_the_page_(LastOfEachNumber(list_numbers)),
+      index_rows_(disk),
+      handout_rows_(disk),
+      test_rows_(disk) {
   site_.title = EscapedText(options.title.value_or(options.list_title));
   site_.word_lang =
       LanguageOf(options.word_lang, languages ? &languages->words : nullptr);
@@ -83,62 +89,64 @@ bool ModernPages::HasThePage(int32_t number, size_t k) const {
   return has_the_page_[k];
 }
 
-std::optional<std::string> ModernPages::NextPage(size_t k) {
+std::optional<std::string_view> ModernPages::NextPage(size_t k) {
   next_page_from_ = std::max(next_page_from_, k + 1);
   while (next_page_from_ < has_the_page_.size() &&
          !has_the_page_[next_page_from_]) {
     ++next_page_from_;
   }
   if (next_page_from_ >= has_the_page_.size()) return std::nullopt;
-  return EntryNumberText(list_numbers_[next_page_from_]);
+  next_page_ = EntryNumberText(list_numbers_[next_page_from_]);
+  return next_page_;
 }
 
 void ModernPages::OnEntry(const ListEntry& entry, size_t k) {
   if (!HasThePage(entry.fields.number, k)) return;
-  const ModernEntry modern = ModernEntryOf(entry.fields);
+  Fill(entry.fields, &entry_);
   page_.clear();
-  RenderModernWordPage(site_, modern, previous_page_, NextPage(k), &page_);
-  files_.WritePage(entry.fields.number, ModernPageName(modern.number), page_);
-  previous_page_ = modern.number;
+  std::optional<std::string_view> previous;
+  if (any_page_yet_) previous = previous_page_;
+  RenderModernWordPage(site_, entry_, previous, NextPage(k), &page_);
+  page_name_.clear();
+  AppendModernPageName(entry_.number, &page_name_);
+  files_.WritePage(entry.fields.number, page_name_, page_);
+  previous_page_ = entry_.number;
+  any_page_yet_ = true;
+
+  RenderModernIndexRow(site_, entry_, &index_rows_.rows());
+  RenderHandoutRow(site_, entry_, &handout_rows_.rows());
+  RenderTestSheetRow(site_, entry_, &test_rows_.rows());
+  index_rows_.Spill();
+  handout_rows_.Spill();
+  test_rows_.Spill();
 }
 
-void ModernPages::StartListing() {
-  listing_.emplace(Listing{files_.WriteInBlocks(kModernIndexName),
-                           files_.WriteInBlocks(kHandoutName),
-                           files_.WriteInBlocks(kTestSheetName)});
-  RenderModernIndexHead(site_, &index_rows_);
-  RenderHandoutHead(site_, &handout_rows_);
-  RenderTestSheetHead(site_, &test_rows_);
-}
-
-void ModernPages::FlushRows() {
-  listing_->index.Write(index_rows_);
-  listing_->handout.Write(handout_rows_);
-  listing_->test_sheet.Write(test_rows_);
-  index_rows_.clear();
-  handout_rows_.clear();
-  test_rows_.clear();
-}
-
-void ModernPages::OnListedEntry(const ListEntry& entry, size_t k) {
-  if (!listing_) StartListing();
-  if (!HasThePage(entry.fields.number, k)) return;
-  const ModernEntry modern = ModernEntryOf(entry.fields);
-  RenderModernIndexRow(site_, modern, &index_rows_);
-  RenderHandoutRow(site_, modern, &handout_rows_);
-  RenderTestSheetRow(site_, modern, &test_rows_);
-  if (handout_rows_.size() >= kBlockBytes) FlushRows();
+void ModernPages::WriteListing(std::string_view name, const std::string& head,
+                               RowSpool& rows, const std::string& tail) {
+  SiteFiles::InBlocks file = files_.WriteInBlocks(name);
+  file.Write(head);
+  if (int error = rows.HandOver(
+          [&file](std::string_view block) { file.Write(block); })) {
+    file.Fail(error);
+  }
+  file.Write(tail);
+  file.Finish();
 }
 
 void ModernPages::Finish(const NumberList&) {
-  if (!listing_) StartListing();
-  RenderModernIndexTail(&index_rows_);
-  RenderSheetTail(&handout_rows_);
-  RenderSheetTail(&test_rows_);
-  FlushRows();
-  listing_->index.Finish();
-  listing_->handout.Finish();
-  listing_->test_sheet.Finish();
+  std::string head;
+  std::string tail;
+  RenderModernIndexHead(site_, &head);
+  RenderModernIndexTail(&tail);
+  WriteListing(kModernIndexName, head, index_rows_, tail);
+  head.clear();
+  tail.clear();
+  RenderHandoutHead(site_, &head);
+  RenderSheetTail(&tail);
+  WriteListing(kHandoutName, head, handout_rows_, tail);
+  head.clear();
+  RenderTestSheetHead(site_, &head);
+  WriteListing(kTestSheetName, head, test_rows_, tail);
   files_.WriteFile(kModernStyleSheetName, kModernStyleSheet);
   files_.WriteFile(kDrillScriptName, kDrillScript);
 }

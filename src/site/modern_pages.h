@@ -10,6 +10,7 @@
 #include "pages/modern_pages.h"
 #include "pages/page_options.h"
 #include "site/page_set.h"
+#include "site/row_spool.h"
 #include "site/site_files.h"
 
 namespace tangocho {
@@ -27,30 +28,31 @@ class FieldLanguages : public EntrySink {
 };
 
 // The modern site: a page for every entry number (word-NNN.html), the
-// index, the handout and the test sheet, and style.css. An entry number
-// that stands more than once has one page, the last entry's, standing
-// where that entry stands; Prev and Next, the index and the sheets follow
-// the list's order over those pages.
+// index, the handout and the test sheet, style.css and drill.js. An entry
+// number that stands more than once has one page, the last entry's,
+// standing where that entry stands; Prev and Next, the index and the
+// sheets follow the list's order over those pages. The rows of the index
+// and the sheets are made with each page and kept aside until the page
+// pass ends, when the number of pages their heads tell is known; a list
+// that fails part way leaves them unwritten.
 class ModernPages : public PageSet {
  public:
   // `list_numbers` are the number pass's; `languages` what it learnt of
   // the fields' languages (nullptr when the options name them all).
   ModernPages(const NumberList& list_numbers, const PageOptions& options,
-              const FieldLanguages* languages, SiteFiles& files);
+              const FieldLanguages* languages, Disk& disk, SiteFiles& files);
 
   void OnEntry(const ListEntry& entry, size_t k) override;
-  bool ReadsTheListAgain() const override { return true; }
-  void OnListedEntry(const ListEntry& entry, size_t k) override;
   void Finish(const NumberList& page_numbers) override;
 
  private:
   // True when the entry at `k` with `number` has the page of its number.
   bool HasThePage(int32_t number, size_t k) const;
   // The number of the next page in list order after position `k`.
-  std::optional<std::string> NextPage(size_t k);
-  void StartListing();
-  // Hands the rows gathered so far to their files.
-  void FlushRows();
+  std::optional<std::string_view> NextPage(size_t k);
+  // Writes a page that lists every entry: `head`, the rows kept, the tail.
+  void WriteListing(std::string_view name, const std::string& head,
+                    RowSpool& rows, const std::string& tail);
 
   const NumberList& list_numbers_;
   SiteFiles& files_;
@@ -58,20 +60,19 @@ class ModernPages : public PageSet {
   // For each position of the number pass: whether its entry is the last
   // of its number, whose page stands.
   std::vector<bool> has_the_page_;
-  std::optional<std::string> previous_page_;
-  size_t next_page_from_ = 0;  // where the search for the next page goes on
+  // The entry being written, and what is made of it, kept for their memory.
+  ModernEntry entry_;
   std::string page_;
+  std::string page_name_;
+  std::string previous_page_;  // the number of the last page written
+  bool any_page_yet_ = false;
+  std::string next_page_;
+  size_t next_page_from_ = 0;  // where the search for the next page goes on
 
-  // The pages that list every entry, written a block of rows at a time.
-  struct Listing {
-    SiteFiles::InBlocks index;
-    SiteFiles::InBlocks handout;
-    SiteFiles::InBlocks test_sheet;
-  };
-  std::optional<Listing> listing_;
-  std::string index_rows_;
-  std::string handout_rows_;
-  std::string test_rows_;
+  // The rows of the pages that list every entry.
+  RowSpool index_rows_;
+  RowSpool handout_rows_;
+  RowSpool test_rows_;
 };
 
 }  // namespace tangocho

@@ -42,6 +42,9 @@ class OutputFolder {
   int OpenFile(std::string_view name, OpenAccess access,
                std::unique_ptr<DiskFile>* file) const;
 
+  // The disk the folder is on.
+  Disk& disk() const { return *disk_; }
+
  private:
   Disk* disk_;
   std::optional<std::string> path_;

@@ -17,15 +17,6 @@ class PageSet {
   // The page pass's entry at list position `k`.
   virtual void OnEntry(const ListEntry& entry, size_t k) = 0;
 
-  // True when the pages that list every entry need the entries' text,
-  // which takes one more reading of the list after the page pass.
-  virtual bool ReadsTheListAgain() const { return false; }
-  // That reading's entry at list position `k`.
-  virtual void OnListedEntry(const ListEntry& entry, size_t k) {
-    (void)entry;
-    (void)k;
-  }
-
   // Writes what comes once every entry is read: `page_numbers` are the
   // entries' numbers in list order, as the page pass read them.
   virtual void Finish(const NumberList& page_numbers) = 0;

@@ -44,20 +44,6 @@ class PageMaker : public EntrySink {
   NumberList page_numbers_;
 };
 
-// The entries of the reading after the page pass, for the pages that
-// list every entry's text.
-class ListedEntries : public EntrySink {
- public:
-  explicit ListedEntries(PageSet& pages) : pages_(pages) {}
-  void OnEntry(const ListEntry& entry) override {
-    pages_.OnListedEntry(entry, k_++);
-  }
-
- private:
-  PageSet& pages_;
-  size_t k_ = 0;
-};
-
 // Hands the list's bytes to the checker on their way to the reader.
 class CheckedSource : public ByteSource {
  public:
@@ -92,22 +78,6 @@ std::unique_ptr<ByteSource> OpenList(WordListOpener& list,
   return source;
 }
 
-// Reads the list once more for the pages that list every entry's text;
-// false when it cannot be opened or read, which is told.
-bool ReadTheListAgain(WordListOpener& list, ListEncoding encoding,
-                      const ListFormat& format, PageSet& pages,
-                      SiteReporter& reporter) {
-  std::unique_ptr<ByteSource> source = OpenList(list, reporter);
-  if (!source) return false;
-  EntryReader reader(encoding, format);
-  ListedEntries listed(pages);
-  if (!ReadWholeList(*source, reader, listed)) {
-    reporter.CannotReadList(source->error());
-    return false;
-  }
-  return true;
-}
-
 bool IsModern(const SiteOptions& options) {
   return options.pages.set == PageSetKind::kModern;
 }
@@ -121,11 +91,13 @@ AlsoSeeing LanguagesToGuess(const SiteOptions& options) {
 
 std::unique_ptr<PageSet> MakePageSet(const ListNumbers& listed,
                                      const SiteOptions& options,
+                                     const OutputFolder& folder,
                                      SiteFiles& files) {
   if (IsModern(options)) {
     return std::make_unique<ModernPages>(
         listed.numbers, options.pages,
-        static_cast<const FieldLanguages*>(listed.also.get()), files);
+        static_cast<const FieldLanguages*>(listed.also.get()), folder.disk(),
+        files);
   }
   return std::make_unique<ClassicPages>(listed.numbers, options.pages, files);
 }
@@ -150,7 +122,7 @@ SiteSummary BuildSite(WordListOpener& list, const OutputFolder& folder,
   if (!source) return summary;
   SiteFiles files(folder, list.identity(), reporter);
   std::unique_ptr<PageSet> pages;
-  if (options.write_files) pages = MakePageSet(listed, options, files);
+  if (options.write_files) pages = MakePageSet(listed, options, folder, files);
   std::optional<ListChecker> checker;
   if (options.check_list) checker.emplace(listed.encoding);
   ListChecker* checking = checker ? &*checker : nullptr;
@@ -173,14 +145,7 @@ SiteSummary BuildSite(WordListOpener& list, const OutputFolder& folder,
   reporter.EntriesCounted(summary.entries);
   source.reset();
 
-  if (pages) {
-    if (pages->ReadsTheListAgain() &&
-        !ReadTheListAgain(list, listed.encoding, options.format, *pages,
-                          reporter)) {
-      return summary;
-    }
-    pages->Finish(maker.page_numbers());
-  }
+  if (pages) pages->Finish(maker.page_numbers());
   summary.list_read = true;
   const SiteFiles::FileCounts counts = files.CountFiles();
   summary.files = counts.in_place;

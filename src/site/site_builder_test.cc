@@ -8,11 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "support/expected_modern_pages.h"
 #include "support/expected_pages.h"
 #include "support/memory_disk.h"
 #include "support/memory_word_list.h"
@@ -226,6 +228,52 @@ TEST(SiteBuilderTest, CheckingWritesNothingAndTellsTheWarnings) {
                                 "entries 3", "warnings 1"}));
   EXPECT_EQ(summary.warnings, 1u);
   EXPECT_EQ(list.opens(), 2);
+}
+
+// The modern pages' rows are kept aside while the pages are written: on a
+// scratch file of the disk, or in memory where none can be made. Either
+// way the index and the sheets come out whole, in list order.
+TEST(SiteBuilderTest, ModernListingsComeOutWholeWithOrWithoutScratch) {
+  std::string list;
+  std::vector<expected_modern::Entry> entries;
+  for (int n = 1; n <= 1200; ++n) {
+    list += std::to_string(n) + "/word" + std::to_string(n) + "/answer/n\n";
+    entries.push_back({expected::Number(n), "word" + std::to_string(n),
+                       "answer", "n"});
+  }
+  const std::map<std::string, std::string> site =
+      expected_modern::SiteFiles({"Word list", "en", "en", "en"}, entries);
+  for (int scratch_error : {0, ENOSPC}) {
+    SCOPED_TRACE(scratch_error);
+    MemoryDisk disk;
+    disk.scratch_error = scratch_error;
+    MemoryWordList words(list);
+    RecordingReporter reporter;
+    SiteOptions options;
+    options.pages.set = PageSetKind::kModern;
+    SiteSummary summary =
+        BuildSite(words, OutputFolder(disk), options, reporter);
+    EXPECT_EQ(summary.files, 1205u);
+    EXPECT_FALSE(summary.any_file_failed);
+    EXPECT_EQ(disk.RegularFiles(), site);
+    const std::vector<std::string> calls = disk.TakeCalls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "scratch"), 3);
+  }
+}
+
+// A list that fails part way leaves no index: the rows kept so far are
+// dropped with their scratch files.
+TEST(SiteBuilderTest, ModernPagesOfAListThatFailsLeaveNoIndex) {
+  MemoryDisk disk;
+  MemoryWordList words(kList);
+  words.FailRead(1, 20);
+  RecordingReporter reporter;
+  SiteOptions options;
+  options.pages.set = PageSetKind::kModern;
+  (void)BuildSite(words, OutputFolder(disk), options, reporter);
+  std::vector<std::string> names;
+  for (const auto& [name, bytes] : disk.RegularFiles()) names.push_back(name);
+  EXPECT_THAT(names, ElementsAreArray({"word-001.html"}));
 }
 
 }  // namespace

@@ -172,6 +172,12 @@ void SiteFile::Write(std::string_view bytes) {
   offset_ += bytes.size();
 }
 
+void SiteFile::Fail(int error) {
+  if (early_ || outcome_ || failed_) return;
+  failed_ = true;
+  error_ = error;
+}
+
 FileOutcome SiteFile::Close() {
   if (early_) return *early_;
   if (outcome_) return *outcome_;

@@ -90,6 +90,11 @@ class SiteFile {
   // of a page written in blocks. Failures are kept for Close.
   void Write(std::string_view bytes);
 
+  // Makes the file fail with `error` as a failed write would: what comes
+  // from elsewhere (the rows of a page read back) could not be had.
+  // Nothing more is written, and it is not cut.
+  void Fail(int error);
+
   // Finishes the file (the cut to length, the close) and gives its
   // outcome; later calls give the same outcome again.
   FileOutcome Close();

@@ -90,6 +90,10 @@ void SiteFiles::InBlocks::Write(std::string_view block) {
   if (file_) file_->Write(block);
 }
 
+void SiteFiles::InBlocks::Fail(int error) {
+  if (file_) file_->Fail(error);
+}
+
 void SiteFiles::InBlocks::Finish() {
   if (!file_) return;
   Tally(files_.Finish(*file_, name_), &files_.other_files_);

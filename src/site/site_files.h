@@ -47,6 +47,9 @@ class SiteFiles {
   class InBlocks {
    public:
     void Write(std::string_view block);
+    // The file cannot be had whole, for `error`: it is told as a file
+    // that could not be written.
+    void Fail(int error);
     // Finishes the file; the blocks after it are dropped.
     void Finish();
 

@@ -1,6 +1,6 @@
 #include "wordlist/entry_number.h"
 
-#include <cstdio>
+#include <charconv>
 
 #include "wordlist/white_space.h"
 
@@ -69,9 +69,20 @@ NumberText JudgeNumberText(std::string_view text) {
 }
 
 std::string EntryNumberText(int32_t number) {
-  char text[16];
-  int n = std::snprintf(text, sizeof text, "%03d", static_cast<int>(number));
-  return std::string(text, n > 0 ? static_cast<size_t>(n) : 0);
+  // What "%03d" writes, without the cost of a printf for every page: the
+  // sign counts towards the three places.
+  const bool negative = number < 0;
+  const uint32_t magnitude = negative ? 0u - static_cast<uint32_t>(number)
+                                      : static_cast<uint32_t>(number);
+  char digits[10];
+  char* end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
+  const auto count = static_cast<size_t>(end - digits);
+  const size_t width = negative ? 2 : 3;
+  std::string text;
+  if (negative) text.push_back('-');
+  if (count < width) text.append(width - count, '0');
+  text.append(digits, count);
+  return text;
 }
 
 }  // namespace tangocho

@@ -1,5 +1,6 @@
 #include "wordlist/shift_jis.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <vector>
@@ -67,9 +68,9 @@ void AppendCharacterReference(char32_t code_point, std::string* out) {
   out->push_back(';');
 }
 
-// The code point a lead byte and a trail byte stand for, or 0 when the
-// pair is an error.
-char32_t PairCodePoint(unsigned lead, unsigned trail) {
+}  // namespace
+
+char32_t ShiftJisPairCodePoint(unsigned lead, unsigned trail) {
   if (trail < 0x40 || trail == 0x7F || trail > 0xFC) return 0;
   const size_t lead_offset = lead < 0xA0 ? 0x81 : 0xC1;
   const size_t offset = trail < 0x7F ? 0x40 : 0x41;
@@ -79,42 +80,6 @@ char32_t PairCodePoint(unsigned lead, unsigned trail) {
   }
   return pointer < kJis0208PointerCount ? kJis0208CodePoints[pointer] : 0;
 }
-
-// Decodes `bytes` as the WHATWG Shift_JIS decoder does, calling
-// emit(code_point, false) for each character and emit(U+FFFD, true) for
-// each error; stops as soon as emit returns false. Returns true when no
-// error was found.
-template <typename Emit>
-bool Decode(std::string_view bytes, Emit emit) {
-  bool valid = true;
-  size_t i = 0;
-  while (i < bytes.size()) {
-    const auto byte = static_cast<unsigned char>(bytes[i]);
-    char32_t code_point = 0;
-    size_t used = 1;
-    if (byte <= 0x80) {
-      code_point = byte;
-    } else if (byte >= 0xA1 && byte <= 0xDF) {
-      code_point = 0xFF61 - 0xA1 + byte;
-    } else if (byte <= 0x9F || (byte >= 0xE0 && byte <= 0xFC)) {  // leads
-      if (i + 1 < bytes.size()) {
-        const auto trail = static_cast<unsigned char>(bytes[i + 1]);
-        code_point = PairCodePoint(byte, trail);
-        // A failed pair takes its trail with it unless the trail is
-        // ASCII, which is read again as a character.
-        if (code_point != 0 || trail >= 0x80) used = 2;
-      }
-    }
-    // Only the byte 0x00 itself decodes to U+0000: 0 from a lead is an error.
-    const bool error = code_point == 0 && byte != 0;
-    i += used;
-    if (error) valid = false;
-    if (!emit(error ? kReplacementCharacter : code_point, error)) break;
-  }
-  return valid;
-}
-
-}  // namespace
 
 void AppendShiftJis(char32_t code_point, std::string* out) {
   if (code_point < 0x80) {
@@ -137,14 +102,36 @@ void AppendShiftJis(char32_t code_point, std::string* out) {
 }
 
 bool DecodeShiftJis(std::string_view bytes, std::string* utf8_out) {
-  return Decode(bytes, [utf8_out](char32_t code_point, bool) {
-    AppendUtf8(code_point, utf8_out);
-    return true;
-  });
+  auto is_ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+  bool valid = true;
+  while (!bytes.empty()) {
+    // A run of ASCII is the same bytes in UTF-8.
+    size_t ascii = 0;
+    while (ascii < bytes.size() && is_ascii(bytes[ascii])) ++ascii;
+    utf8_out->append(bytes.data(), ascii);
+    bytes.remove_prefix(ascii);
+    // The rest up to an ASCII byte that starts a character of its own: a
+    // trail byte in the ASCII range goes with its lead.
+    size_t end = 0;
+    while (end < bytes.size() && !is_ascii(bytes[end])) {
+      const auto byte = static_cast<unsigned char>(bytes[end]);
+      end += (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC)
+                 ? 2
+                 : 1;
+    }
+    end = std::min(end, bytes.size());
+    valid &= ForEachShiftJisCharacter(
+        bytes.substr(0, end), [utf8_out](char32_t code_point, bool) {
+          AppendUtf8(code_point, utf8_out);
+          return true;
+        });
+    bytes.remove_prefix(end);
+  }
+  return valid;
 }
 
 bool IsValidShiftJis(std::string_view bytes) {
-  return Decode(bytes, [](char32_t, bool error) { return !error; });
+  return ForEachShiftJisCharacter(bytes, [](char32_t, bool error) { return !error; });
 }
 
 }  // namespace tangocho

@@ -1,6 +1,7 @@
 #ifndef TANGOCHO_WORDLIST_SHIFT_JIS_H_
 #define TANGOCHO_WORDLIST_SHIFT_JIS_H_
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,44 @@ bool DecodeShiftJis(std::string_view bytes, std::string* utf8_out);
 
 // True when DecodeShiftJis would find no error in `bytes`.
 bool IsValidShiftJis(std::string_view bytes);
+
+// The code point a lead byte and a trail byte stand for, or 0 when the
+// pair is an error.
+char32_t ShiftJisPairCodePoint(unsigned lead, unsigned trail);
+
+// Decodes `bytes` as the WHATWG Shift_JIS decoder does, calling
+// emit(code_point, false) for each character and emit(U+FFFD, true) for
+// each error; stops as soon as emit returns false. Returns true when no
+// error was found.
+template <typename Emit>
+bool ForEachShiftJisCharacter(std::string_view bytes, Emit emit) {
+  bool valid = true;
+  size_t i = 0;
+  while (i < bytes.size()) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    char32_t code_point = 0;
+    size_t used = 1;
+    if (byte <= 0x80) {
+      code_point = byte;
+    } else if (byte >= 0xA1 && byte <= 0xDF) {
+      code_point = 0xFF61 - 0xA1 + byte;
+    } else if (byte <= 0x9F || (byte >= 0xE0 && byte <= 0xFC)) {  // leads
+      if (i + 1 < bytes.size()) {
+        const auto trail = static_cast<unsigned char>(bytes[i + 1]);
+        code_point = ShiftJisPairCodePoint(byte, trail);
+        // A failed pair takes its trail with it unless the trail is
+        // ASCII, which is read again as a character.
+        if (code_point != 0 || trail >= 0x80) used = 2;
+      }
+    }
+    // Only the byte 0x00 itself decodes to U+0000: 0 from a lead is an error.
+    const bool error = code_point == 0 && byte != 0;
+    i += used;
+    if (error) valid = false;
+    if (!emit(error ? char32_t{0xFFFD} : code_point, error)) break;
+  }
+  return valid;
+}
 
 }  // namespace tangocho
 

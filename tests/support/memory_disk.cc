@@ -211,6 +211,14 @@ int MemoryDisk::MakeFolder(std::string_view path) {
   return 0;
 }
 
+int MemoryDisk::MakeScratchFile(std::unique_ptr<DiskFile>* file) {
+  Log("scratch");
+  if (int error = Take(scratch_error)) return error;
+  *file = std::make_unique<MemoryFile>(*this, "(scratch)",
+                                       std::make_shared<File>(), true, true);
+  return 0;
+}
+
 bool MemoryDisk::IsFolder(std::string_view path) {
   return folders_.count(path) > 0;
 }

@@ -61,6 +61,10 @@ class MemoryDisk : public tangocho::Disk {
                std::unique_ptr<tangocho::DiskFile>* file) override;
   int MakeFolder(std::string_view path) override;
   bool IsFolder(std::string_view path) override;
+  int MakeScratchFile(std::unique_ptr<tangocho::DiskFile>* file) override;
+
+  // The error the next MakeScratchFile gives; 0 for none.
+  int scratch_error = 0;
 
   // Logs one call; for the files this disk hands out.
   void Log(std::string call) { calls_.push_back(std::move(call)); }

@@ -1,0 +1,25 @@
+#include "site/row_spool.h"
+
+namespace tangocho {
+
+void RowSpool::Spill() {
+  if (pending_.size() < kBlockBytes) return;
+  Keep(pending_);
+  pending_.clear();
+}
+
+void RowSpool::Keep(std::string_view block) {
+  if (!scratch_tried_) {
+    scratch_tried_ = true;
+    (void)disk_.MakeScratchFile(&scratch_);  // none: kept in memory
+  }
+  // Once anything is kept in memory, the rest follows it there, in order.
+  if (scratch_ && kept_.empty() &&
+      scratch_->WriteAt(spilled_, block) == 0) {
+    spilled_ += block.size();
+    return;
+  }
+  kept_.append(block);
+}
+
+}  // namespace tangocho

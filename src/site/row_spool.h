@@ -1,0 +1,66 @@
+#ifndef TANGOCHO_SITE_ROW_SPOOL_H_
+#define TANGOCHO_SITE_ROW_SPOOL_H_
+
+#include <cerrno>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/disk.h"
+
+namespace tangocho {
+
+// The rows of a page that lists every entry, kept aside while the page
+// pass writes the entries' own pages, and handed over once they are all
+// known: they go to a scratch file of the disk a block at a time, so
+// memory does not grow with the list. Where no scratch file can be made
+// or written, the rest is kept in memory.
+class RowSpool {
+ public:
+  explicit RowSpool(Disk& disk) : disk_(disk) {}
+
+  // Where the next rows are appended.
+  std::string& rows() { return pending_; }
+  // Sends the rows appended so far to the scratch file once there are
+  // enough of them for one write.
+  void Spill();
+
+  // Hands every row kept, in order, to `take(std::string_view block)`.
+  // Returns 0, or the error of a scratch file that could not be read back.
+  template <typename Take>
+  int HandOver(Take take);
+
+ private:
+  static constexpr size_t kBlockBytes = size_t{64} * 1024;
+  void Keep(std::string_view block);
+
+  Disk& disk_;
+  std::unique_ptr<DiskFile> scratch_;
+  bool scratch_tried_ = false;
+  uint64_t spilled_ = 0;  // the bytes on the scratch file
+  std::string kept_;      // what could not go there
+  std::string pending_;
+};
+
+template <typename Take>
+int RowSpool::HandOver(Take take) {
+  std::string block(spilled_ < kBlockBytes ? spilled_ : kBlockBytes, '\0');
+  for (uint64_t offset = 0; offset < spilled_; offset += block.size()) {
+    const size_t want =
+        spilled_ - offset < block.size() ? spilled_ - offset : block.size();
+    size_t got = 0;
+    if (int error = scratch_->ReadAt(offset, block.data(), want, &got)) {
+      return error;
+    }
+    if (got != want) return EIO;  // the scratch file lost bytes
+    take(std::string_view(block.data(), got));
+  }
+  take(std::string_view(kept_));
+  take(std::string_view(pending_));
+  return 0;
+}
+
+}  // namespace tangocho
+
+#endif  // TANGOCHO_SITE_ROW_SPOOL_H_
