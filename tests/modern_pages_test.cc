@@ -20,14 +20,12 @@ namespace fs = std::filesystem;
 using expected_modern::Entry;
 using tangocho_test::ExpectSite;
 using tangocho_test::ReadFileBytes;
-using tangocho_test::ReadSite;
 using tangocho_test::RunOptions;
 using tangocho_test::RunResult;
 using tangocho_test::RunTangocho;
 using tangocho_test::Site;
 using tangocho_test::TempDir;
 using tangocho_test::WriteFileBytes;
-using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 const std::string kExamples = TANGOCHO_EXAMPLES_DIR;

@@ -308,6 +308,35 @@ case_cli_beyond_shift_jis_utf16be_named() {
   args=(-e utf-16be -o site l.txt)
 }
 
+# --- the modern pages -----------------------------------------------------
+
+case_modern_shift_jis() {
+  cp "$examples/words.txt" .
+  args=(--pages=modern -o site words.txt)
+}
+
+case_modern_utf8() {
+  example_in UTF-8 >words.txt
+  args=(--pages=modern -o site words.txt)
+}
+
+case_modern_csv() {
+  case_cli_csv_header "$@"
+  args=(--pages=modern -f csv --header -o site l.csv)
+}
+
+# The title comes from a UTF-16 argument under wine, in UTF-8 on Linux.
+case_modern_japanese_title() {
+  beyond_shift_jis >l.txt
+  args=(--pages=modern --title="第3課 <単語>" --answer-lang=ja -o site l.txt)
+}
+
+case_modern_dialogue() {
+  cp "$examples/words.txt" .
+  args=(--pages=modern --title=単語帳)
+  printf 'words.txt\r\n'
+}
+
 case_dialogue_with_output_folder() {
   cp "$examples/words.txt" .
   args=(-o site/new)
@@ -370,6 +399,11 @@ cases=(
   "cli_beyond_shift_jis_utf16le 0"
   "cli_beyond_shift_jis_utf16be_named 0"
   "dialogue_with_output_folder 0"
+  "modern_shift_jis 0"
+  "modern_utf8 0"
+  "modern_csv 0"
+  "modern_japanese_title 0"
+  "modern_dialogue 0"
 )
 
 # --- running and comparing ------------------------------------------------

@@ -135,7 +135,7 @@ const Case kCases[] = {
     {"CtrlZAtTheEndIsNothing", "1/a/b/c\n\x1A", {}},
     // Read as bytes with a NUL in every other place: only that is told.
     {"LooksLikeUtf16HidesTheRest",
-     std::string("1\0/\0a\0/\0b\0\n\0\n\0\n\0", 18),
+     std::string("1\0/\0a\0/\0b\0\n\0\n\0\n\0", 16),
      {"1: the list looks like UTF-16 without a byte order mark (a NUL byte "
       "in every other place) but was read as Shift_JIS; name its encoding "
       "with --encoding=utf-16le"}},

@@ -2,7 +2,7 @@
 
 namespace tangocho {
 
-using std::string_view_literals::operator""sv;
+using namespace std::string_view_literals;  // "..."sv: no strlen per append
 
 namespace {
 

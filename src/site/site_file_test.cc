@@ -44,7 +44,8 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
 std::optional<FileIdentity> NoFile(MemoryDisk&) { return std::nullopt; }
 
 std::function<std::optional<FileIdentity>(MemoryDisk&)> Old(
-    std::string bytes, std::function<void(MemoryDisk::File&)> change = {}) {
+    const std::string& bytes,
+    const std::function<void(MemoryDisk::File&)>& change = {}) {
   return [bytes, change](MemoryDisk& disk) -> std::optional<FileIdentity> {
     MemoryDisk::File& file = disk.AddFile("p.html", bytes);
     if (change) change(file);
