@@ -1,8 +1,8 @@
 #include "cli/command_line.h"
 
-#include <getopt.h>
-
 #include <string_view>
+
+#include "cli/option_scanner.h"
 
 #include "pages/language.h"
 #include "wordlist/text_bytes.h"
@@ -11,7 +11,7 @@ namespace tangocho {
 
 namespace {
 
-// The values getopt_long returns for options with no short form.
+// The ids of the options with no short form; the others go by theirs.
 enum LongOnly : int {
   kAutoNumber = 256,
   kHeader,
@@ -22,23 +22,21 @@ enum LongOnly : int {
   kAnswerLang,
 };
 
-constexpr char kShortOptions[] = ":o:e:f:qnh";
-
-const option kLongOptions[] = {
-    {"output", required_argument, nullptr, 'o'},
-    {"encoding", required_argument, nullptr, 'e'},
-    {"format", required_argument, nullptr, 'f'},
-    {"auto-number", no_argument, nullptr, kAutoNumber},
-    {"header", no_argument, nullptr, kHeader},
-    {"pages", required_argument, nullptr, kPages},
-    {"title", required_argument, nullptr, kTitle},
-    {"word-lang", required_argument, nullptr, kWordLang},
-    {"answer-lang", required_argument, nullptr, kAnswerLang},
-    {"quiet", no_argument, nullptr, 'q'},
-    {"check", no_argument, nullptr, 'n'},
-    {"help", no_argument, nullptr, 'h'},
-    {"version", no_argument, nullptr, kVersionOption},
-    {nullptr, 0, nullptr, 0},
+// In this order the message of an ambiguous abbreviation lists them.
+constexpr OptionSpec kOptions[] = {
+    {"output", 'o', true, 'o'},
+    {"encoding", 'e', true, 'e'},
+    {"format", 'f', true, 'f'},
+    {"help", 'h', false, 'h'},
+    {"header", '\0', false, kHeader},
+    {"auto-number", '\0', false, kAutoNumber},
+    {"pages", '\0', true, kPages},
+    {"title", '\0', true, kTitle},
+    {"word-lang", '\0', true, kWordLang},
+    {"answer-lang", '\0', true, kAnswerLang},
+    {"quiet", 'q', false, 'q'},
+    {"check", 'n', false, 'n'},
+    {"version", '\0', false, kVersionOption},
 };
 
 CommandLine UsageError(std::string message) {
@@ -48,16 +46,8 @@ CommandLine UsageError(std::string message) {
   return command;
 }
 
-// The option as the user wrote it, for messages: "--output" or "-o".
-std::string OptionAsWritten(std::string_view written, int short_name) {
-  if (written.starts_with("--")) {
-    return std::string(written.substr(0, written.find('=')));
-  }
-  return std::string("-") + static_cast<char>(short_name);
-}
-
 // Applies one option with its value; an error message when it has none.
-std::optional<std::string> Apply(int option_value, const char* value,
+std::optional<std::string> Apply(int option_value, const std::string& value,
                                  CommandLine* command, bool* check) {
   switch (option_value) {
     case 'o':
@@ -68,14 +58,14 @@ std::optional<std::string> Apply(int option_value, const char* value,
         command->site.encoding = *choice;
         return std::nullopt;
       }
-      return "invalid encoding '" + std::string(value) +
+      return "invalid encoding '" + ShownName(value) +
              "' (auto, shift_jis, utf-8, utf-16le or utf-16be)";
     case 'f':
       if (std::optional<ListSyntax> syntax = ParseListSyntax(value)) {
         command->site.format.syntax = *syntax;
         return std::nullopt;
       }
-      return "invalid format '" + std::string(value) +
+      return "invalid format '" + ShownName(value) +
              "' (slash, csv or tsv)";
     case kAutoNumber:
       command->site.format.auto_number = true;
@@ -84,12 +74,12 @@ std::optional<std::string> Apply(int option_value, const char* value,
       command->site.format.header = true;
       return std::nullopt;
     case kPages:
-      if (std::string_view(value) == "classic") {
+      if (value == "classic") {
         command->site.pages.set = PageSetKind::kClassic;
-      } else if (std::string_view(value) == "modern") {
+      } else if (value == "modern") {
         command->site.pages.set = PageSetKind::kModern;
       } else {
-        return "invalid page set '" + std::string(value) +
+        return "invalid page set '" + ShownName(value) +
                "' (classic or modern)";
       }
       return std::nullopt;
@@ -99,7 +89,7 @@ std::optional<std::string> Apply(int option_value, const char* value,
     case kWordLang:
     case kAnswerLang:
       if (!IsLanguageTag(value)) {
-        return "invalid language tag '" + std::string(value) +
+        return "invalid language tag '" + ShownName(value) +
                "' (a BCP 47 tag such as en, ja or pt-BR)";
       }
       (option_value == kWordLang ? command->site.pages.word_lang
@@ -142,56 +132,39 @@ std::optional<std::string> Conflict(const CommandLine& command, bool check) {
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
-  // getopt_long may reorder the pointers, never the strings.
-  std::vector<std::string> strings = args;
-  std::vector<char*> argv;
-  argv.reserve(strings.size() + 1);
-  for (std::string& arg : strings) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  const int argc = static_cast<int>(strings.size());
-
+  OptionScanner scanner(
+      kOptions, std::vector<std::string>(args.begin() + (args.empty() ? 0 : 1),
+                                         args.end()));
   CommandLine command;
   bool check = false;
-  optind = 0;  // starts getopt afresh, however often it is called
-  opterr = 0;  // the messages are ours
   for (;;) {
-    // getopt keeps its place in globals; the program reads its command
-    // line once, on its one thread.
-    const int value = getopt_long(  // NOLINT(concurrency-mt-unsafe)
-        argc, argv.data(), kShortOptions, kLongOptions, nullptr);
-    if (value == -1) break;
-    const std::string_view written =
-        optind > 0 && optind <= argc ? argv[optind - 1] : "";
-    if (value == 'h') {
+    int id = 0;
+    std::string value;
+    std::string error;
+    const OptionScanner::Step step = scanner.Next(&id, &value, &error);
+    if (step == OptionScanner::Step::kEnd) break;
+    if (step == OptionScanner::Step::kError) return UsageError(error);
+    // --help and --version win over whatever follows them.
+    if (id == 'h') {
       command.action = CommandLine::Action::kHelp;
       return command;
     }
-    if (value == kVersionOption) {
+    if (id == kVersionOption) {
       command.action = CommandLine::Action::kVersion;
       return command;
     }
-    if (value == '?') {
-      if (optopt != 0) {
-        return UsageError(std::string("invalid option -- '") +
-                          static_cast<char>(optopt) + "'");
-      }
-      return UsageError("unrecognized option '" + std::string(written) + "'");
-    }
-    if (value == ':') {
-      return UsageError("option '" + OptionAsWritten(written, optopt) +
-                        "' requires an argument");
-    }
-    if (std::optional<std::string> error =
-            Apply(value, optarg, &command, &check)) {
-      return UsageError(*error);
+    if (std::optional<std::string> message =
+            Apply(id, value, &command, &check)) {
+      return UsageError(*message);
     }
   }
-  for (int i = optind; i < argc; ++i) {
+  for (const std::string& operand : scanner.operands()) {
     if (command.list) {
-      return UsageError("more than one word list: '" + *command.list +
-                        "' and '" + argv[i] + "'");
+      return UsageError("more than one word list: '" +
+                        ShownName(*command.list) + "' and '" +
+                        ShownName(operand) + "'");
     }
-    command.list = argv[i];
+    command.list = operand;
   }
   if (std::optional<std::string> error = Conflict(command, check)) {
     return UsageError(*error);
@@ -205,7 +178,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
 std::vector<std::string> LongOptionNames() {
   std::vector<std::string> names;
-  for (const option* o = kLongOptions; o->name; ++o) names.emplace_back(o->name);
+  for (const OptionSpec& spec : kOptions) names.emplace_back(spec.long_name);
   return names;
 }
 

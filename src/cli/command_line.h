@@ -28,15 +28,14 @@ struct CommandLine {
 };
 
 // Reads `args` (the program's name first, then its arguments, as UTF-8
-// on Windows) with getopt_long, the way GNU tools read theirs: options
-// and the operand in any order, "--" ends the options, "-" is an operand.
+// on Windows) the way GNU tools read theirs (OptionScanner): options and
+// the operand in any order, "--" ends the options, "-" is an operand.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 // The text --help prints.
 std::string UsageText();
 
-// The long options the parser accepts, without their "--", in the order
-// --help lists them.
+// The long options the parser accepts, without their "--".
 std::vector<std::string> LongOptionNames();
 
 // The text --version prints.

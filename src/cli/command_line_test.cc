@@ -77,6 +77,13 @@ TEST(ParseCommandLineTest, ReadsOptionsAndTheList) {
        {.action = kBuildSite, .list = "w.txt", .output_folder = "a/b"}},
       {{"-osite", "w.txt"},
        {.action = kBuildSite, .list = "w.txt", .output_folder = "site"}},
+      {{"-qo", "site", "w.txt"},
+       {.action = kBuildSite,
+        .list = "w.txt",
+        .output_folder = "site",
+        .quiet = true}},
+      {{"--out", "--weird", "w.txt"},
+       {.action = kBuildSite, .list = "w.txt", .output_folder = "--weird"}},
       {{"-o", "site"}, {.action = kDialogue, .output_folder = "site"}},
       {{"-q", "w.txt"}, {.action = kBuildSite, .list = "w.txt", .quiet = true}},
       {{"--quiet", "--check", "w.txt"},
@@ -162,6 +169,44 @@ TEST(ParseCommandLineTest, TellsWhatMakesNoSense) {
         << testing::PrintToString(c.args);
     EXPECT_EQ(reading.usage_error, c.error);
   }
+}
+
+// The mistakes getopt_long words for long options, in its words, which
+// the program composes itself so that every system prints the same.
+TEST(ParseCommandLineTest, WordsLongOptionMistakesAsGetoptLongDoes) {
+  // Every option that takes no value, given one, in full and shortened.
+  for (const char* name :
+       {"header", "auto-number", "quiet", "check", "help", "version"}) {
+    const std::string full = name;
+    for (const std::string& written :
+         {full, full.substr(0, full.size() - 1)}) {
+      EXPECT_EQ(Read({"--" + written + "=x", "w.txt"}).usage_error,
+                "option '--" + full + "' doesn't allow an argument")
+          << written;
+    }
+  }
+  const struct {
+    std::vector<std::string> args;
+    std::string error;
+  } kCases[] = {
+      {{"--h", "w.txt"},
+       "option '--h' is ambiguous; possibilities: '--help' '--header'"},
+      {{"--a=x", "w.txt"},
+       "option '--a' is ambiguous; possibilities: '--auto-number' "
+       "'--answer-lang'"},
+      {{"--outp"}, "option '--output' requires an argument"},
+      {{"--bogus=1", "w.txt"}, "unrecognized option '--bogus=1'"},
+      // A name is shown, never obeyed: its control characters escaped.
+      {{"--bo\x1B[2J", "w.txt"}, "unrecognized option '--bo\\033[2J'"},
+      {{"-\x01", "w.txt"}, "invalid option -- '\\001'"},
+      {{"-qx", "w.txt"}, "invalid option -- 'x'"},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(Read(c.args).usage_error, c.error)
+        << testing::PrintToString(c.args);
+  }
+  // An exact name beats the longer one it begins.
+  EXPECT_EQ(Read({"--format=csv", "--head", "w.csv"}).header, true);
 }
 
 TEST(ParseCommandLineTest, ReadsTheSameEveryTime) {

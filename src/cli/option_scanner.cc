@@ -1,0 +1,142 @@
+#include "cli/option_scanner.h"
+
+#include <cstdio>
+
+#include "wordlist/text_bytes.h"
+
+namespace tangocho {
+
+namespace {
+
+std::string Quoted(std::string_view option) {
+  std::string text = "'";
+  text.append(ShownName(option)).push_back('\'');
+  return text;
+}
+
+std::string LongName(const OptionSpec& spec) {
+  return "--" + std::string(spec.long_name);
+}
+
+}  // namespace
+
+OptionScanner::Step OptionScanner::Next(int* id, std::string* value,
+                                        std::string* error) {
+  value->clear();
+  if (!cluster_.empty()) return Short(id, value, error);
+  while (next_ < args_.size()) {
+    const std::string& arg = args_[next_++];
+    if (only_operands_ || arg.size() < 2 || arg[0] != '-') {
+      operands_.push_back(arg);  // "-" too: standard input
+    } else if (arg == "--") {
+      only_operands_ = true;
+    } else if (arg.starts_with("--")) {
+      return Long(std::string_view(arg).substr(2), id, value, error);
+    } else {
+      cluster_ = arg.substr(1);
+      return Short(id, value, error);
+    }
+  }
+  return Step::kEnd;
+}
+
+OptionScanner::Step OptionScanner::Long(std::string_view body, int* id,
+                                        std::string* value,
+                                        std::string* error) {
+  const size_t equals = body.find('=');
+  const std::string_view name = body.substr(0, equals);
+  const OptionSpec* found = nullptr;
+  std::vector<const OptionSpec*> candidates;
+  for (const OptionSpec& spec : options_) {
+    if (spec.long_name.empty() || name.empty()) continue;
+    if (spec.long_name == name) {
+      found = &spec;
+      break;
+    }
+    if (spec.long_name.starts_with(name)) candidates.push_back(&spec);
+  }
+  if (!found && candidates.size() == 1) found = candidates.front();
+  if (!found && candidates.size() > 1) {
+    *error = "option " + Quoted("--" + std::string(name)) +
+             " is ambiguous; possibilities:";
+    for (const OptionSpec* spec : candidates) {
+      *error += " " + Quoted(LongName(*spec));
+    }
+    return Step::kError;
+  }
+  if (!found) {
+    *error = "unrecognized option " + Quoted("--" + std::string(body));
+    return Step::kError;
+  }
+  *id = found->id;
+  if (equals != std::string_view::npos) {
+    if (!found->takes_value) {
+      *error = "option " + Quoted(LongName(*found)) +
+               " doesn't allow an argument";
+      return Step::kError;
+    }
+    *value = body.substr(equals + 1);
+  } else if (found->takes_value) {
+    if (next_ == args_.size()) {
+      *error = "option " + Quoted(LongName(*found)) + " requires an argument";
+      return Step::kError;
+    }
+    *value = args_[next_++];
+  }
+  return Step::kOption;
+}
+
+OptionScanner::Step OptionScanner::Short(int* id, std::string* value,
+                                         std::string* error) {
+  const char c = cluster_.front();
+  cluster_.erase(0, 1);
+  for (const OptionSpec& spec : options_) {
+    if (spec.short_name != c || c == '\0') continue;
+    *id = spec.id;
+    if (!spec.takes_value) return Step::kOption;
+    if (!cluster_.empty()) {
+      *value = std::move(cluster_);
+      cluster_.clear();
+    } else if (next_ < args_.size()) {
+      *value = args_[next_++];
+    } else {
+      *error = "option " + Quoted(std::string("-") + c) +
+               " requires an argument";
+      return Step::kError;
+    }
+    return Step::kOption;
+  }
+  cluster_.clear();
+  *error = "invalid option -- " + Quoted(std::string(1, c));
+  return Step::kError;
+}
+
+std::string ShownName(std::string_view name) {
+  const bool utf8 = IsValidUtf8(name);
+  std::string shown;
+  shown.reserve(name.size());
+  for (size_t i = 0; i < name.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(name[i]);
+    // C1 controls are U+0080 to U+009F: C2 80 to C2 9F in UTF-8. In any
+    // other encoding those bytes may be parts of characters (Shift_JIS).
+    const bool c1 = utf8 && byte == 0xC2 && i + 1 < name.size() &&
+                    static_cast<unsigned char>(name[i + 1]) <= 0x9F;
+    if (byte < 0x20 || byte == 0x7F || c1) {
+      const size_t count = c1 ? 2 : 1;
+      for (size_t j = 0; j < count; ++j) {
+        char escape[5];
+        (void)std::snprintf(escape, sizeof escape, "\\%03o",
+                            static_cast<unsigned char>(name[i + j]));
+        shown += escape;
+      }
+      i += count - 1;
+    } else if (byte == '\\') {
+      shown += "\\\\";
+    } else {
+      shown.push_back(name[i]);
+    }
+  }
+  return shown;
+}
+
+}  // namespace tangocho
