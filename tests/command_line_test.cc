@@ -93,9 +93,9 @@ std::vector<Case> Cases() {
        },
        0, "2 entries, 6 files in 'site', 0 unchanged\n", "", ListSite(),
        "site"},
+      // A run that cannot start makes no folder.
       {"MissingList", {"-o", "site", "missing.txt"}, nullptr, 1, "",
-       "tangocho: cannot open 'missing.txt': No such file or directory\n", {},
-       "site"},
+       "tangocho: cannot open 'missing.txt': No such file or directory\n", {}},
       {"FolderAsList", {"folder"},
        [](const fs::path& dir, RunOptions*) {
          fs::create_directory(dir / "folder");

@@ -574,6 +574,7 @@ struct CommandFault {
   std::string out;
   std::string err;
   ExpectedFiles files;  // every regular file of the output folder
+  bool folder_left = true;  // whether the output folder is there at all
 };
 
 void PrintTo(const CommandFault& fault, std::ostream* out) {
@@ -595,6 +596,24 @@ std::vector<CommandFault> CommandFaults() {
          stage.options.output_read_limit = 0;
        },
        0, "", "", TwoLineSite()},
+      // A run that cannot start leaves no folder behind.
+      {"MissingListMakesNoFolder",
+       [](Stage& stage) { stage.options.args = {"-o", "new/site", "x.txt"}; },
+       1, "", "tangocho: cannot open 'x.txt': No such file or directory\n",
+       {}, /*folder_left=*/false},
+      // A name is shown, not obeyed: ESC [2J would clear the terminal.
+      {"ControlCharactersOfANameAreShownEscaped",
+       [](Stage& stage) {
+         WriteFileBytes(stage.cwd() / "l\x1B[2J.txt", "1/a/b/c\n\n");
+         stage.options.args = {"-o", "site", "l\x1B[2J.txt"};
+       },
+       0, "2 entries, 6 files in 'site', 0 unchanged, 1 warning\n",
+       "l\\033[2J.txt:2: warning: no entry number (a blank line): written as "
+       "entry 000\n",
+       [] {
+         return SiteOf({{"001", "a", "b", "c\n", "000"},
+                        {"000", {}, {}, {}, std::nullopt}});
+       }},
   };
 }
 
@@ -618,7 +637,12 @@ TEST_P(CommandFaultTest, NothingCrashesAndNothingIsLost) {
   EXPECT_EQ(run.exit_status, fault.status);
   EXPECT_EQ(run.out, fault.out);
   EXPECT_EQ(run.err, fault.err);
-  ExpectSite(stage.cwd() / "site", fault.files());
+  if (fault.folder_left) {
+    ExpectSite(stage.cwd() / "site", fault.files());
+  } else {
+    EXPECT_EQ(tangocho_test::ListDir(stage.cwd()),
+              std::vector<std::string>{kBystander});
+  }
   EXPECT_EQ(tangocho_test::ReadFileBytes(stage.cwd() / kBystander),
             kBystanderBytes);
 }

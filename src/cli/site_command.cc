@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "cli/option_scanner.h"
 #include "cli/progress_line.h"
 #include "platform/console_text.h"
 #include "platform/system_disk.h"
@@ -34,8 +35,9 @@ class Messages {
     WriteText(err_, "tangocho: " + message + "\n");
   }
   void Write(const std::string& text) { WriteText(err_, text); }
+  // `path` is shown, not obeyed (ShownName).
   void Failed(const char* what, const std::string& path, int error) {
-    Say(std::string(what) + " '" + path + "': " + Reason(error));
+    Say(std::string(what) + " '" + ShownName(path) + "': " + Reason(error));
   }
 
  private:
@@ -45,24 +47,24 @@ class Messages {
 
 class CommandReporter : public SiteReporter {
  public:
-  CommandReporter(Messages& messages, std::string list_name,
+  CommandReporter(Messages& messages, const std::string& list_name,
                   const OutputFolder& folder, ProgressLine* progress)
       : messages_(messages),
-        list_name_(std::move(list_name)),
+        list_name_(ShownName(list_name)),
         folder_(folder),
         progress_(progress) {}
 
   void CannotOpenList(int error) override {
-    messages_.Failed("cannot open", list_name_, error);
+    messages_.Say("cannot open '" + list_name_ + "': " + Reason(error));
   }
   void CannotReadList(int error) override {
-    messages_.Failed("cannot read", list_name_, error);
+    messages_.Say("cannot read '" + list_name_ + "': " + Reason(error));
   }
   void CannotCreate(std::string_view name, int error) override {
     messages_.Failed("cannot create", folder_.PathOf(name), error);
   }
   void IsTheWordList(std::string_view name) override {
-    messages_.Say("cannot create '" + folder_.PathOf(name) +
+    messages_.Say("cannot create '" + ShownName(folder_.PathOf(name)) +
                   "': it is the word list");
   }
   void CannotWrite(std::string_view name, int error) override {
@@ -92,7 +94,7 @@ class CommandReporter : public SiteReporter {
 
  private:
   Messages& messages_;
-  std::string list_name_;
+  std::string list_name_;  // as messages show it
   const OutputFolder& folder_;
   ProgressLine* progress_;
 };
@@ -112,7 +114,7 @@ std::unique_ptr<WordListOpener> OpenList(const std::string& name,
       messages.Failed("cannot read", name, opened.error);
       break;
     case OpenedWordList::Failure::kCannotCopy:
-      messages.Say("cannot copy '" + name +
+      messages.Say("cannot copy '" + ShownName(name) +
                    "' to a temporary file: " + Reason(opened.error));
       break;
   }
@@ -147,6 +149,10 @@ int RunSiteCommand(const CommandLine& command, const CommandStreams& streams) {
   }
   Messages messages(streams.err, progress.get());
 
+  // The list first: a run that cannot start leaves no empty folder.
+  std::unique_ptr<WordListOpener> list =
+      OpenList(*command.list, streams.in, messages);
+  if (!list) return kCommandFailed;
   SystemDisk disk;
   OutputFolder folder(disk);
   if (command.output_folder && !check_only) {
@@ -157,9 +163,6 @@ int RunSiteCommand(const CommandLine& command, const CommandStreams& streams) {
       return kCommandFailed;
     }
   }
-  std::unique_ptr<WordListOpener> list =
-      OpenList(*command.list, streams.in, messages);
-  if (!list) return kCommandFailed;
 
   CommandReporter reporter(messages, *command.list, folder, progress.get());
   SiteOptions options = command.site;
@@ -175,7 +178,7 @@ int RunSiteCommand(const CommandLine& command, const CommandStreams& streams) {
   }
   if (!command.quiet) {
     WriteText(streams.out,
-              Summary(summary, command.output_folder.value_or(".")));
+              Summary(summary, ShownName(command.output_folder.value_or("."))));
   }
   // Warnings do not fail a build: the site was written as asked.
   return summary.any_file_failed ? kCommandFailed : kCommandDone;
