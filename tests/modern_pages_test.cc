@@ -98,6 +98,20 @@ TEST(ModernPagesTest, TheExampleListInEveryEncodingAndByBothDoors) {
   EXPECT_EQ(run.out, "30 entries, 35 files in 'site', 35 unchanged\n");
 }
 
+// What a phone downloads stays small: a word page of a 40-byte word and
+// answer, the style sheet and the script.
+TEST(ModernPagesTest, SizesStaySmall) {
+  TempDir dir;
+  WriteFileBytes(dir / "l.txt", "1/" + std::string(40, 'w') + "/" +
+                                    std::string(40, 'a') + "/noun\n2/b/c/d\n");
+  RunResult run = RunIn(dir.path(), {"--pages=modern", "--title=Unit 3 words",
+                                     "l.txt"});
+  ASSERT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_LE(ReadFileBytes(dir / "word-001.html").size(), 2u * 1024);
+  EXPECT_LE(ReadFileBytes(dir / "style.css").size(), 6u * 1024);
+  EXPECT_LE(ReadFileBytes(dir / "drill.js").size(), 12u * 1024);
+}
+
 // A repeated number has one page, the later entry's, standing where that
 // entry stands; tags stay mark-up on the page and go from the index and
 // the title; what Shift_JIS cannot hold stays a reference.

@@ -67,7 +67,10 @@ cat >"$work/expected-files" <<'LIST'
 ./usr/share/doc/tangocho/changelog.gz
 ./usr/share/doc/tangocho/copyright
 ./usr/share/doc/tangocho/doc/images/answer.png
+./usr/share/doc/tangocho/doc/images/drill.png
 ./usr/share/doc/tangocho/doc/images/index.png
+./usr/share/doc/tangocho/doc/images/modern-index.png
+./usr/share/doc/tangocho/doc/images/modern-word.png
 ./usr/share/doc/tangocho/doc/images/question.png
 ./usr/share/doc/tangocho/words-cards.tsv
 ./usr/share/doc/tangocho/words-utf8.txt

@@ -6,7 +6,9 @@
 // A test builds a site from a list with makeSite(), reads the texts it
 // expects with readSlashList() (or its own reader, for another list
 // format), opens a browser with openBrowser(), and runs checkIndex() and
-// walkSite() over them.
+// walkSite() over them. A test that needs pages of several kinds (phones,
+// script off, dark) starts one Chromium with launchBrowser() and opens a
+// page of each kind in it.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -117,6 +119,35 @@ async function openBrowser() {
   };
 }
 
+// One Chromium for a whole test file, where pages of several kinds are
+// needed: newPage(options) opens a page in a context of its own (its own
+// storage, and the device, colour scheme or script setting of `options`,
+// as playwright's browser.newContext takes them). Every request a page
+// makes for something other than a file or this machine's loopback
+// server is kept in outsideRequests: the sites must work offline.
+// close() ends the browser.
+async function launchBrowser() {
+  const browser = await chromium.launch({
+    executablePath: kChromium,
+    headless: true,
+    args: kChromiumArgs,
+  });
+  const outsideRequests = [];
+  return {
+    outsideRequests,
+    newPage: async (options = {}) => {
+      const context = await browser.newContext(options);
+      context.on('request', (request) => {
+        if (!/^(file:|http:\/\/127\.0\.0\.1[:/])/.test(request.url())) {
+          outsideRequests.push(request.url());
+        }
+      });
+      return context.newPage();
+    },
+    close: () => browser.close(),
+  };
+}
+
 // What the page shows, as the browser decoded and laid it out: each <p>'s
 // text (with no last LF), each link's text and target, and the computed
 // font sizes of .bigword (empty where there is none) and the first <p>.
@@ -135,13 +166,14 @@ function readPage(page) {
   });
 }
 
-// Clicks the link that reads `text`, as a person would, and waits until
-// the page it leads to has loaded. Fails if no link, or more than one,
-// reads so.
-async function follow(page, text) {
+// Clicks the link that reads `text`, as a person would (or taps it, with
+// `tap`, on a page of a touch screen), and waits until the page it leads
+// to has loaded. Fails if no link, or more than one, reads so.
+async function follow(page, text, { tap = false } = {}) {
+  const link = page.getByRole('link', { name: text, exact: true });
   await Promise.all([
     page.waitForEvent('load'),
-    page.getByRole('link', { name: text, exact: true }).click(),
+    tap ? link.tap() : link.click(),
   ]);
 }
 
@@ -159,10 +191,17 @@ function expectLinksNameSiteFiles(site, facts) {
 // set): kWidth pixels wide and as high as what the page shows, with a
 // margin of 8 pixels below. (Pages without a doctype are laid out in
 // quirks mode, where the body always fills the window, so its own height
-// tells nothing.)
-async function saveScreenshot(page, name) {
+// tells nothing.) With `screen`, the window just as it is instead, as a
+// phone's screen shows it, one image pixel to a CSS pixel so that the
+// image is as wide as the phone is in CSS pixels, whatever its density.
+async function saveScreenshot(page, name, { screen = false } = {}) {
   const dir = process.env.TANGOCHO_SCREENSHOT_DIR;
   if (!dir) return;
+  if (screen) {
+    fs.mkdirSync(dir, { recursive: true });
+    await page.screenshot({ path: path.join(dir, name), scale: 'css' });
+    return;
+  }
   const height = await page.evaluate(() => {
     const bottoms = Array.from(document.body.children,
                                (e) => e.getBoundingClientRect().bottom);
@@ -251,7 +290,11 @@ module.exports = {
   kChromium,
   makeSite,
   readSlashList,
+  pageNumber,
   openBrowser,
+  launchBrowser,
+  follow,
+  saveScreenshot,
   checkIndex,
   walkSite,
 };

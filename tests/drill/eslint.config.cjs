@@ -1,0 +1,22 @@
+// ESLint's recommended rules over drill.js, a classic script of the
+// browser (module is Node's, for the tests), and over its tests.
+'use strict';
+
+const js = require('@eslint/js');
+const globals = require('globals');
+
+module.exports = [
+  js.configs.recommended,
+  {
+    languageOptions: {
+      ecmaVersion: 'latest',
+      sourceType: 'script',
+      globals: { ...globals.browser, module: 'writable' },
+    },
+  },
+  {
+    // The tests run in Node, and hand some functions to the page.
+    files: ['tests/**/*.{js,cjs}'],
+    languageOptions: { globals: { ...globals.node, ...globals.browser } },
+  },
+];
