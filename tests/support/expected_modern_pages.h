@@ -20,8 +20,8 @@ struct Entry {
   std::string word;
   std::string answer;
   std::string label;
-  std::string word_text;   // empty: the same as `word`
-  std::string label_text;  // empty: the same as `label`
+  std::string word_text = {};   // empty: the same as `word`
+  std::string label_text = {};  // empty: the same as `label`
 };
 
 // What every page shares: the escaped title and the fields' languages.
