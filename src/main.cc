@@ -20,6 +20,7 @@
 #include "platform/console_text.h"
 #include "platform/console_window.h"
 #include "platform/signals.h"
+#include "platform/standard_streams.h"
 #include "platform/terminal.h"
 
 namespace {
@@ -39,7 +40,7 @@ int RunDialogue(const CommandLine& command) {
   return status;
 }
 
-int Run(CommandLine command) {
+int Run(CommandLine command, const tangocho::ClosedStandardStreams& closed) {
   switch (command.action) {
     case CommandLine::Action::kHelp:
       tangocho::WriteText(stdout, tangocho::UsageText());
@@ -63,16 +64,20 @@ int Run(CommandLine command) {
   if (!command.output_folder && tangocho::InOwnConsoleWindow()) {
     command.output_folder = tangocho::SiteFolderBesideList(*command.list);
   }
-  return tangocho::RunSiteCommand(command, tangocho::CommandStreams{});
+  tangocho::CommandStreams streams;
+  if (closed.input) streams.in = nullptr;
+  return tangocho::RunSiteCommand(command, streams);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  const tangocho::ClosedStandardStreams closed =
+      tangocho::OpenClosedStandardStreams();
   tangocho::KeepRunningWhenWritesFail();
   tangocho::UseBinaryStandardStreams();
   int status = Run(tangocho::ParseCommandLine(
-      tangocho::ProgramArguments(argc, argv)));
+      tangocho::ProgramArguments(argc, argv)), closed);
   (void)std::fflush(stdout);  // the console's trouble, not the site's
   tangocho::HoldOwnConsoleWindow();
   return status;

@@ -601,6 +601,37 @@ std::vector<CommandFault> CommandFaults() {
        [](Stage& stage) { stage.options.args = {"-o", "new/site", "x.txt"}; },
        1, "", "tangocho: cannot open 'x.txt': No such file or directory\n",
        {}, /*folder_left=*/false},
+      // Closed standard streams: no file the run opens takes their
+      // numbers, so nothing is read from or written into the wrong file.
+      {"ListFromAClosedStandardInput",
+       [](Stage& stage) {
+         stage.options.args = {"-o", "site", "-"};
+         stage.options.input = std::nullopt;
+       },
+       1, "", "tangocho: cannot read '-': Bad file descriptor\n", {},
+       /*folder_left=*/false},
+      {"CheckOfAClosedStandardInput",
+       [](Stage& stage) {
+         stage.options.args = {"--check", "-"};
+         stage.options.input = std::nullopt;
+       },
+       1, "", "tangocho: cannot read '-': Bad file descriptor\n", {},
+       /*folder_left=*/false},
+      // The piped list is copied to a temporary file; a message told while
+      // the pages are written (the first page is a folder) must not land
+      // in that copy, whose later blocks are still to be read.
+      {"MessagesWithStandardErrorClosed",
+       [](Stage& stage) {
+         stage.options.args = {"-o", "site", "-"};
+         stage.options.input = WholeBlocks(kBlocksRead).bytes;
+         stage.options.error_closed = true;
+         fs::create_directories(stage.cwd() / "site" / "word-001q.html");
+       },
+       1, "1966 entries, 3933 files in 'site', 0 unchanged\n", "",
+       [] {
+         return Without(SiteOf(WholeBlocks(kBlocksRead).pages),
+                        "word-001q.html");
+       }},
       // A name is shown, not obeyed: ESC [2J would clear the terminal.
       {"ControlCharactersOfANameAreShownEscaped",
        [](Stage& stage) {

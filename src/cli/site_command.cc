@@ -103,6 +103,10 @@ class CommandReporter : public SiteReporter {
 // which is told.
 std::unique_ptr<WordListOpener> OpenList(const std::string& name,
                                          std::FILE* in, Messages& messages) {
+  if (name == "-" && !in) {
+    messages.Failed("cannot read", name, EBADF);
+    return nullptr;
+  }
   OpenedWordList opened = name == "-" ? TakeWordList(in) : OpenWordListOnce(name);
   switch (opened.failure) {
     case OpenedWordList::Failure::kNone:

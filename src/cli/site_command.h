@@ -13,7 +13,8 @@ constexpr int kCommandUsage = 2;
 
 // The console streams of a command-line run.
 struct CommandStreams {
-  std::FILE* in = stdin;    // the list, for LIST "-"
+  // the list, for LIST "-"; nullptr when the program started without it
+  std::FILE* in = stdin;
   std::FILE* out = stdout;  // the summary
   std::FILE* err = stderr;  // errors, warnings and the progress line
 };

@@ -112,7 +112,11 @@ class ChildArguments {
     close(0);
   }
   dup2(out_fd, 1);
-  dup2(err_fd, 2);
+  if (options.error_closed) {
+    close(2);
+  } else {
+    dup2(err_fd, 2);
+  }
   ExecProgram(options, arguments, environment);
 }
 

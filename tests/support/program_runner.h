@@ -21,6 +21,8 @@ struct RunOptions {
   std::vector<std::string> args;
   // Bytes typed on standard input; nullopt runs with standard input closed.
   std::optional<std::string> input = std::string();
+  // Runs with standard error closed (`2>&-`); `err` then stays empty.
+  bool error_closed = false;
   // A file standard input reads from instead of `input`.
   std::optional<std::filesystem::path> input_file;
   // A file-size limit (RLIMIT_FSIZE) for the child. Its signals are left
