@@ -91,32 +91,68 @@ void OpenToEveryone(const fs::path& dir) {
   }
 }
 
-TEST(RerunTest, UnchangedPagesAreLeftAsTheyAre) {
-  TempDir dir;
-  WriteFileBytes(dir / "list.txt", kList);
-  ASSERT_EQ(Dialogue(dir.path(), "list.txt\n").exit_status, 0);
-  MakeOld(dir.path());
-  std::map<std::string, FileState> before;
-  for (const auto& [name, bytes] : ReadSite(dir.path())) {
-    before[name] = StateOf(dir / name);
-  }
+// The state of every file of `dir`'s site.
+std::map<std::string, FileState> StatesOf(const fs::path& dir) {
+  std::map<std::string, FileState> states;
+  for (const auto& [name, bytes] : ReadSite(dir)) states[name] = StateOf(dir / name);
+  return states;
+}
 
-  RunResult again = Dialogue(dir.path(), "list.txt\n");
-  EXPECT_EQ(again.exit_status, 0);
-  EXPECT_EQ(again.out, Console("Words Counts = 002\r\nDone..."));
-  ExpectSite(dir.path(), With(ListSite(), "list.txt", kList));
+void ExpectUntouched(const fs::path& dir,
+                     const std::map<std::string, FileState>& before) {
   for (const auto& [name, state] : before) {
     FileState now = StateOf(dir / name);
     EXPECT_EQ(now.inode, state.inode) << name;
     EXPECT_EQ(now.modified.tv_sec, state.modified.tv_sec) << name;
     EXPECT_EQ(now.modified.tv_nsec, state.modified.tv_nsec) << name;
   }
+}
+
+TEST(RerunTest, UnchangedPagesAreLeftAsTheyAre) {
+  TempDir dir;
+  WriteFileBytes(dir / "list.txt", kList);
+  ASSERT_EQ(Dialogue(dir.path(), "list.txt\n").exit_status, 0);
+  MakeOld(dir.path());
+  const std::map<std::string, FileState> before = StatesOf(dir.path());
+
+  RunResult again = Dialogue(dir.path(), "list.txt\n");
+  EXPECT_EQ(again.exit_status, 0);
+  EXPECT_EQ(again.out, Console("Words Counts = 002\r\nDone..."));
+  ExpectSite(dir.path(), With(ListSite(), "list.txt", kList));
+  ExpectUntouched(dir.path(), before);
 
   RunOptions command;
   command.cwd = dir.path();
   command.args = {"list.txt"};
   EXPECT_EQ(RunTangocho(command).out,
             "2 entries, 6 files in '.', 6 unchanged\n");
+}
+
+// Two entries of one number make one pair of pages, the later entry's,
+// written once: nothing is unchanged in a fresh folder, and a re-run
+// touches nothing.
+TEST(RerunTest, PagesOfARepeatedNumberAreWrittenOnce) {
+  TempDir dir;
+  WriteFileBytes(dir / "list.txt", "5/x/a/n\n5/y/b/n\n");
+  RunOptions command;
+  command.cwd = dir.path();
+  command.args = {"-q", "-o", "site", "list.txt"};
+  ASSERT_EQ(RunTangocho(command).exit_status, 0);
+  ExpectSite(dir / "site", SiteOf({{"005", "x", "a", "n\n", "005"},
+                                   {"005", "y", "b", "n\n", std::nullopt}}));
+  MakeOld(dir / "site");
+  const std::map<std::string, FileState> before = StatesOf(dir / "site");
+
+  command.args = {"-o", "site", "list.txt"};
+  EXPECT_EQ(RunTangocho(command).out,
+            "2 entries, 4 files in 'site', 4 unchanged, 1 warning\n");
+  ExpectUntouched(dir / "site", before);
+
+  // Two equal entries: the second finds nothing of its own on disk.
+  WriteFileBytes(dir / "same.txt", "5/x/a/n\n5/x/a/n\n");
+  command.args = {"-o", "fresh", "same.txt"};
+  EXPECT_EQ(RunTangocho(command).out,
+            "2 entries, 4 files in 'fresh', 0 unchanged, 1 warning\n");
 }
 
 TEST(RerunTest, ChangedPagesGetExactlyTheNewBytesInPlace) {

@@ -12,6 +12,9 @@ namespace tangocho {
 
 void ClassicPages::OnEntry(const ListEntry& entry, size_t k) {
   const WordEntry& fields = entry.fields;
+  // A later entry of the number writes these pages; writing them now
+  // would only be undone.
+  if (!owners_.WritesPages(fields.number, k)) return;
   question_page_.clear();
   RenderQuestionPage(fields, &question_page_);
   answer_page_.clear();

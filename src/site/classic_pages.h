@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "navigation/page_owners.h"
 #include "pages/page_options.h"
 #include "site/page_set.h"
 #include "site/site_files.h"
@@ -18,13 +19,17 @@ class ClassicPages : public PageSet {
   // from before the page pass reaches the entries they lead to.
   ClassicPages(const NumberList& list_numbers, const PageOptions& options,
                SiteFiles& files)
-      : list_numbers_(list_numbers), options_(options), files_(files) {}
+      : list_numbers_(list_numbers),
+        owners_(list_numbers),
+        options_(options),
+        files_(files) {}
 
   void OnEntry(const ListEntry& entry, size_t k) override;
   void Finish(const NumberList& page_numbers) override;
 
  private:
   const NumberList& list_numbers_;
+  PageOwners owners_;  // the entries whose pages stand
   const PageOptions& options_;
   SiteFiles& files_;
   std::string question_page_;

@@ -36,23 +36,6 @@ std::optional<std::string> LanguageOf(
   return std::nullopt;
 }
 
-// For each position, whether no later entry has its number.
-std::vector<bool> LastOfEachNumber(const NumberList& numbers) {
-  std::vector<uint32_t> order(numbers.size());
-  for (uint32_t k = 0; k < order.size(); ++k) order[k] = k;
-  // Stable: the entries of one number stay in list order.
-  std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-    return numbers[a] < numbers[b];
-  });
-  std::vector<bool> last(numbers.size(), false);
-  for (size_t i = 0; i < order.size(); ++i) {
-    if (i + 1 == order.size() || numbers[order[i + 1]] != numbers[order[i]]) {
-      last[order[i]] = true;
-    }
-  }
-  return last;
-}
-
 }  // namespace
 
 void FieldLanguages::OnEntry(const ListEntry& entry) {
@@ -67,7 +50,7 @@ ModernPages::ModernPages(const NumberList& list_numbers,
                          SiteFiles& files)
     : list_numbers_(list_numbers),
       files_(files),
-      has_the_page_(LastOfEachNumber(list_numbers)),
+      owners_(list_numbers),
       index_rows_(disk),
       handout_rows_(disk),
       test_rows_(disk) {
@@ -78,30 +61,21 @@ ModernPages::ModernPages(const NumberList& list_numbers,
                                  languages ? &languages->answers : nullptr);
   site_.label_lang =
       LanguageOf(std::nullopt, languages ? &languages->labels : nullptr);
-  site_.pages = static_cast<size_t>(
-      std::count(has_the_page_.begin(), has_the_page_.end(), true));
-}
-
-bool ModernPages::HasThePage(int32_t number, size_t k) const {
-  // An entry the number pass did not see as it is (the list changed
-  // between the passes) gets its page all the same.
-  if (k >= list_numbers_.size() || list_numbers_[k] != number) return true;
-  return has_the_page_[k];
+  site_.pages = owners_.pages();
 }
 
 std::optional<std::string_view> ModernPages::NextPage(size_t k) {
   next_page_from_ = std::max(next_page_from_, k + 1);
-  while (next_page_from_ < has_the_page_.size() &&
-         !has_the_page_[next_page_from_]) {
+  while (next_page_from_ < owners_.size() && !owners_.Owns(next_page_from_)) {
     ++next_page_from_;
   }
-  if (next_page_from_ >= has_the_page_.size()) return std::nullopt;
+  if (next_page_from_ >= owners_.size()) return std::nullopt;
   next_page_ = EntryNumberText(list_numbers_[next_page_from_]);
   return next_page_;
 }
 
 void ModernPages::OnEntry(const ListEntry& entry, size_t k) {
-  if (!HasThePage(entry.fields.number, k)) return;
+  if (!owners_.WritesPages(entry.fields.number, k)) return;
   Fill(entry.fields, &entry_);
   page_.clear();
   std::optional<std::string_view> previous;

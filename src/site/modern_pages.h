@@ -10,6 +10,7 @@
 #include "pages/modern_pages.h"
 #include "pages/page_options.h"
 #include "site/page_set.h"
+#include "navigation/page_owners.h"
 #include "site/row_spool.h"
 #include "site/site_files.h"
 
@@ -46,8 +47,6 @@ class ModernPages : public PageSet {
   void Finish(const NumberList& page_numbers) override;
 
  private:
-  // True when the entry at `k` with `number` has the page of its number.
-  bool HasThePage(int32_t number, size_t k) const;
   // The number of the next page in list order after position `k`.
   std::optional<std::string_view> NextPage(size_t k);
   // Writes a page that lists every entry: `head`, the rows kept, the tail.
@@ -57,9 +56,7 @@ class ModernPages : public PageSet {
   const NumberList& list_numbers_;
   SiteFiles& files_;
   ModernSite site_;
-  // For each position of the number pass: whether its entry is the last
-  // of its number, whose page stands.
-  std::vector<bool> has_the_page_;
+  PageOwners owners_;  // the entries whose pages stand
   // The entry being written, and what is made of it, kept for their memory.
   ModernEntry entry_;
   std::string page_;

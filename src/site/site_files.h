@@ -64,8 +64,8 @@ class SiteFiles {
   InBlocks WriteInBlocks(std::string_view name);
 
   // The files of the site now in place, written or found unchanged. A
-  // page written twice (two entries of one number) counts once, as the
-  // later entry left it.
+  // page written twice (two entries of one number, in a list that changed
+  // between the passes) counts once, as the later entry left it.
   struct FileCounts {
     size_t in_place = 0;
     size_t unchanged = 0;
