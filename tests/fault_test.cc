@@ -189,19 +189,6 @@ std::function<void(Stage&)> Piped(const std::vector<PipeOpening>& openings) {
   };
 }
 
-// The number pass reads the list; before it can be opened again, `change`
-// is done to its name.
-std::function<void(Stage&)> ChangedAfterTheCheckPass(
-    const std::function<void(const fs::path&)>& change) {
-  return [change](Stage& stage) {
-    fs::path list = stage.cwd() / "list.txt";
-    stage.pipe = std::make_unique<ListPipe>(
-        list, std::vector<PipeOpening>{{kTwoLines, [list, change] {
-                                          change(list);
-                                        }}});
-  };
-}
-
 // A list and the entries it must give.
 struct ListAndPages {
   std::string bytes;
@@ -398,15 +385,10 @@ std::vector<Fault> Faults() {
          stage.options.input = "folder\n";
        },
        1, kNoList + "folder\r\n", {}},
-      {"ListVanishesBeforeThePagePass",
-       ChangedAfterTheCheckPass([](const fs::path& list) { fs::remove(list); }),
-       1, kNoList + "list.txt\r\n", {}},
-      {"ListTurnsIntoADirectoryBeforeThePagePass",
-       ChangedAfterTheCheckPass([](const fs::path& list) {
-         fs::remove(list);
-         fs::create_directory(list);
-       }),
-       1, kNoList + "list.txt\r\n", {}},
+      // A list that can be read only once (a named pipe, as a terminal or
+      // /dev/fd/N) is copied once and both passes read the copy.
+      {"ListIsANamedPipe", Piped({{kTwoLines, {}}}), 0,
+       "Words Counts = 002\r\nDone...", TwoLineSite()},
 
       // A read that fails part way through the list, as on a failing disk:
       // the list is not readable. In the number pass nothing is written; in
@@ -502,24 +484,6 @@ std::vector<Fault> Faults() {
        1, kNoList + "nolist\r\n", list_only},
       {"NameStartsWithANul", TypedAs(std::string("\0list.txt\n", 10)), 1,
        kNoList + "\r\n", list_only},
-
-      // The list changes between the passes: the number pass's numbers
-      // decide the NEXT links, the page pass's lines the pages.
-      {"ListGrowsBetweenThePasses",
-       Piped({{"1/a\n2/b\n", {}}, {"1/a\n2/b\n3/c\n4/d\n", {}}}), 0,
-       "Words Counts = 004\r\nDone...",
-       SiteOf({{"001", "a\n", {}, {}, "002"},
-               {"002", "b\n", {}, {}, std::nullopt},
-               {"003", "c\n", {}, {}, std::nullopt},
-               {"004", "d\n", {}, {}, std::nullopt}})},
-      {"ListShrinksBetweenThePasses",
-       Piped({{"1/a\n2/b\n3/c\n", {}}, {"1/a\n", {}}}), 0,
-       "Words Counts = 001\r\nDone...", SiteOf({{"001", "a\n", {}, {}, "002"}})},
-      {"ListFillsFromEmptyBetweenThePasses",
-       Piped({{"", {}}, {"5/x\n6/y\n", {}}}), 0,
-       "Words Counts = 002\r\nDone...",
-       SiteOf({{"005", "x\n", {}, {}, std::nullopt},
-               {"006", "y\n", {}, {}, std::nullopt}})},
 
       // Sizes far past one read block: no line is dropped.
       NoLineDropped("LongLineWithNoLineEnd", 785,

@@ -95,18 +95,14 @@ TEST(TerminalTest, BannerIsUtf8OnlyOnAUtf8Terminal) {
 // progress line shows, however fast the machine: the list, three entries,
 // is a named pipe that is held open for 0.7 s after the program opened it
 // and took its bytes, so the page pass starts at least that long after
-// the program did. `openings` is how often the program opens the list.
+// the program did. The program opens it once, as every list that can
+// be read only once, and copies it.
 class SlowList {
  public:
-  SlowList(const TempDir& dir, int openings) {
-    std::vector<PipeOpening> served;
-    served.reserve(openings);
-    for (int k = 0; k < openings; ++k) {
-      served.push_back(
-          {"1/a/x/n\n2/b/y/n\n3/c/z/n\n", k == 0 ? Wait : nullptr});
-    }
-    pipe_ = std::make_unique<ListPipe>(dir / "list.txt", served);
-  }
+  explicit SlowList(const TempDir& dir)
+      : pipe_(std::make_unique<ListPipe>(
+            dir / "list.txt",
+            std::vector<PipeOpening>{{"1/a/x/n\n2/b/y/n\n3/c/z/n\n", Wait}})) {}
   void Serve(RunOptions* options) {
     options->on_start = [this](pid_t pid) { pipe_->Serve(pid); };
   }
@@ -128,7 +124,7 @@ RunOptions CommandLineRun(const TempDir& dir) {
 
 TEST(ProgressLineRunTest, ShowsOnATerminalAndIsWipedAtTheEnd) {
   TempDir dir;
-  SlowList list(dir, 1);
+  SlowList list(dir);
   RunOptions options = CommandLineRun(dir);
   list.Serve(&options);
   std::optional<RunResult> run = tangocho_test::RunTangochoOnTerminal(options);
@@ -145,7 +141,7 @@ TEST(ProgressLineRunTest, ShowsOnATerminalAndIsWipedAtTheEnd) {
 
 TEST(ProgressLineRunTest, NeverOnAPipe) {
   TempDir dir;
-  SlowList list(dir, 1);
+  SlowList list(dir);
   RunOptions options = CommandLineRun(dir);
   list.Serve(&options);
   RunResult run = tangocho_test::RunTangocho(options);
@@ -156,7 +152,7 @@ TEST(ProgressLineRunTest, NeverOnAPipe) {
 
 TEST(ProgressLineRunTest, NeverInTheDialogue) {
   TempDir dir;
-  SlowList list(dir, 2);
+  SlowList list(dir);
   RunOptions options;
   options.cwd = dir.path();
   options.input = "list.txt\n";

@@ -78,12 +78,17 @@ int RunDialogue(Console& console, const DialogueOptions& options) {
     reporter.CannotOpenList(0);
     return kDialogueNoWordList;
   }
-  NamedWordList list(name, ListNaming::kTyped);
+  OpenedWordList list = OpenTypedWordList(name);
+  if (!list.list) {
+    // A pipe or terminal that failed while being copied.
+    reporter.CannotReadList(list.error);
+    return kDialogueNoWordList;
+  }
   SiteOptions site = options.site;
   site.write_files = true;
   site.check_list = false;
   site.pages.list_title = TitleOfList(name);
-  SiteSummary summary = BuildSite(list, folder, site, reporter);
+  SiteSummary summary = BuildSite(*list.list, folder, site, reporter);
   if (!summary.list_read) return kDialogueNoWordList;
   console.Print("Done...");
   return kDialogueDone;

@@ -159,6 +159,41 @@ std::vector<Case> Cases() {
       {"ListThatCannotBeOpened",
        [](MemoryDisk&, MemoryWordList& list) { list.FailOpen(0, ENOENT); },
        {}, {Said("cannot open the list", ENOENT)}, 0, 0, 0, false, false},
+      // The list changes between the passes (saved while the site is
+      // made): the number pass's numbers decide the NEXT links, the page
+      // pass's lines the pages.
+      {"ListGrowsBetweenThePasses",
+       [](MemoryDisk&, MemoryWordList& list) {
+         list = MemoryWordList("1/a\n2/b\n");
+         list.ChangeBeforePass(1, "1/a\n2/b\n3/c\n4/d\n");
+       },
+       expected::SiteOf({{"001", "a\n", {}, {}, "002"},
+                         {"002", "b\n", {}, {}, std::nullopt},
+                         {"003", "c\n", {}, {}, std::nullopt},
+                         {"004", "d\n", {}, {}, std::nullopt}}),
+       {"pages 1/2", "pages 2/2", "pages 3/2", "pages 4/2", "entries 4"}, 4,
+       10, 0, false},
+      {"ListShrinksBetweenThePasses",
+       [](MemoryDisk&, MemoryWordList& list) {
+         list = MemoryWordList("1/a\n2/b\n3/c\n");
+         list.ChangeBeforePass(1, "1/a\n");
+       },
+       expected::SiteOf({{"001", "a\n", {}, {}, "002"}}),
+       {"pages 1/3", "entries 1"}, 1, 4, 0, false},
+      {"ListFillsFromEmptyBetweenThePasses",
+       [](MemoryDisk&, MemoryWordList& list) {
+         list = MemoryWordList("");
+         list.ChangeBeforePass(1, "5/x\n6/y\n");
+       },
+       expected::SiteOf({{"005", "x\n", {}, {}, std::nullopt},
+                         {"006", "y\n", {}, {}, std::nullopt}}),
+       {"pages 1/0", "pages 2/0", "entries 2"}, 2, 6, 0, false},
+      {"ListGoneBeforeThePagePass",
+       [](MemoryDisk&, MemoryWordList& list) { list.FailOpen(1, ENOENT); },
+       {}, {Said("cannot open the list", ENOENT)}, 0, 0, 0, false, false},
+      {"ListTurnedIntoAFolderBeforeThePagePass",
+       [](MemoryDisk&, MemoryWordList& list) { list.FailOpen(1, EISDIR); },
+       {}, {Said("cannot open the list", EISDIR)}, 0, 0, 0, false, false},
       {"ListThatFailsInTheNumberPass",
        [](MemoryDisk&, MemoryWordList& list) { list.FailRead(0, 5); },
        {}, {Said("cannot read the list", EIO)}, 0, 0, 0, false, false},

@@ -114,6 +114,19 @@ OpenedWordList OpenWordListOnce(const std::string& path) {
 
 OpenedWordList TakeWordList(std::FILE* stream) { return Take(stream, false); }
 
+OpenedWordList OpenTypedWordList(const std::string& name) {
+  std::FILE* stream = OpenTypedName(name, "rb");
+  if (!stream || IsRegularFile(stream) || IsFolder(stream)) {
+    // Only looked at: the named list opens it again for each pass, and
+    // tells what is wrong with it there.
+    if (stream) (void)std::fclose(stream);
+    OpenedWordList opened;
+    opened.list = std::make_unique<NamedWordList>(name, ListNaming::kTyped);
+    return opened;
+  }
+  return Take(stream, true);
+}
+
 std::string TitleOfList(std::string_view name) {
   size_t start = name.size();
   while (start > 0 && !IsPathSeparator(name[start - 1])) --start;

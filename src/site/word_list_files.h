@@ -77,6 +77,12 @@ struct OpenedWordList {
 OpenedWordList OpenWordListOnce(const std::string& path);
 OpenedWordList TakeWordList(std::FILE* stream);
 
+// Opens the list typed at the dialogue's prompt. A regular file (and a
+// name that opens nothing, or a folder) stays a NamedWordList, opened by
+// name in each pass as the dialogue always did; anything else (a pipe, a
+// FIFO, a terminal) is opened once and copied, as OpenWordListOnce does.
+OpenedWordList OpenTypedWordList(const std::string& name);
+
 // The title a site takes from its list's name, as UTF-8: the file's name
 // without the folders before it and without its extension ("Unit 3" for
 // "lists/Unit 3.txt"). The name's bytes are read as UTF-8 where they are

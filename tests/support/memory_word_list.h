@@ -31,11 +31,18 @@ class MemoryWordList : public tangocho::WordListOpener {
     failing_read_ = pass;
     read_bytes_ = bytes;
   }
+  // From pass `pass` on, the list holds `bytes`: it was changed between
+  // the passes.
+  void ChangeBeforePass(int pass, std::string bytes) {
+    changing_pass_ = pass;
+    changed_bytes_ = std::move(bytes);
+  }
   int opens() const { return opens_; }
 
   std::unique_ptr<tangocho::ByteSource> Open() override {
     const int pass = opens_++;
     if (pass == failing_open_) return nullptr;
+    if (changing_pass_ >= 0 && pass >= changing_pass_) bytes_ = changed_bytes_;
     if (pass == failing_read_) {
       return std::make_unique<ChunkedSource>(
           std::string_view(bytes_).substr(0, read_bytes_), 7, EIO);
@@ -55,6 +62,8 @@ class MemoryWordList : public tangocho::WordListOpener {
   int error_ = 0;
   int failing_read_ = -1;
   size_t read_bytes_ = 0;
+  int changing_pass_ = -1;
+  std::string changed_bytes_;
 };
 
 }  // namespace tangocho_test
