@@ -3,11 +3,13 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "cli/option_scanner.h"
 #include "cli/progress_line.h"
 #include "platform/console_text.h"
+#include "platform/folder_lock.h"
 #include "platform/system_disk.h"
 #include "site/output_folder.h"
 #include "site/site_builder.h"
@@ -166,6 +168,17 @@ int RunSiteCommand(const CommandLine& command, const CommandStreams& streams) {
                       error);
       return kCommandFailed;
     }
+  }
+
+  // Another run writing into the same folder goes first; a check writes
+  // nothing and needs no turn.
+  std::optional<FolderLock> turn;
+  if (!check_only) {
+    const std::string path = command.output_folder.value_or(".");
+    turn.emplace(path, [&messages, &path] {
+      messages.Say("waiting for another run writing into '" + ShownName(path) +
+                   "'...");
+    });
   }
 
   CommandReporter reporter(messages, *command.list, folder, progress.get());

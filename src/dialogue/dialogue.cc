@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/folder_lock.h"
 #include "platform/system_disk.h"
 #include "site/output_folder.h"
 #include "site/site_builder.h"
@@ -84,6 +85,9 @@ int RunDialogue(Console& console, const DialogueOptions& options) {
     reporter.CannotReadList(list.error);
     return kDialogueNoWordList;
   }
+  // Another run writing into the folder goes first, unannounced: the
+  // console says what it always said.
+  FolderLock turn(options.output_folder.value_or("."), [] {});
   SiteOptions site = options.site;
   site.write_files = true;
   site.check_list = false;
