@@ -15,7 +15,7 @@ void Mark(const std::string& name) { (void)access(("mark-" + name).c_str(), F_OK
 
 void WritePage(const tangocho::OutputFolder& folder, const std::string& page,
                bool likely_new = false) {
-  tangocho::SiteFile file(folder, "page.html", std::nullopt, page,
+  tangocho::SiteFile file(folder, "page.html", tangocho::WordListGuard(), page,
                           likely_new);
   file.Write(page);
   (void)file.Close();

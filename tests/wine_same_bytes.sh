@@ -272,6 +272,16 @@ case_cli_list_on_standard_input() {
   cat "$examples/words.txt"
 }
 
+# Standard input is a file of the site. Linux tells it is the word list;
+# the Windows build may not get the identity of a handle inherited from a
+# Unix redirect under wine, and then writes over no file already there.
+case_cli_list_is_a_page_on_standard_input() {
+  mkdir site
+  printf '1/one/a/n\r\n' >site/index.html
+  args=(-o site -)
+  stdin_file=site/index.html
+}
+
 case_cli_csv_header() {
   printf 'number,word,answer,label\r\n' >l.csv
   printf '1,apple,りんご,名詞\r\n' >>l.csv
@@ -347,7 +357,9 @@ case_dialogue_with_output_folder() {
 # give. With "reason" the messages on standard error may end in another
 # reason: the text comes from the C library (glibc, msvcrt), and Windows
 # reports some faults with another error than Linux (a folder opened as a
-# file is "Permission denied" there, "Is a directory" here).
+# file is "Permission denied" there, "Is a directory" here). With "guard"
+# the Windows build may say it cannot tell a file from the word list where
+# Linux says the file is the word list.
 cases=(
   "example 0"
   "example_piped 0"
@@ -391,6 +403,7 @@ cases=(
   "cli_output_folder_is_a_file 1 reason"
   "cli_list_piped 0"
   "cli_list_on_standard_input 0"
+  "cli_list_is_a_page_on_standard_input 1 guard"
   "cli_csv_header 0"
   "cli_tsv_auto_number 0"
   "cli_name_with_blank 0"
@@ -422,6 +435,7 @@ run() {
   (
     cd "$base/$side"
     args=()
+    stdin_file=$base/$side.typed
     "case_$name" "$side" >"$base/$side.typed"
     set +e
     if [[ $name == *_piped ]]; then
@@ -429,7 +443,7 @@ run() {
         cat >"$base/$side.out"
       status=${PIPESTATUS[1]}
     else
-      "${cmd[@]}" "${args[@]}" <"$base/$side.typed" >"$base/$side.out" \
+      "${cmd[@]}" "${args[@]}" <"$stdin_file" >"$base/$side.out" \
         2>"$base/$side.err"
       status=$?
     fi
@@ -504,6 +518,10 @@ compare() {
          "$(without_reasons "$base/windows.err.slashed")" ]; then
     extra=", reason '$(first_reason "$base/linux.err")' on Linux,"
     extra+=" '$(first_reason "$base/windows.err.slashed")' on Windows"
+  elif [ "$reason" = guard ] &&
+       [ "$(sed 's/: it is the word list$/: cannot tell whether it is the word list/' \
+             "$base/linux.err")" = "$(cat "$base/windows.err.slashed")" ]; then
+    extra=", the list's identity unknown on Windows"
   else
     note "standard error differs: $(head -c 300 "$base/windows.err")"
   fi

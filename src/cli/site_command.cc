@@ -69,6 +69,10 @@ class CommandReporter : public SiteReporter {
     messages_.Say("cannot create '" + ShownName(folder_.PathOf(name)) +
                   "': it is the word list");
   }
+  void MayBeTheWordList(std::string_view name) override {
+    messages_.Say("cannot create '" + ShownName(folder_.PathOf(name)) +
+                  "': cannot tell whether it is the word list");
+  }
   void CannotWrite(std::string_view name, int error) override {
     messages_.Failed("cannot write", folder_.PathOf(name), error);
   }

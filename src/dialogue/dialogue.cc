@@ -29,6 +29,9 @@ class ClassicReporter : public SiteReporter {
   void IsTheWordList(std::string_view name) override {
     Say("Cannot Create ", name);
   }
+  void MayBeTheWordList(std::string_view name) override {
+    Say("Cannot Create ", name);
+  }
   void CannotWrite(std::string_view name, int) override {
     Say("Cannot Write ", name);
   }

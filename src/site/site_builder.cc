@@ -120,7 +120,7 @@ SiteSummary BuildSite(WordListOpener& list, const OutputFolder& folder,
   source.reset();
   source = OpenList(list, reporter);
   if (!source) return summary;
-  SiteFiles files(folder, list.identity(), reporter);
+  SiteFiles files(folder, list.guard(), reporter);
   std::unique_ptr<PageSet> pages;
   if (options.write_files) pages = MakePageSet(listed, options, folder, files);
   std::optional<ListChecker> checker;

@@ -43,6 +43,9 @@ class RecordingReporter : public SiteReporter {
   void IsTheWordList(std::string_view name) override {
     events.push_back("the word list: " + std::string(name));
   }
+  void MayBeTheWordList(std::string_view name) override {
+    events.push_back("may be the word list: " + std::string(name));
+  }
   void CannotWrite(std::string_view name, int error) override {
     Hear("cannot write " + std::string(name), error);
   }
@@ -155,6 +158,21 @@ std::vector<Case> Cases() {
          return files;
        }(),
        {"pages 1/2", "pages 2/2", "entries 2", "the word list: english.css"},
+       2, 5, 0, true},
+      // A list whose identity cannot be told (standard input inherited
+      // from a redirect, on Windows) may be any file already there.
+      {"ListOfUnknownIdentityBesideAnEarlierIndex",
+       [](MemoryDisk& disk, MemoryWordList& list) {
+         disk.AddFile("index.html", kList);
+         list.LoseIdentity();
+       },
+       [] {
+         Files files = SiteOfTheList();
+         files["index.html"] = kList;
+         return files;
+       }(),
+       {"pages 1/2", "pages 2/2", "entries 2",
+        "may be the word list: index.html"},
        2, 5, 0, true},
       {"ListThatCannotBeOpened",
        [](MemoryDisk&, MemoryWordList& list) { list.FailOpen(0, ENOENT); },

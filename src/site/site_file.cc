@@ -18,13 +18,15 @@ bool MayOpenNarrower(int failure) {
 }  // namespace
 
 SiteFile::SiteFile(const OutputFolder& folder, std::string_view name,
-                   const std::optional<FileIdentity>& word_list,
+                   const WordListGuard& word_list,
                    std::optional<std::string_view> whole_page,
                    bool likely_new) {
   // A fresh site's files are made this way at the cost of a fresh file
   // with no site: one open, one write, one close. Any failure leaves the
   // decision to the ordinary open below, which then sees the same file.
-  if (likely_new &&
+  // Beside a list of unknown identity only a file made now is surely
+  // not the list, so a new file is always tried first.
+  if ((likely_new || word_list.unknown()) &&
       folder.OpenFile(name, OpenAccess::kCreateNew, &file_) == 0) {
     was_empty_ = true;
     mode_ = Mode::kNew;
@@ -54,14 +56,14 @@ SiteFile::~SiteFile() { (void)Close(); }
 
 void SiteFile::Settle(const OutputFolder& folder, std::string_view name,
                       Access access,
-                      const std::optional<FileIdentity>& word_list,
+                      const WordListGuard& word_list,
                       std::optional<std::string_view> whole_page) {
   FileFacts facts;
   int failure = file_->Inspect(&facts);
   // Compared on the descriptor just opened: whatever name led here, this
   // is the file the bytes would go to.
   const auto is_word_list = [&] {
-    return word_list && facts.identity == word_list;
+    return word_list.Is(facts.identity);
   };
   if (failure == 0 && facts.kind == FileKind::kFifo &&
       access == Access::kReadWrite && !is_word_list()) {
@@ -79,6 +81,10 @@ void SiteFile::Settle(const OutputFolder& folder, std::string_view name,
   }
   if (is_word_list()) {
     Decide(FileOutcome::kIsWordList, 0);
+    return;
+  }
+  if (word_list.unknown() && facts.kind == FileKind::kRegular) {
+    Decide(FileOutcome::kMayBeWordList, 0);
     return;
   }
   if (facts.kind != FileKind::kRegular) {

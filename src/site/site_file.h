@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/disk.h"
-#include "platform/file_identity.h"
+#include "site/word_list_guard.h"
 #include "site/output_folder.h"
 
 namespace tangocho {
@@ -19,6 +19,7 @@ enum class FileOutcome : std::uint8_t {
   kCannotCreate,  // it could not be opened for writing, and needed it
   kCannotWrite,   // a write, the cut to length or the close failed
   kIsWordList,    // it is the word list itself, which was left alone
+  kMayBeWordList,  // it was there, and the list's identity is unknown
 };
 
 // One file of the site, written so that a run into a folder holding an
@@ -61,8 +62,8 @@ enum class FileOutcome : std::uint8_t {
 // sharing it for writing is refused (EACCES) and then only compared.
 class SiteFile {
  public:
-  // Opens `name` in `folder`. `word_list` is the identity of the open
-  // word list, if known. `whole_page`, when given, must be all the bytes
+  // Opens `name` in `folder`. `word_list` keeps it off the open word
+  // list; when the list's identity is unknown, only a new file is made. `whole_page`, when given, must be all the bytes
   // the Write calls will hand over: it lets a file that needs no writing
   // or cannot be written be settled here, so early_outcome() says so
   // before any other file is opened; without it such a file is settled at
@@ -74,14 +75,15 @@ class SiteFile {
   // being empty, regular and not the word list. When the name is taken
   // the file is opened as without the hint, at the cost of one open.
   SiteFile(const OutputFolder& folder, std::string_view name,
-           const std::optional<FileIdentity>& word_list,
+           const WordListGuard& word_list,
            std::optional<std::string_view> whole_page = std::nullopt,
            bool likely_new = false);
   ~SiteFile();  // closes as Close does, dropping the outcome
   SiteFile(const SiteFile&) = delete;
   SiteFile& operator=(const SiteFile&) = delete;
 
-  // The outcome already decided by opening: kCannotCreate, kIsWordList, or
+  // The outcome already decided by opening: kCannotCreate, kIsWordList,
+  // kMayBeWordList, or
   // kUnchanged (a read-only file that holds `whole_page`). Later Write
   // calls are then dropped and Close returns the same.
   std::optional<FileOutcome> early_outcome() const { return early_; }
@@ -120,7 +122,7 @@ class SiteFile {
   // Decides what to do with the file just opened with `access`.
   void Settle(const OutputFolder& folder, std::string_view name,
               Access access,
-              const std::optional<FileIdentity>& word_list,
+              const WordListGuard& word_list,
               std::optional<std::string_view> whole_page);
   // Closes the file and fixes the outcome before any writing.
   void Decide(FileOutcome outcome, int failure);

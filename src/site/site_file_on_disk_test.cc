@@ -508,7 +508,7 @@ TEST(SiteFileOnDiskTest, FifoWithNoReaderWaitsForOne) {
 
 TEST(SiteFileOnDiskTest, CloseGivesTheSameOutcomeAgainAndWritesAfterAreDropped) {
   TempDir dir;
-  SiteFile file(RealFolder(dir.path()), "page.html", std::nullopt);
+  SiteFile file(RealFolder(dir.path()), "page.html", WordListGuard());
   file.Write("page\r\n");
   EXPECT_EQ(file.Close(), FileOutcome::kWritten);
   file.Write("more");
@@ -520,7 +520,7 @@ TEST(SiteFileOnDiskTest, DestructorFinishesTheFile) {
   TempDir dir;
   WriteFileBytes(dir / "page.html", "an old page, long\r\n");
   {
-    SiteFile file(RealFolder(dir.path()), "page.html", std::nullopt);
+    SiteFile file(RealFolder(dir.path()), "page.html", WordListGuard());
     file.Write("page\r\n");
   }
   EXPECT_EQ(ReadFileBytes(dir / "page.html"), "page\r\n");

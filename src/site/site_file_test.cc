@@ -27,8 +27,8 @@ const std::string kPage = "<html>\nnew page\n</html>\n";  // 24 bytes
 struct Case {
   const char* what;
   // Puts the old file (or none) on the disk; returns the word list's
-  // identity when the case needs one.
-  std::function<std::optional<FileIdentity>(MemoryDisk&)> prepare;
+  // guard when the case needs one.
+  std::function<WordListGuard(MemoryDisk&)> prepare;
   std::vector<std::string> blocks;  // handed over in this order
   bool whole;       // the blocks are announced as one page when opening
   bool likely_new;  // the hint of a fresh site
@@ -146,6 +146,20 @@ const Case kCases[] = {
      },
      {kPage}, true, false, FileOutcome::kIsWordList, FileOutcome::kIsWordList,
      0, "1/apple\n", {"open p.html rw", "inspect p.html", "close p.html"}},
+    // Where the list's identity cannot be told (a redirected standard
+    // input on Windows), any file already there may be it.
+    {"beside a list of unknown identity a file already there is left alone",
+     [](MemoryDisk& disk) {
+       disk.AddFile("p.html", "1/apple\n");
+       return WordListGuard::Unknown();
+     },
+     {kPage}, true, false, FileOutcome::kMayBeWordList,
+     FileOutcome::kMayBeWordList, 0, "1/apple\n",
+     {"open p.html new", "open p.html rw", "inspect p.html", "close p.html"}},
+    {"beside a list of unknown identity a new file is made",
+     [](MemoryDisk&) { return WordListGuard::Unknown(); }, {kPage}, true,
+     false, std::nullopt, FileOutcome::kWritten, 0, kPage,
+     {"open p.html new", "write p.html 24", "close p.html"}},
     {"a FIFO is reopened for writing only and written as it comes",
      [](MemoryDisk& disk) -> std::optional<FileIdentity> {
        disk.AddSpecial("p.html", FileKind::kFifo);
@@ -205,7 +219,7 @@ class SiteFileTest : public ::testing::TestWithParam<Case> {};
 TEST_P(SiteFileTest, KeepsWhatIsRightAndWritesOnlyWhatChanged) {
   const Case& c = GetParam();
   MemoryDisk disk;
-  const std::optional<FileIdentity> word_list = c.prepare(disk);
+  const WordListGuard word_list = c.prepare(disk);
   const OutputFolder folder(disk);
   (void)disk.TakeCalls();
 
@@ -242,11 +256,11 @@ TEST(SiteFileTest, WritesAfterCloseAreDroppedAndTheDestructorCloses) {
   MemoryDisk disk;
   const OutputFolder folder(disk);
   {
-    SiteFile file(folder, "p.html", std::nullopt);
+    SiteFile file(folder, "p.html", WordListGuard());
     file.Write("abc");
   }
   EXPECT_EQ(disk.Find("p.html")->bytes, "abc");
-  SiteFile file(folder, "q.html", std::nullopt);
+  SiteFile file(folder, "q.html", WordListGuard());
   file.Write("abc");
   EXPECT_EQ(file.Close(), FileOutcome::kWritten);
   file.Write("more");

@@ -37,6 +37,10 @@ void SiteFiles::Report(const SiteFile& file, std::string_view name) {
       any_failed_ = true;
       reporter_.IsTheWordList(name);
       break;
+    case FileOutcome::kMayBeWordList:
+      any_failed_ = true;
+      reporter_.MayBeTheWordList(name);
+      break;
     default:
       break;
   }

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/file_identity.h"
 #include "site/output_folder.h"
 #include "site/site_file.h"
 #include "site/site_reporter.h"
+#include "site/word_list_guard.h"
 
 namespace tangocho {
 
@@ -23,7 +23,7 @@ namespace tangocho {
 // one run and half of another unless the disk itself fails.
 class SiteFiles {
  public:
-  SiteFiles(const OutputFolder& folder, std::optional<FileIdentity> word_list,
+  SiteFiles(const OutputFolder& folder, WordListGuard word_list,
             SiteReporter& reporter)
       : folder_(folder), word_list_(word_list), reporter_(reporter) {}
 
@@ -85,7 +85,7 @@ class SiteFiles {
   FileOutcome Finish(SiteFile& file, std::string_view name);
 
   const OutputFolder& folder_;
-  std::optional<FileIdentity> word_list_;
+  WordListGuard word_list_;
   SiteReporter& reporter_;
   // Whether the last file opened was empty: while the files come out new
   // (a fresh site), the next is made with an open that needs no fstat.

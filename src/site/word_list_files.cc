@@ -57,7 +57,7 @@ OpenedWordList Take(std::FILE* stream, bool owned) {
   if (spool_error != 0) {
     return Failed(OpenedWordList::Failure::kCannotCopy, spool_error);
   }
-  opened.list = std::make_unique<RewindableWordList>(spool, true);
+  opened.list = std::make_unique<RewindableWordList>(spool, true, true);
   return opened;
 }
 
@@ -81,8 +81,13 @@ std::unique_ptr<ByteSource> NamedWordList::Open() {
   return std::make_unique<OwnedStreamSource>(stream);
 }
 
-RewindableWordList::RewindableWordList(std::FILE* stream, bool owned)
-    : stream_(stream), owned_(owned) {
+WordListGuard NamedWordList::guard() const {
+  return identity_ ? WordListGuard(identity_) : WordListGuard::Unknown();
+}
+
+RewindableWordList::RewindableWordList(std::FILE* stream, bool owned,
+                                       bool copy)
+    : stream_(stream), owned_(owned), copy_(copy) {
   start_ = PositionOf(stream_);
   if (start_ < 0) start_ = 0;
   identity_ = IdentityOf(stream_);
@@ -91,6 +96,11 @@ RewindableWordList::RewindableWordList(std::FILE* stream, bool owned)
 RewindableWordList::~RewindableWordList() {
   // Read only, or a temporary copy that goes with it.
   if (owned_) (void)std::fclose(stream_);
+}
+
+WordListGuard RewindableWordList::guard() const {
+  if (copy_) return {};
+  return identity_ ? WordListGuard(identity_) : WordListGuard::Unknown();
 }
 
 std::unique_ptr<ByteSource> RewindableWordList::Open() {

@@ -25,7 +25,7 @@ class NamedWordList : public WordListOpener {
 
   std::unique_ptr<ByteSource> Open() override;
   int error() const override { return error_; }
-  std::optional<FileIdentity> identity() const override { return identity_; }
+  WordListGuard guard() const override;
 
  private:
   std::string name_;
@@ -36,21 +36,23 @@ class NamedWordList : public WordListOpener {
 
 // A word list in a stream that can be read again from where it started:
 // standard input when it is a regular file, or a list spooled to a
-// temporary file. The stream is closed with this object when `owned`.
+// temporary file (a `copy`, which needs no guard). The stream is closed
+// with this object when `owned`.
 class RewindableWordList : public WordListOpener {
  public:
-  RewindableWordList(std::FILE* stream, bool owned);
+  RewindableWordList(std::FILE* stream, bool owned, bool copy = false);
   ~RewindableWordList() override;
   RewindableWordList(const RewindableWordList&) = delete;
   RewindableWordList& operator=(const RewindableWordList&) = delete;
 
   std::unique_ptr<ByteSource> Open() override;
   int error() const override { return error_; }
-  std::optional<FileIdentity> identity() const override { return identity_; }
+  WordListGuard guard() const override;
 
  private:
   std::FILE* stream_;
   bool owned_;
+  bool copy_;
   long long start_ = 0;
   int error_ = 0;
   std::optional<FileIdentity> identity_;

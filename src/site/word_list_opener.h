@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/file_identity.h"
+#include "site/word_list_guard.h"
 #include "wordlist/byte_source.h"
 
 namespace tangocho {
@@ -20,9 +20,8 @@ class WordListOpener {
   virtual std::unique_ptr<ByteSource> Open() = 0;
   virtual int error() const = 0;
 
-  // The file the list is, once it has been opened, so that no file of the
-  // site is ever written over it; nullopt when that cannot be told.
-  virtual std::optional<FileIdentity> identity() const = 0;
+  // What keeps the site's files off the list, once it has been opened.
+  virtual WordListGuard guard() const = 0;
 };
 
 }  // namespace tangocho

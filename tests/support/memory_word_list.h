@@ -50,8 +50,12 @@ class MemoryWordList : public tangocho::WordListOpener {
     return std::make_unique<ChunkedSource>(bytes_, 7);
   }
   int error() const override { return error_; }
-  std::optional<tangocho::FileIdentity> identity() const override {
-    return identity_;
+  // The list is a file whose identity the system cannot tell.
+  void LoseIdentity() { identity_lost_ = true; }
+
+  tangocho::WordListGuard guard() const override {
+    return identity_lost_ ? tangocho::WordListGuard::Unknown()
+                          : tangocho::WordListGuard(identity_);
   }
 
  private:
@@ -62,6 +66,7 @@ class MemoryWordList : public tangocho::WordListOpener {
   int error_ = 0;
   int failing_read_ = -1;
   size_t read_bytes_ = 0;
+  bool identity_lost_ = false;
   int changing_pass_ = -1;
   std::string changed_bytes_;
 };

@@ -21,6 +21,8 @@ inline std::ostream& operator<<(std::ostream& out, FileOutcome outcome) {
       return out << "cannot write";
     case FileOutcome::kIsWordList:
       return out << "is the word list";
+    case FileOutcome::kMayBeWordList:
+      return out << "may be the word list";
   }
   return out << "?";
 }
