@@ -1,5 +1,6 @@
 #include "pages/page_text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -83,7 +84,48 @@ void PageTemplate::AddLine(std::string_view line, std::string* text) {
   text->append("\r\n");
 }
 
+namespace {
+
+// The bytes AppendField appends.
+size_t FieldSize(std::optional<std::string_view> field) {
+  std::string_view text = field ? *field : std::string_view("(null)");
+  return text.size() +
+         static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+}  // namespace
+
+size_t PageTemplate::RenderedSize(const PageValues& values) const {
+  size_t size = 0;
+  for (const Piece& piece : pieces_) {
+    size += piece.text.size();
+    switch (piece.slot) {
+      case Slot::kEnd:
+        break;
+      case Slot::kNumber:
+        size += values.number.size();
+        break;
+      case Slot::kWord:
+        size += FieldSize(values.word);
+        break;
+      case Slot::kAnswer:
+        size += FieldSize(values.answer);
+        break;
+      case Slot::kLabel:
+        size += FieldSize(values.label);
+        break;
+      case Slot::kNext:
+        size += values.next.size();
+        break;
+    }
+  }
+  return size;
+}
+
 void PageTemplate::Render(const PageValues& values, std::string* out) const {
+  // One allocation for the whole page: grown by doubling, a page of a
+  // huge field would hold half as much again, and twice that while moving.
+  out->reserve(out->size() + RenderedSize(values));
   for (const Piece& piece : pieces_) {
     out->append(piece.text);
     switch (piece.slot) {

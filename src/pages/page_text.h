@@ -61,6 +61,8 @@ class PageTemplate {
   };
 
   static std::optional<Slot> SlotNamed(std::string_view key);
+  // The bytes Render appends for `values`.
+  size_t RenderedSize(const PageValues& values) const;
   void AddLine(std::string_view line, std::string* text);
 
   std::vector<Piece> pieces_;

@@ -7,6 +7,7 @@
 #include "pages/question_page.h"
 #include "pages/style_sheet.h"
 #include "pages/text_constants.h"
+#include "wordlist/reused_buffer.h"
 
 namespace tangocho {
 
@@ -15,9 +16,9 @@ void ClassicPages::OnEntry(const ListEntry& entry, size_t k) {
   // A later entry of the number writes these pages; writing them now
   // would only be undone.
   if (!owners_.WritesPages(fields.number, k)) return;
-  question_page_.clear();
+  EmptyForReuse(&question_page_);
   RenderQuestionPage(fields, &question_page_);
-  answer_page_.clear();
+  EmptyForReuse(&answer_page_);
   RenderAnswerPage(fields, NextEntryNumber(fields.number, k, list_numbers_),
                    &answer_page_);
   const PageName question_name =

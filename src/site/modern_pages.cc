@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "pages/modern_text.h"
+#include "wordlist/reused_buffer.h"
 #include "wordlist/entry_number.h"
 
 namespace tangocho {
@@ -14,15 +15,15 @@ namespace {
 // the list.
 void Fill(const WordEntry& fields, ModernEntry* entry) {
   entry->number = EntryNumberText(fields.number);
-  entry->word.clear();
+  EmptyForReuse(&entry->word);
   AppendModernField(fields.word, &entry->word);
-  entry->answer.clear();
+  EmptyForReuse(&entry->answer);
   AppendModernField(fields.answer, &entry->answer);
-  entry->label.clear();
+  EmptyForReuse(&entry->label);
   AppendModernField(fields.label, &entry->label);
-  entry->word_text.clear();
+  EmptyForReuse(&entry->word_text);
   AppendPlainText(entry->word, &entry->word_text);
-  entry->label_text.clear();
+  EmptyForReuse(&entry->label_text);
   AppendPlainText(entry->label, &entry->label_text);
 }
 
@@ -34,6 +35,14 @@ std::optional<std::string> LanguageOf(
     return std::string(*guessed);
   }
   return std::nullopt;
+}
+
+// Makes room in `out` for `field_bytes` of an entry's text and the
+// mark-up around it, so a page or row of a huge entry is made in one
+// allocation rather than grown by doubling.
+void ReserveFor(size_t field_bytes, std::string* out) {
+  constexpr size_t kMarkUpBytes = 4096;  // more than any page's own
+  out->reserve(out->size() + field_bytes + kMarkUpBytes);
 }
 
 }  // namespace
@@ -77,7 +86,10 @@ std::optional<std::string_view> ModernPages::NextPage(size_t k) {
 void ModernPages::OnEntry(const ListEntry& entry, size_t k) {
   if (!owners_.WritesPages(entry.fields.number, k)) return;
   Fill(entry.fields, &entry_);
-  page_.clear();
+  EmptyForReuse(&page_);
+  ReserveFor(entry_.word_text.size() + entry_.word.size() +
+                 entry_.answer.size() + entry_.label.size(),
+             &page_);
   std::optional<std::string_view> previous;
   if (any_page_yet_) previous = previous_page_;
   RenderModernWordPage(site_, entry_, previous, NextPage(k), &page_);
@@ -87,11 +99,18 @@ void ModernPages::OnEntry(const ListEntry& entry, size_t k) {
   previous_page_ = entry_.number;
   any_page_yet_ = true;
 
+  // A row at a time, each sent on before the next is made.
+  EmptyForReuse(&page_);
+  ReserveFor(entry_.word_text.size() + entry_.label_text.size(),
+             &index_rows_.rows());
   RenderModernIndexRow(site_, entry_, &index_rows_.rows());
-  RenderHandoutRow(site_, entry_, &handout_rows_.rows());
-  RenderTestSheetRow(site_, entry_, &test_rows_.rows());
   index_rows_.Spill();
+  ReserveFor(entry_.word.size() + entry_.answer.size() + entry_.label.size(),
+             &handout_rows_.rows());
+  RenderHandoutRow(site_, entry_, &handout_rows_.rows());
   handout_rows_.Spill();
+  ReserveFor(entry_.word.size() + entry_.label.size(), &test_rows_.rows());
+  RenderTestSheetRow(site_, entry_, &test_rows_.rows());
   test_rows_.Spill();
 }
 

@@ -1,11 +1,13 @@
 #include "site/row_spool.h"
 
+#include "wordlist/reused_buffer.h"
+
 namespace tangocho {
 
 void RowSpool::Spill() {
   if (pending_.size() < kBlockBytes) return;
   Keep(pending_);
-  pending_.clear();
+  EmptyForReuse(&pending_);
 }
 
 void RowSpool::Keep(std::string_view block) {

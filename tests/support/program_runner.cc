@@ -88,6 +88,11 @@ class ChildArguments {
                  static_cast<rlim_t>(*options.file_size_limit)};
     setrlimit(RLIMIT_FSIZE, &limit);
   }
+  if (options.address_space_limit) {
+    rlimit limit{static_cast<rlim_t>(*options.address_space_limit),
+                 static_cast<rlim_t>(*options.address_space_limit)};
+    setrlimit(RLIMIT_AS, &limit);
+  }
   if (options.unprivileged && geteuid() == 0 &&
       (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 ||
        setuid(kNobody) != 0)) {

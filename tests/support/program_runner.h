@@ -29,6 +29,9 @@ struct RunOptions {
   // as a shell leaves them, so SIGXFSZ ends a program that does not
   // ignore it itself.
   std::optional<long> file_size_limit;
+  // An address-space limit in bytes (RLIMIT_AS, as `ulimit -v` sets), so
+  // an allocation past it fails as when memory runs out.
+  std::optional<long> address_space_limit;
   // Runs the program as the unprivileged user "nobody" (uid 65534) when
   // the test runs as root, so file modes refuse it as they refuse a
   // user; the folder and its files must then be open to that user.
