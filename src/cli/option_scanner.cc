@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/path_syntax.h"
 #include "wordlist/text_bytes.h"
 
 namespace tangocho {
@@ -130,7 +131,7 @@ std::string ShownName(std::string_view name) {
         shown += escape;
       }
       i += count - 1;
-    } else if (byte == '\\') {
+    } else if (byte == '\\' && !IsPathSeparator('\\')) {
       shown += "\\\\";
     } else {
       shown.push_back(name[i]);
