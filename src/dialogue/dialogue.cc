@@ -78,8 +78,13 @@ int RunDialogue(Console& console, const DialogueOptions& options) {
     reporter.CannotOpenList(0);
     return kDialogueNoWordList;
   }
-  NamedWordList list(name, ListNaming::kTyped);
   SiteOptions site = options.site;
+  // A typed name tells the format as one on the command line does.
+  if (std::optional<std::string> error = SettleListFormat(name, &site.format)) {
+    if (options.usage_error) options.usage_error(*error);
+    return kDialogueUsage;
+  }
+  NamedWordList list(name, ListNaming::kTyped);
   site.write_files = true;
   site.check_list = false;
   site.pages.list_title = TitleOfList(name);

@@ -119,16 +119,18 @@ class SlashFormat : public EntryReader::Format {
   LineSplitter lines_;
 };
 
-// CSV and TSV: rows of cells, as spreadsheets write them. A Unicode list
-// is read as UTF-8, so each cell can be escaped before it is made
-// Shift_JIS. Cells are text; an empty or missing cell is empty text.
+// CSV and TSV: rows of cells, as spreadsheets write them, in the columns
+// the format names. A Unicode list is read as UTF-8, so each cell can be
+// escaped before it is made Shift_JIS. Cells are text; an empty or
+// missing cell is empty text.
 class CellFormat : public EntryReader::Format {
  public:
   CellFormat(ListEncoding encoding, const ListFormat& format)
       : conversion_(encoding),
-        rows_(format.syntax == ListSyntax::kTsv ? '\t' : ',',
-              format.auto_number ? 3 : 4),
-        auto_number_(format.auto_number),
+        columns_(ColumnsInUse(format)),
+        rows_(format.syntax == ListSyntax::kTsv ? '\t' : ',', columns_.size()),
+        answer_join_(format.answer_join),
+        numbered_by_row_(NumberedByRow(format)),
         skip_header_(format.header) {}
 
   void Feed(std::string_view raw, EntrySink& sink) override {
@@ -164,29 +166,54 @@ class CellFormat : public EntryReader::Format {
     entry.line = row.line;
     entry.row = &row;
     entry.cells_are_utf8 = conversion_.converts();
-    size_t column = 0;
-    if (auto_number_) {
+    if (numbered_by_row_) {
       entry.fields.number = next_number_++;
+      entry.number_text.reset();
     } else {
-      entry.number_text = row.cells.empty() ? "" : row.cells[0];
-      entry.fields.number = ParseEntryNumber(*entry.number_text);
-      column = 1;
+      entry.number_text = "";
     }
-    std::optional<std::string_view>* fields[] = {
-        &entry.fields.word, &entry.fields.answer, &entry.fields.label};
-    for (size_t i = 0; i < 3; ++i, ++column) {
-      text_[i].clear();
-      if (column < row.cells.size()) {
-        AppendEscapedText(row.cells[column], conversion_.converts(), &text_[i]);
-      }
-      *fields[i] = text_[i];
+    for (std::string& text : text_) text.clear();
+    for (size_t column = 0; column < columns_.size(); ++column) {
+      const std::string_view cell =
+          column < row.cells.size() ? row.cells[column] : std::string_view();
+      TakeCell(columns_[column], cell, &entry);
     }
+    entry.fields.word = text_[0];
+    entry.fields.answer = text_[1];
+    entry.fields.label = text_[2];
     sink.OnEntry(entry);
   }
 
+  void TakeCell(Column column, std::string_view cell, ListEntry* entry) {
+    const bool utf8 = conversion_.converts();
+    switch (column) {
+      case Column::kNumber:
+        entry->number_text = cell;
+        entry->fields.number = ParseEntryNumber(cell);
+        return;
+      case Column::kWord:
+        AppendEscapedText(cell, utf8, &text_[0]);
+        return;
+      case Column::kAnswer:
+        // The answers of several columns, one to a line; an empty one
+        // leaves no empty line.
+        if (cell.empty()) return;
+        if (!text_[1].empty()) text_[1].append(answer_join_);
+        AppendEscapedText(cell, utf8, &text_[1]);
+        return;
+      case Column::kLabel:
+        AppendEscapedText(cell, utf8, &text_[2]);
+        return;
+      case Column::kSkipped:
+        return;
+    }
+  }
+
   Conversion<Utf8Converter> conversion_;
+  std::vector<Column> columns_;
   DelimitedRowReader rows_;
-  bool auto_number_;
+  std::string answer_join_;
+  bool numbered_by_row_;
   bool skip_header_;
   int32_t next_number_ = 1;
   std::array<std::string, 3> text_;  // word, answer and label as written

@@ -56,9 +56,9 @@ Reading Read(std::string_view raw, ListEncoding encoding,
 }
 
 const ListFormat kSlash;
-const ListFormat kCsv{ListSyntax::kCsv, false, false};
-const ListFormat kCsvHeader{ListSyntax::kCsv, false, true};
-const ListFormat kTsvNumbered{ListSyntax::kTsv, true, false};
+const ListFormat kCsv{.syntax = ListSyntax::kCsv};
+const ListFormat kCsvHeader{.syntax = ListSyntax::kCsv, .header = true};
+const ListFormat kTsvNumbered{.syntax = ListSyntax::kTsv, .auto_number = true};
 
 TEST(EntryReaderTest, MakesEntriesInEachFormat) {
   const struct Case {

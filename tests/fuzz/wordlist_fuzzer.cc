@@ -546,7 +546,8 @@ void CheckCells(std::string_view bytes, ListSyntax syntax) {
   std::vector<Cells> plain;
   for (bool auto_number : {false, true}) {
     for (bool header : {false, true}) {
-      const ListFormat format{syntax, auto_number, header};
+      const ListFormat format{
+          .syntax = syntax, .auto_number = auto_number, .header = header};
       const ListNumbers checked = CheckCheckPass(bytes, format);
       CHECK(checked.encoding == ExpectedEncoding(bytes));
       const std::vector<Cells> entries =
