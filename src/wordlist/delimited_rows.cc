@@ -123,6 +123,7 @@ bool DelimitedRowReader::Consume(std::string_view* bytes) {
         if (c == separator_) {
           EndCell();
         } else if (c == '\r') {
+          CountLine();
           state_ = State::kPlainCr;
         } else {
           CountLine();
@@ -135,19 +136,13 @@ bool DelimitedRowReader::Consume(std::string_view* bytes) {
       }
 
       case State::kPlainCr:
-        if (*p == '\n') {
-          ++p;
-          CountLine();
-          if (EndRow(false)) {
-            bytes->remove_prefix(static_cast<size_t>(p - begin));
-            return true;
-          }
-        } else {
-          // A lone CR is a byte of its cell; the next byte is read as
-          // part of the same unquoted cell.
-          const char cr = '\r';
-          Append(&cr, &cr + 1);
-          state_ = State::kPlain;
+        // CR LF ends the row as one line end; a lone CR ends it too, as
+        // older Mac spreadsheets wrote rows, and the byte after it starts
+        // the next row.
+        if (*p == '\n') ++p;
+        if (EndRow(false)) {
+          bytes->remove_prefix(static_cast<size_t>(p - begin));
+          return true;
         }
         break;
 
@@ -160,6 +155,7 @@ bool DelimitedRowReader::Consume(std::string_view* bytes) {
         if (c == kQuote) {
           state_ = State::kQuotedQuote;
         } else if (c == '\r') {
+          CountLine();
           state_ = State::kQuotedCr;
         } else {
           CountLine();
@@ -171,10 +167,7 @@ bool DelimitedRowReader::Consume(std::string_view* bytes) {
       case State::kQuotedCr: {
         // CR LF in a cell is one LF; a lone CR stays a CR.
         const char c = *p == '\n' ? '\n' : '\r';
-        if (c == '\n') {
-          ++p;
-          CountLine();
-        }
+        if (c == '\n') ++p;
         Append(&c, &c + 1);
         state_ = State::kQuoted;
         break;
@@ -210,8 +203,7 @@ bool DelimitedRowReader::FinishRow() {
       if (cell_ == 0) return false;
       break;
     case State::kPlainCr:
-      Append(&cr, &cr + 1);
-      break;
+      break;  // the CR ended the row
     case State::kQuotedCr:
       Append(&cr, &cr + 1);
       quote_unclosed = true;

@@ -17,8 +17,9 @@ struct DelimitedRow {
   // The row's cells in order; a short row simply has fewer. The views
   // point into the reader and stay valid until it delivers the next row.
   std::vector<std::string_view> cells;
-  // The physical line the row starts on: 1 + the LF bytes before its
-  // first byte, the LFs inside quoted cells of earlier rows included.
+  // The physical line the row starts on: 1 + the line ends (CR LF, LF
+  // or a lone CR) before its first byte, those inside quoted cells of
+  // earlier rows included.
   uint32_t line = 0;
   // The row's place among all rows of the input, counted from 1 with
   // the skipped empty ones, as a spreadsheet numbers the rows it shows.
@@ -36,12 +37,13 @@ struct DelimitedRow {
 // CR, LF and 0x1A, none of which is ever part of a Shift_JIS or UTF-8
 // multi-byte character, so text in either passes through unchanged.
 //
-//  - A row ends at LF or CR LF outside quotes; its line end belongs to no
-//    cell. A CR that no LF follows is a byte of its cell, as in the slash
-//    format.
+//  - A row ends at LF, CR LF or a lone CR outside quotes, as Excel and
+//    LibreOffice read them (older Mac spreadsheets end rows with CR); its
+//    line end belongs to no cell. Every one of them counts as a line.
 //  - A cell that starts with a quote runs to the next lone quote: the
 //    separator, CR and LF are bytes of it, "" is one quote, and CR LF
-//    comes out as a single LF (the pages write every LF as CR LF). Bytes
+//    comes out as a single LF (the pages write every LF as CR LF); a lone
+//    CR stays a CR of the cell, though it counts as a line. Bytes
 //    after the closing quote up to the next separator or line end are
 //    added as they stand ("ab"c gives abc). A quote anywhere else is an
 //    ordinary byte.
@@ -92,7 +94,7 @@ class DelimitedRowReader {
   enum class State : uint8_t {
     kCellStart,    // before a cell's first byte
     kPlain,        // in an unquoted cell or after a closing quote
-    kPlainCr,      // after a CR outside quotes
+    kPlainCr,      // after a CR outside quotes, which ended the row
     kQuoted,       // inside quotes
     kQuotedCr,     // after a CR inside quotes
     kQuotedQuote,  // after a quote inside quotes: "" or the closing one

@@ -24,23 +24,36 @@ class EntryReader::Format {
 
  protected:
   // Notes where the first Ctrl-Z of the list's text stands, `line` being
-  // the line the text starts on.
-  void WatchForCtrlZ(std::string_view text, uint32_t line) {
+  // the line the text starts on; `cr_ends_lines` when a lone CR counts
+  // as a line, as it does in CSV and TSV.
+  void WatchForCtrlZ(std::string_view text, uint32_t line,
+                     bool cr_ends_lines = false) {
     if (ctrl_z_) {
       if (!text.empty()) ctrl_z_->bytes_after = true;
       return;
     }
     const char* at =
         static_cast<const char*>(std::memchr(text.data(), '\x1A', text.size()));
-    if (!at) return;
+    if (!at) {
+      if (!text.empty()) after_cr_ = text.back() == '\r';
+      return;
+    }
     ctrl_z_.emplace();
-    ctrl_z_->line =
-        line + static_cast<uint32_t>(std::count(text.data(), at, '\n'));
+    ctrl_z_->line = line;
+    for (const char* p = text.data(); p != at; ++p) {
+      // A CR LF is one line end, counted at its CR.
+      if (cr_ends_lines ? *p == '\r' || (*p == '\n' && !after_cr_)
+                        : *p == '\n') {
+        ++ctrl_z_->line;
+      }
+      after_cr_ = *p == '\r';
+    }
     ctrl_z_->bytes_after = at + 1 != text.data() + text.size();
   }
 
  private:
   std::optional<CtrlZ> ctrl_z_;
+  bool after_cr_ = false;  // the text so far ends in a CR
 };
 
 namespace {
@@ -153,7 +166,7 @@ class CellFormat : public EntryReader::Format {
   };
 
   void Take(std::string_view text, EntrySink& sink) {
-    WatchForCtrlZ(text, rows_.line());
+    WatchForCtrlZ(text, rows_.line(), /*cr_ends_lines=*/true);
     rows_.Feed(text, Entries{this, sink});
   }
 

@@ -56,8 +56,7 @@ void ListConverter<kTarget>::FeedUtf8(std::string_view raw, std::string* out) {
       if (end > i) {
         const std::string_view run = raw.substr(i, end - i);
         out->append(run);
-        line_ += static_cast<std::uint32_t>(
-            std::count(run.begin(), run.end(), '\n'));
+        for (char c : run) CountLineEnd(c);
         at_start_ = false;
         i = end;
         continue;
@@ -72,6 +71,16 @@ void ListConverter<kTarget>::FeedUtf8(std::string_view raw, std::string* out) {
 }
 
 template <ConvertTo kTarget>
+void ListConverter<kTarget>::CountLineEnd(char c) {
+  // The UTF-8 text is for the CSV and TSV readers, to which a lone CR
+  // ends a line as CR LF and LF do.
+  constexpr bool kCrEndsLines = kTarget == ConvertTo::kUtf8;
+  if (c == '\n' && !(kCrEndsLines && after_cr_)) ++line_;
+  if (c == '\r' && kCrEndsLines) ++line_;
+  after_cr_ = c == '\r';
+}
+
+template <ConvertTo kTarget>
 void ListConverter<kTarget>::Emit(char32_t code_point, bool malformed,
                                   std::string* out) {
   if (at_start_) {
@@ -82,7 +91,7 @@ void ListConverter<kTarget>::Emit(char32_t code_point, bool malformed,
       (malformed_lines_.empty() || malformed_lines_.back() != line_)) {
     malformed_lines_.push_back(line_);
   }
-  if (code_point == '\n') ++line_;
+  if (code_point < 0x80) CountLineEnd(static_cast<char>(code_point));
   if constexpr (kTarget == ConvertTo::kShiftJis) {
     AppendShiftJis(code_point, out);
   } else {

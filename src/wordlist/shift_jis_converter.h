@@ -40,7 +40,9 @@ class ListConverter {
 
   // The lines on which malformed input was replaced, each once, in
   // increasing order. Lines are counted from 1 by the LF characters of the
-  // text (a CR LF counts once, by its LF; a CR alone never counts).
+  // text (a CR LF counts once, by its LF); a CR alone counts as a line
+  // in the UTF-8 text, which the CSV and TSV readers read, and never in
+  // the Shift_JIS text of the slash format.
   const std::vector<std::uint32_t>& malformed_lines() const {
     return malformed_lines_;
   }
@@ -48,6 +50,7 @@ class ListConverter {
  private:
   void FeedUtf8(std::string_view raw, std::string* out);
   void Emit(char32_t code_point, bool malformed, std::string* out);
+  void CountLineEnd(char c);
   // A sink for the decoders that emits into `out`.
   auto SinkInto(std::string* out) {
     return [this, out](char32_t code_point, bool malformed) {
@@ -60,6 +63,7 @@ class ListConverter {
   Utf16Decoder utf16_;
   bool at_start_ = true;    // nothing decoded yet: a mark may come
   std::uint32_t line_ = 1;  // the line being converted
+  bool after_cr_ = false;   // the last character was a CR
   std::vector<std::uint32_t> malformed_lines_;
 };
 

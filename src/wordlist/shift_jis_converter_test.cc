@@ -118,12 +118,20 @@ TEST(ShiftJisConverterTest, ReplacesMalformedInputAndNamesItsLines) {
     std::string raw;
     Converted shift_jis;
     std::string utf8;
+    // The lines in the UTF-8 text, where they differ: for the CSV and
+    // TSV readers a lone CR ends a line.
+    std::optional<std::vector<std::uint32_t>> utf8_lines = std::nullopt;
   } cases[] = {
       // Line 2 twice, line 4 cut short by its LF, line 5 by the end; a CR
-      // alone does not end a line.
+      // alone does not end a line of the slash format.
       {ListEncoding::kUtf8, "ok\n\xFF\xFE\nok\r\nx\xE3\x82\n\rbad\xE3",
        {"ok\n&#65533;&#65533;\nok\r\nx&#65533;\n\rbad&#65533;", {2, 4, 5}},
-       "ok\n\xEF\xBF\xBD\xEF\xBF\xBD\nok\r\nx\xEF\xBF\xBD\n\rbad\xEF\xBF\xBD"},
+       "ok\n\xEF\xBF\xBD\xEF\xBF\xBD\nok\r\nx\xEF\xBF\xBD\n\rbad\xEF\xBF\xBD",
+       std::vector<std::uint32_t>{2, 4, 6}},
+      // CR LF split between chunks is still one line end.
+      {ListEncoding::kUtf16Le, "a\0\r\0\n\0\xFF\xDF\r\0\xFF\xDF"s,
+       {"a\r\n&#65533;\r&#65533;", {2}},
+       "a\r\n\xEF\xBF\xBD\r\xEF\xBF\xBD", std::vector<std::uint32_t>{2, 3}},
       // U+FFFD written in the list is no replacement.
       {ListEncoding::kUtf8, "\xEF\xBF\xBD\n\xE3\x81",
        {"&#65533;\n&#65533;", {2}},
@@ -150,7 +158,8 @@ TEST(ShiftJisConverterTest, ReplacesMalformedInputAndNamesItsLines) {
     EXPECT_EQ(ConvertEveryWay<ShiftJisConverter>(c.from, c.raw), c.shift_jis)
         << testing::PrintToString(c.raw);
     EXPECT_EQ(ConvertEveryWay<Utf8Converter>(c.from, c.raw),
-              (Converted{c.utf8, c.shift_jis.malformed_lines}))
+              (Converted{c.utf8, c.utf8_lines.value_or(
+                                     c.shift_jis.malformed_lines)}))
         << testing::PrintToString(c.raw);
   }
 }

@@ -431,21 +431,20 @@ Rows ReadRows(std::string_view bytes, char separator, size_t max_cells,
 }
 
 // The rows of a list without quotes, worked out the plain way: the text
-// before any 0x1A cut at each LF (a CR just before it belongs to the line
-// end), and each line at each separator; the rows whose kept cells are
-// all empty are skipped but counted.
+// before any 0x1A cut at each CR LF, LF or lone CR, and each line at each
+// separator; the rows whose kept cells are all empty are skipped but
+// counted.
 std::vector<Row> RowsWithoutQuotes(std::string_view bytes, char separator,
                                    size_t max_cells) {
   std::string_view text = BeforeCtrlZ(bytes);
   std::vector<Row> rows;
   uint32_t number = 0;
   while (!text.empty()) {
-    size_t lf = text.find('\n');
-    std::string_view line = text.substr(0, lf);
-    text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
-    if (lf != std::string_view::npos && line.ends_with('\r')) {
-      line.remove_suffix(1);
-    }
+    const size_t end = text.find_first_of("\r\n");
+    std::string_view line = text.substr(0, end);
+    size_t line_end = end == std::string_view::npos ? 0 : 1;
+    if (text.substr(line.size()).starts_with("\r\n")) line_end = 2;
+    text.remove_prefix(line.size() + line_end);
     ++number;
     Row row{{}, number, number, false, 0};
     bool empty = true;
