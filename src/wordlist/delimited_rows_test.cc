@@ -243,10 +243,45 @@ TEST(DelimitedRowReaderTest, PassesShiftJisAndUtf8Through) {
 TEST(DelimitedRowReaderTest, DropsCellsPastTheLastKept) {
   EXPECT_EQ(ReadEverySplit(',', "1,a,b,c,\"d,e\",f\n2,x\n", 4),
             (Result{{{{"1", "a", "b", "c"}, 1, 1}, {{"2", "x"}, 2, 2}}}));
-  // Dropped cells still count their lines and quotes, but not as content.
+  // Dropped cells still count their lines and quotes; a row with text in
+  // them alone is delivered with its kept cells empty, so that the loss
+  // can be told.
   EXPECT_EQ(ReadEverySplit(',', ",,\"x\ny\",z\n1\n,,\"open\n", 2),
-            (Result{{{{"1"}, 3, 2}, {{"", ""}, 4, 3, 4}}}));
-  EXPECT_EQ(ReadEverySplit(',', "a,b\n", 0), Result{});
+            (Result{{{{"", ""}, 1, 1}, {{"1"}, 3, 2}, {{"", ""}, 4, 3, 4}}}));
+  EXPECT_EQ(ReadEverySplit(',', "a,b\n", 0), (Result{{{{}, 1, 1}}}));
+  EXPECT_EQ(ReadEverySplit(',', ",,,,\n", 2), Result{});
+}
+
+// What a row tells beside its cells: how many dropped cells held text, and
+// a quoted cell over several lines whose closing quote text follows.
+TEST(DelimitedRowReaderTest, TellsDroppedTextAndStrayQuotes) {
+  struct Told {
+    uint32_t dropped = 0, stray = 0, stray_end = 0;
+    bool operator==(const Told&) const = default;
+  };
+  auto told = [](std::string_view bytes, size_t max_cells) {
+    DelimitedRowReader reader('\t', max_cells);
+    std::vector<Told> rows;
+    auto keep = [&rows](const DelimitedRow& row) {
+      rows.push_back({row.dropped_cells_with_text, row.stray_quote_line,
+                      row.stray_quote_end_line});
+    };
+    reader.Feed(bytes, keep);
+    reader.Finish(keep);
+    return rows;
+  };
+  // Padding cells hold no text; a quoted empty cell neither.
+  EXPECT_EQ(told("1\ta\tb\t\t\t\n2\tc\td\tx\t\"\"\ty\n", 3),
+            (std::vector<Told>{{0, 0, 0}, {2, 0, 0}}));
+  // A stray quote meant as text swallows lines 2 and 3, up to the quote
+  // before "hi".
+  EXPECT_EQ(told("\"Fish\tsakana\nBird\ttori\nsay \"hi\"\tx\nCat\tneko\n", 4),
+            (std::vector<Told>{{0, 1, 3}, {0, 0, 0}}));
+  // A cell over several lines closed before a separator, a line end or
+  // the end is sound; so is one on a single line with text after it.
+  EXPECT_EQ(told("\"a\nb\"\tc\n\"d\re\"\r\"f\ng\"", 4),
+            (std::vector<Told>{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}));
+  EXPECT_EQ(told("\"ab\"c\td\n", 4), (std::vector<Told>{{0, 0, 0}}));
 }
 
 TEST(DelimitedRowReaderTest, IgnoresBytesFedAfterTheEnd) {

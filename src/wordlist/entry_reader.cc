@@ -21,6 +21,7 @@ class EntryReader::Format {
   virtual bool ended() const = 0;
   virtual const std::vector<uint32_t>& malformed_lines() const = 0;
   const std::optional<CtrlZ>& ctrl_z() const { return ctrl_z_; }
+  const DroppedCells& dropped_cells() const { return dropped_; }
 
  protected:
   // Notes where the first Ctrl-Z of the list's text stands, `line` being
@@ -50,6 +51,8 @@ class EntryReader::Format {
     }
     ctrl_z_->bytes_after = at + 1 != text.data() + text.size();
   }
+
+  DroppedCells dropped_;
 
  private:
   std::optional<CtrlZ> ctrl_z_;
@@ -171,8 +174,18 @@ class CellFormat : public EntryReader::Format {
   }
 
   void Take(const DelimitedRow& row, EntrySink& sink) {
+    const bool kept_text =
+        row.quote_unclosed ||
+        std::any_of(row.cells.begin(), row.cells.end(),
+                    [](std::string_view cell) { return !cell.empty(); });
+    // The header's cells past the columns name columns: no text is lost.
+    if (!(skip_header_ && kept_text)) NoteTextPastColumns(row);
+    // A row with text only past the columns makes no entry, as an empty
+    // row makes none.
+    if (!kept_text) return;
     if (skip_header_) {
       skip_header_ = false;
+      dropped_.header = {row.line, row.row, std::string(NumberCell(row))};
       return;
     }
     ListEntry entry;
@@ -195,6 +208,24 @@ class CellFormat : public EntryReader::Format {
     entry.fields.answer = text_[1];
     entry.fields.label = text_[2];
     sink.OnEntry(entry);
+  }
+
+  void NoteTextPastColumns(const DelimitedRow& row) {
+    if (row.dropped_cells_with_text == 0) return;
+    if (dropped_.rows_with_text_past_columns++ == 0) {
+      dropped_.first_line = row.line;
+      dropped_.first_row = row.row;
+    }
+  }
+
+  // The cell an entry number would be read from.
+  std::string_view NumberCell(const DelimitedRow& row) const {
+    const auto number = std::find(columns_.begin(), columns_.end(),
+                                  Column::kNumber);
+    const size_t at = number == columns_.end()
+                          ? 0
+                          : static_cast<size_t>(number - columns_.begin());
+    return at < row.cells.size() ? row.cells[at] : std::string_view();
   }
 
   void TakeCell(Column column, std::string_view cell, ListEntry* entry) {
@@ -243,7 +274,9 @@ std::unique_ptr<EntryReader::Format> MakeFormat(ListEncoding encoding,
 }  // namespace
 
 EntryReader::EntryReader(ListEncoding encoding, const ListFormat& format)
-    : encoding_(encoding), format_(MakeFormat(encoding, format)) {}
+    : encoding_(encoding),
+      format_settings_(format),
+      format_(MakeFormat(encoding, format)) {}
 
 EntryReader::~EntryReader() = default;
 
@@ -254,6 +287,10 @@ void EntryReader::Feed(std::string_view raw, EntrySink& sink) {
 void EntryReader::Finish(EntrySink& sink) { format_->Finish(sink); }
 
 bool EntryReader::ended() const { return format_->ended(); }
+
+const EntryReader::DroppedCells& EntryReader::dropped_cells() const {
+  return format_->dropped_cells();
+}
 
 std::optional<EntryReader::CtrlZ> EntryReader::ctrl_z() const {
   return format_->ctrl_z();

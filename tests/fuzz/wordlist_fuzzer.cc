@@ -432,8 +432,7 @@ Rows ReadRows(std::string_view bytes, char separator, size_t max_cells,
 
 // The rows of a list without quotes, worked out the plain way: the text
 // before any 0x1A cut at each CR LF, LF or lone CR, and each line at each
-// separator; the rows whose kept cells are all empty are skipped but
-// counted.
+// separator; the rows whose cells are all empty are skipped but counted.
 std::vector<Row> RowsWithoutQuotes(std::string_view bytes, char separator,
                                    size_t max_cells) {
   std::string_view text = BeforeCtrlZ(bytes);
@@ -447,11 +446,11 @@ std::vector<Row> RowsWithoutQuotes(std::string_view bytes, char separator,
     text.remove_prefix(line.size() + line_end);
     ++number;
     Row row{{}, number, number, false, 0};
-    bool empty = true;
+    // A row with text anywhere is delivered, past the kept cells too.
+    const bool empty = line.find_first_not_of(separator) == std::string_view::npos;
     for (size_t from = 0; row.cells.size() < max_cells;) {
       size_t at = line.find(separator, from);
       row.cells.emplace_back(line.substr(from, at - from));
-      empty = empty && row.cells.back().empty();
       if (at == std::string_view::npos) break;
       from = at + 1;
     }
