@@ -182,6 +182,36 @@ std::vector<Shape> Shapes() {
        "x,apple,7,n\ny,run,9\n",
        {},
        Chain({{"007", "apple", "", "n", {}}, {"009", "run", "", "", {}}})},
+
+      // C1 controls show as U+FFFD, not as the Windows-1252 characters
+      // HTML would make of them; a trail byte 0x80 (\x81\x80, "×") is
+      // text.
+      {"C1ControlsInUtf8",
+       "c1.txt",
+       {},
+       "1/a\xC2\x85" "b/\xC2\x9F/n\n2/c/\xC3\xA9/n\n3/d/e\xC2\x80/n\n",
+       {"c1.txt:1: warning: a control character (U+0080 to U+009F), shown "
+        "as U+FFFD",
+        "c1.txt:3: warning: a control character (U+0080 to U+009F), shown "
+        "as U+FFFD"},
+       Chain({{"001", "a&#65533;b", "&#65533;", "n\n", {}},
+              {"002", "c", "&#233;", "n\n", {}},
+              {"003", "d", "e&#65533;", "n\n", {}}})},
+      {"ByteX80InShiftJis",
+       "sj.txt",
+       {},
+       "1/a\x80" "b/\x81\x80/n\n",
+       {"sj.txt:1: warning: a control character (the byte 0x80), shown as "
+        "U+FFFD"},
+       Chain({{"001", "a&#65533;b", "\x81\x80", "n\n", {}}})},
+      {"ByteX80InAShiftJisCsv",
+       "sj.csv",
+       {},
+       "1,x,y,z\n2,a\x80<b,\x81\x80,n\n",
+       {"sj.csv:2: warning: a control character (the byte 0x80), shown as "
+        "U+FFFD"},
+       Chain({{"001", "x", "y", "z", {}},
+              {"002", "a&#65533;&lt;b", "\x81\x80", "n", {}}})},
   };
 }
 

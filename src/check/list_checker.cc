@@ -156,6 +156,14 @@ ListWarnings ListChecker::Finish(const ListEnd& end) {
                   "malformed " + std::string(EncodingName(encoding_)) +
                       ", shown as U+FFFD");
   }
+  for (uint32_t line : end.reader.control_lines()) {
+    if (ctrl_z && line > ctrl_z->line) break;
+    warnings_.Add(WarningKind::kControlCharacter, line,
+                  encoding_ == ListEncoding::kShiftJis
+                      ? "a control character (the byte 0x80), shown as U+FFFD"
+                      : "a control character (U+0080 to U+009F), shown as "
+                        "U+FFFD");
+  }
   if (ctrl_z && end.bytes_after_ctrl_z) {
     warnings_.Add(WarningKind::kCtrlZ, ctrl_z->line,
                   "a Ctrl-Z byte (0x1A) ends the list here: nothing after it "

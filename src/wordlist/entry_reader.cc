@@ -20,6 +20,7 @@ class EntryReader::Format {
   virtual void Finish(EntrySink& sink) = 0;
   virtual bool ended() const = 0;
   virtual const std::vector<uint32_t>& malformed_lines() const = 0;
+  virtual const std::vector<uint32_t>& control_lines() const = 0;
   const std::optional<CtrlZ>& ctrl_z() const { return ctrl_z_; }
   const DroppedCells& dropped_cells() const { return dropped_; }
 
@@ -66,32 +67,35 @@ namespace {
 template <typename Converter>
 class Conversion {
  public:
-  explicit Conversion(ListEncoding encoding) {
-    if (encoding != ListEncoding::kShiftJis) converter_.emplace(encoding);
-  }
+  explicit Conversion(ListEncoding encoding)
+      : converter_(encoding), converts_(encoding != ListEncoding::kShiftJis) {}
 
   std::string_view Feed(std::string_view raw) {
-    if (!converter_) return raw;
     converted_.clear();
-    converter_->Feed(raw, &converted_);
+    converter_.Feed(raw, &converted_);
     return converted_;
   }
 
   std::string_view Finish() {
     converted_.clear();
-    if (converter_) converter_->Finish(&converted_);
+    converter_.Finish(&converted_);
     return converted_;
   }
 
-  bool converts() const { return converter_.has_value(); }
+  // True for a Unicode list, which is decoded; a Shift_JIS list keeps
+  // its bytes.
+  bool converts() const { return converts_; }
 
   const std::vector<uint32_t>& malformed_lines() const {
-    static const std::vector<uint32_t> kNone;
-    return converter_ ? converter_->malformed_lines() : kNone;
+    return converter_.malformed_lines();
+  }
+  const std::vector<uint32_t>& control_lines() const {
+    return converter_.control_lines();
   }
 
  private:
-  std::optional<Converter> converter_;
+  Converter converter_;
+  bool converts_;
   std::string converted_;
 };
 
@@ -111,6 +115,9 @@ class SlashFormat : public EntryReader::Format {
   bool ended() const override { return lines_.ended_at_ctrl_z(); }
   const std::vector<uint32_t>& malformed_lines() const override {
     return conversion_.malformed_lines();
+  }
+  const std::vector<uint32_t>& control_lines() const override {
+    return conversion_.control_lines();
   }
 
  private:
@@ -159,6 +166,9 @@ class CellFormat : public EntryReader::Format {
   bool ended() const override { return rows_.ended_at_ctrl_z(); }
   const std::vector<uint32_t>& malformed_lines() const override {
     return conversion_.malformed_lines();
+  }
+  const std::vector<uint32_t>& control_lines() const override {
+    return conversion_.control_lines();
   }
 
  private:
@@ -287,6 +297,10 @@ void EntryReader::Feed(std::string_view raw, EntrySink& sink) {
 void EntryReader::Finish(EntrySink& sink) { format_->Finish(sink); }
 
 bool EntryReader::ended() const { return format_->ended(); }
+
+const std::vector<uint32_t>& EntryReader::control_lines() const {
+  return format_->control_lines();
+}
 
 const EntryReader::DroppedCells& EntryReader::dropped_cells() const {
   return format_->dropped_cells();

@@ -49,6 +49,10 @@ class EntryReader {
   // may be among them.
   const std::vector<uint32_t>& malformed_lines() const;
 
+  // The lines on which a C1 control character (U+0080 to U+009F, or a
+  // Shift_JIS byte 0x80) was replaced by U+FFFD, the same way.
+  const std::vector<uint32_t>& control_lines() const;
+
   ListEncoding encoding() const { return encoding_; }
   const ListFormat& format() const { return format_settings_; }
 

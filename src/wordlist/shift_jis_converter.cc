@@ -11,13 +11,17 @@ namespace {
 
 bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
 
+bool IsShiftJisLeadByte(unsigned char byte) {
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
 }  // namespace
 
 template <ConvertTo kTarget>
 void ListConverter<kTarget>::Feed(std::string_view raw, std::string* out) {
   switch (from_) {
     case ListEncoding::kShiftJis:
-      out->append(raw);
+      FeedShiftJis(raw, out);
       return;
     case ListEncoding::kUtf8:
       FeedUtf8(raw, out);
@@ -41,6 +45,44 @@ void ListConverter<kTarget>::Finish(std::string* out) {
     case ListEncoding::kUtf16Be:
       utf16_.Finish(SinkInto(out));
       return;
+  }
+}
+
+// A Shift_JIS list stands as it is, but for a byte 0x80 that starts a
+// character: browsers decode it as the C1 control U+0080, which the pages
+// would show as a Windows-1252 character; in the Shift_JIS target it
+// becomes U+FFFD's reference, and in the UTF-8 target (cells, escaped
+// later) it stays for the cell to replace. Either way its line is noted.
+template <ConvertTo kTarget>
+void ListConverter<kTarget>::FeedShiftJis(std::string_view raw,
+                                          std::string* out) {
+  size_t copied = 0;
+  for (size_t i = 0; i < raw.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(raw[i]);
+    if (after_lead_) {
+      // Its trail; an ASCII byte there is read again as a character.
+      after_lead_ = false;
+      if (byte < 0x80) CountLineEnd(raw[i]);
+      continue;
+    }
+    CountLineEnd(raw[i]);
+    if (byte == 0x80) {
+      NoteControl();
+      if constexpr (kTarget == ConvertTo::kShiftJis) {
+        out->append(raw.substr(copied, i - copied)).append("&#65533;");
+        copied = i + 1;
+      }
+      continue;
+    }
+    after_lead_ = IsShiftJisLeadByte(byte);
+  }
+  out->append(raw.substr(copied));
+}
+
+template <ConvertTo kTarget>
+void ListConverter<kTarget>::NoteControl() {
+  if (control_lines_.empty() || control_lines_.back() != line_) {
+    control_lines_.push_back(line_);
   }
 }
 
@@ -92,6 +134,13 @@ void ListConverter<kTarget>::Emit(char32_t code_point, bool malformed,
     malformed_lines_.push_back(line_);
   }
   if (code_point < 0x80) CountLineEnd(static_cast<char>(code_point));
+  // A C1 control is no text, and HTML shows U+0080 to U+009F as the
+  // Windows-1252 characters of those bytes (a euro sign, a low quote...),
+  // not what was written.
+  if (code_point >= 0x80 && code_point <= 0x9F) {
+    NoteControl();
+    code_point = 0xFFFD;
+  }
   if constexpr (kTarget == ConvertTo::kShiftJis) {
     AppendShiftJis(code_point, out);
   } else {
