@@ -117,8 +117,10 @@ SiteSummary BuildSite(WordListOpener& list, const OutputFolder& folder,
   SiteSummary summary;
   std::unique_ptr<ByteSource> source = OpenList(list, reporter);
   if (!source) return summary;
+  // Both passes read the entries alike: the modern pages guess the
+  // answers' language from the number pass's.
   const ListNumbers listed = NumberPass(*source, options.encoding,
-                                       options.format,
+                                       PageFormat(options),
                                        LanguagesToGuess(options));
   if (!listed.read_whole) {
     reporter.CannotReadList(source->error());

@@ -112,21 +112,21 @@ TEST(EntryReaderTest, MakesEntriesInEachFormat) {
 TEST(EntryReaderTest, TellsWhereACtrlZEndedTheList) {
   const struct Case {
     std::string raw;
-    ListEncoding encoding;
     ListFormat format;
+    ListEncoding encoding;
     std::optional<uint32_t> line;
     bool bytes_after;
   } cases[] = {
-      {"1/a\n2/b\n", ListEncoding::kShiftJis, kSlash, std::nullopt, false},
-      {"1/a\n2/b\n\x1A", ListEncoding::kShiftJis, kSlash, 3, false},
-      {"1/a\r\n2/b\x1A" "3/c\n", ListEncoding::kShiftJis, kSlash, 2, true},
-      {"1,\"a\nb\"\n\x1A\n", ListEncoding::kShiftJis, kCsv, 3, true},
+      {"1/a\n2/b\n", kSlash, ListEncoding::kShiftJis, std::nullopt, false},
+      {"1/a\n2/b\n\x1A", kSlash, ListEncoding::kShiftJis, 3, false},
+      {"1/a\r\n2/b\x1A" "3/c\n", kSlash, ListEncoding::kShiftJis, 2, true},
+      {"1,\"a\nb\"\n\x1A\n", kCsv, ListEncoding::kShiftJis, 3, true},
       // A lone CR ends a line of a CSV list, CR LF once; not in slash.
-      {"1,a\r2,\"b\r\n\"\r\n\x1A", ListEncoding::kShiftJis, kCsv, 4, false},
-      {"1/a\r2/b\n\x1A", ListEncoding::kShiftJis, kSlash, 2, false},
+      {"1,a\r2,\"b\r\n\"\r\n\x1A", kCsv, ListEncoding::kShiftJis, 4, false},
+      {"1/a\r2/b\n\x1A", kSlash, ListEncoding::kShiftJis, 2, false},
       // In UTF-16 the character U+001A ends the list.
-      {std::string("\xFF\xFE" "1\0\n\0\x1A\0", 8), ListEncoding::kUtf16Le,
-       kSlash, 2, false},
+      {std::string("\xFF\xFE" "1\0\n\0\x1A\0", 8), kSlash,
+       ListEncoding::kUtf16Le, 2, false},
   };
   for (const Case& c : cases) {
     for (size_t chunk : {size_t{1}, size_t{2}, size_t{1} << 16}) {
