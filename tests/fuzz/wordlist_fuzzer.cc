@@ -335,6 +335,40 @@ std::pair<std::string, std::vector<uint32_t>> Convert(
   return {out, converter.malformed_lines()};
 }
 
+// Well-formed UTF-8 with every C1 control (C2 80 to C2 9F) as U+FFFD.
+std::string WithoutC1Controls(std::string_view utf8) {
+  std::string out;
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    const auto next = i + 1 < utf8.size()
+                          ? static_cast<unsigned char>(utf8[i + 1])
+                          : 0u;
+    if (utf8[i] == '\xC2' && next >= 0x80 && next <= 0x9F) {
+      out += "\xEF\xBF\xBD";
+      ++i;
+    } else {
+      out += utf8[i];
+    }
+  }
+  return out;
+}
+
+// Shift_JIS bytes with every 0x80 that no lead byte takes as its trail
+// written "&#65533;".
+std::string WithoutByteX80(std::string_view bytes) {
+  std::string out;
+  bool trail = false;
+  for (char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b == 0x80 && !trail) {
+      out += "&#65533;";
+    } else {
+      out += c;
+    }
+    trail = !trail && ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC));
+  }
+  return out;
+}
+
 // The list converted a few bytes at a time is the list converted whole.
 template <typename Converter>
 std::string CheckConversion(std::string_view bytes, ListEncoding from) {
@@ -380,14 +414,19 @@ void CheckEncodings(std::string_view bytes) {
     const std::string as_utf8 = CheckConversion<Utf8Converter>(bytes, from);
     CHECK(IsWellFormedUtf8(as_utf8));
   }
-  // Well-formed UTF-8 comes out as it went in, less a mark at its start.
+  // Well-formed UTF-8 comes out as it went in, less a mark at its start,
+  // but for C1 controls (C2 80 to C2 9F), which become U+FFFD.
   if (IsWellFormedUtf8(bytes)) {
     std::string_view rest = bytes;
     if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);
-    CHECK(CheckConversion<Utf8Converter>(bytes, ListEncoding::kUtf8) == rest);
+    CHECK(CheckConversion<Utf8Converter>(bytes, ListEncoding::kUtf8) ==
+          WithoutC1Controls(rest));
   }
-  // A Shift_JIS list's bytes stand as they are.
+  // A Shift_JIS list's bytes stand as they are, but for a 0x80 that
+  // starts a character, which the pages' text holds as "&#65533;".
   CHECK(CheckConversion<ShiftJisConverter>(bytes, ListEncoding::kShiftJis) ==
+        WithoutByteX80(bytes));
+  CHECK(CheckConversion<Utf8Converter>(bytes, ListEncoding::kShiftJis) ==
         bytes);
 }
 
@@ -557,11 +596,19 @@ void CheckCells(std::string_view bytes, ListSyntax syntax) {
           CHECK(entries[k].number == static_cast<int32_t>(k + 1));
         }
       }
-      // The rows the reader delivers, less a header, are the entries.
+      // The rows the reader delivers with text in their kept cells (a
+      // row with text only past them makes no entry), less a header, are
+      // the entries.
       if (checked.encoding == ListEncoding::kShiftJis) {
-        const size_t rows =
+        const std::vector<Row> delivered =
             ReadRows(bytes, separator, auto_number ? 3 : 4, bytes.size() + 1)
-                .rows.size();
+                .rows;
+        const auto rows = static_cast<size_t>(
+            std::count_if(delivered.begin(), delivered.end(), [](const Row& r) {
+              return r.quote_unclosed ||
+                     std::any_of(r.cells.begin(), r.cells.end(),
+                                 [](const std::string& c) { return !c.empty(); });
+            }));
         CHECK(entries.size() == (header && rows > 0 ? rows - 1 : rows));
       }
       // A header takes the first entry away and changes no other.
