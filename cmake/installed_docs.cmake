@@ -33,7 +33,7 @@ endif()
 install(FILES ${tangocho_man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES README.md doc/copyright ${tangocho_changelog}
         examples/words.txt examples/words-utf8.txt examples/words.csv
-        examples/words-cards.tsv
+        examples/words-cards.tsv examples/jlpt-deck.csv
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY doc/images DESTINATION ${CMAKE_INSTALL_DOCDIR}/doc
         FILES_MATCHING PATTERN "*.png")

@@ -27,6 +27,12 @@ namespace {
 
 using tangocho::CommandLine;
 
+void TellUsageError(const std::string& message) {
+  tangocho::WriteText(stderr, "tangocho: " + message +
+                                  "\nTry 'tangocho --help' for more "
+                                  "information.\n");
+}
+
 int RunDialogue(const CommandLine& command) {
   tangocho::Console console(stdin, stdout);
   tangocho::DialogueOptions options;
@@ -35,6 +41,7 @@ int RunDialogue(const CommandLine& command) {
                                : tangocho::BannerCharset::kShiftJis;
   options.output_folder = command.output_folder;
   options.site = command.site;
+  options.usage_error = TellUsageError;
   int status = tangocho::RunDialogue(console, options);
   console.Flush();
   return status;
@@ -49,9 +56,7 @@ int Run(CommandLine command, const tangocho::ClosedStandardStreams& closed) {
       tangocho::WriteText(stdout, tangocho::VersionText());
       return tangocho::kCommandDone;
     case CommandLine::Action::kUsageError:
-      tangocho::WriteText(stderr, "tangocho: " + command.usage_error +
-                                      "\nTry 'tangocho --help' for more "
-                                      "information.\n");
+      TellUsageError(command.usage_error);
       return tangocho::kCommandUsage;
     case CommandLine::Action::kDialogue:
       return RunDialogue(command);

@@ -177,6 +177,24 @@ TEST(ModernPagesTest, CsvCellsAreText) {
                   "l.csv", "7,A<B & C,\"x, y\",n\n"));
 }
 
+// Several answer columns are one answer, a line to each (the answer is
+// shown with its line ends), and a C1 control is U+FFFD itself.
+TEST(ModernPagesTest, AnswerColumnsAreLinesOfOneAnswer) {
+  TempDir dir;
+  const std::string list = "w,r,m\nx,,m2\ny\xC2\x85,r3,m3\n";
+  WriteFileBytes(dir / "l.csv", list);
+  RunResult run = RunIn(dir.path(), {"--pages=modern",
+                                     "--columns=word,answer,answer", "l.csv"});
+  EXPECT_EQ(run.exit_status, 0) << run.err;
+  const std::vector<Entry> entries = {{"001", "w", "r\nm", ""},
+                                      {"002", "x", "m2", ""},
+                                      {"003", "y\uFFFD", "r3\nm3", ""}};
+  ExpectSite(dir.path(),
+             Plus(expected_modern::SiteFiles({"l", "en", "en", std::nullopt},
+                                             entries),
+                  "l.csv", list));
+}
+
 // The <title> of the index and its <h1>, whatever the title comes from.
 TEST(ModernPagesTest, TheTitle) {
   struct Case {

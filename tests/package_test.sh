@@ -72,6 +72,7 @@ cat >"$work/expected-files" <<'LIST'
 ./usr/share/doc/tangocho/doc/images/modern-index.png
 ./usr/share/doc/tangocho/doc/images/modern-word.png
 ./usr/share/doc/tangocho/doc/images/question.png
+./usr/share/doc/tangocho/jlpt-deck.csv
 ./usr/share/doc/tangocho/words-cards.tsv
 ./usr/share/doc/tangocho/words-utf8.txt
 ./usr/share/doc/tangocho/words.csv
@@ -81,7 +82,8 @@ LIST
 diff -u "$work/expected-files" "$work/files" || fail "the package's files differ"
 doc=$work/root/usr/share/doc/tangocho
 cmp "$source/README.md" "$doc/README.md" || fail "README.md differs"
-for example in words.txt words-utf8.txt words.csv words-cards.tsv; do
+for example in words.txt words-utf8.txt words.csv words-cards.tsv \
+    jlpt-deck.csv; do
   cmp "$source/examples/$example" "$doc/$example" || fail "$example differs"
 done
 cmp "$source/doc/copyright" "$doc/copyright" || fail "copyright differs"

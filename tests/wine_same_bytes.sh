@@ -295,6 +295,25 @@ case_cli_tsv_auto_number() {
   args=(--format=tsv --auto-number -o site l.tsv)
 }
 
+# The format told by the name's extension, on the command line and typed
+# at the prompt; the example deck with the columns named.
+case_cli_csv_by_extension() {
+  printf 'number,word,answer,label\r\n1,apple,りんご,名詞\r\n' >Unit3.CSV
+  printf '2,"a, b",x\r3,y,z\r' >>Unit3.CSV
+  args=(--header -o site Unit3.CSV)
+}
+
+case_csv_by_typed_extension() {
+  printf 'apple\tりんご\r\nrun\t走る\r\n' >cards.tab
+  args=(--auto-number)
+  printf 'cards.tab\r\n'
+}
+
+case_cli_jlpt_deck_columns() {
+  cp "$examples/jlpt-deck.csv" .
+  args=(--header --columns=word,answer,answer,- -o site jlpt-deck.csv)
+}
+
 case_cli_name_with_blank() {
   cp "$examples/words.txt" "my words.txt"
   args=(-o "my site" "my words.txt")
@@ -406,6 +425,9 @@ cases=(
   "cli_list_is_a_page_on_standard_input 1 guard"
   "cli_csv_header 0"
   "cli_tsv_auto_number 0"
+  "cli_csv_by_extension 0"
+  "csv_by_typed_extension 0"
+  "cli_jlpt_deck_columns 0"
   "cli_name_with_blank 0"
   "cli_japanese_names 0"
   "cli_check 0"
@@ -641,7 +663,8 @@ console_case() {
     "held until Enter"
 }
 
-# dropped_case NAME LIST: LIST (a path in the case's folder) dropped onto
+# dropped_case NAME LIST [EXAMPLE]: LIST (a path in the case's folder),
+# a copy of the example list EXAMPLE (words.txt by default), dropped onto
 # tangocho.exe, which Windows starts in a window of its own with the
 # list's full path as its one argument and a current folder nobody chose
 # (here an empty folder "elsewhere"). The site must appear beside the
@@ -649,11 +672,11 @@ console_case() {
 # writes there with -o; the summary, naming that folder, and "Press Enter
 # to close this window." must show, and the window must wait for Enter.
 dropped_case() {
-  local name=$1 list=$2 base="$work/$1" problems="" linux_status=0
-  local site=${2%.*} summary shown side
+  local name=$1 list=$2 example=${3:-words.txt} base="$work/$1"
+  local problems="" linux_status=0 site=${2%.*} summary shown side
   for side in linux windows; do
     mkdir -p "$base/$side/elsewhere" "$base/$side/$(dirname "$list")"
-    cp "$examples/words.txt" "$base/$side/$list"
+    cp "$examples/$example" "$base/$side/$list"
   done
   summary=$(cd "$base/linux" && "$linux_exe" -o "$site" "$list") ||
     linux_status=$?
@@ -724,6 +747,8 @@ console_case console_ctrl_z_ends_input $'\x1a\r' "" "Cannotfindthefilename.>>" 1
 # one with a Japanese name and a blank.
 dropped_case dropped_list lists/words.txt
 dropped_case dropped_list_japanese_names "リスト/単語 帳.txt"
+# A dropped CSV is read as CSV, as its name says, with no option given.
+dropped_case dropped_csv "lists/Unit3 - Sheet1.csv" words.csv
 from_command_prompt_case
 
 echo "$passed passed, $failed failed"

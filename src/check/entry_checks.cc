@@ -31,6 +31,12 @@ std::string Quoted(std::string_view text, QuotedFrom from) {
   return quoted;
 }
 
+// "line 4", or "lines 4-7".
+std::string LineRange(uint32_t first, uint32_t last) {
+  if (first == last) return "line " + std::to_string(first);
+  return "lines " + std::to_string(first) + "-" + std::to_string(last);
+}
+
 }  // namespace
 
 std::string NamedList(const std::vector<std::string>& names, size_t total) {
@@ -87,6 +93,7 @@ void EntryChecks::CheckSlashLine(const ListEntry& entry, EntryFacts& facts) {
     return;
   }
   EndCutLine();
+  CountCellLikeLine(line, entry.line);
   cut_ = {entry.line, 1, line.size, {entry.fields.number}};
   if (line.text_size < line.size) {
     facts.fields_cut = true;
@@ -97,6 +104,31 @@ void EntryChecks::CheckSlashLine(const ListEntry& entry, EntryFacts& facts) {
   CheckBytes({line.bytes, line.size}, may_be_cut, entry.line, "");
 }
 
+void EntryChecks::CountCellLikeLine(const Line& line, uint32_t line_number) {
+  const std::string_view text = line.text();
+  if (text.find_first_not_of("\r\n") == std::string_view::npos) return;
+  ++cell_like_.lines_with_text;
+  if (text.find('/') != std::string_view::npos) return;
+  const bool commas = text.find(',') != std::string_view::npos;
+  const bool tabs = text.find('\t') != std::string_view::npos;
+  if (!commas && !tabs) return;
+  if (cell_like_.with_commas + cell_like_.with_tabs == 0) {
+    cell_like_.first_line = line_number;
+  }
+  if (commas) ++cell_like_.with_commas;
+  if (tabs) ++cell_like_.with_tabs;
+}
+
+void EntryChecks::CountNumberedFirstCell(const ListEntry& entry) {
+  ++numbered_first_.rows;
+  const DelimitedRow& row = *entry.row;
+  if (row.cells.empty() ||
+      JudgeNumberText(row.cells.front()) != NumberText::kAlone) {
+    return;
+  }
+  if (numbered_first_.numbers++ == 0) numbered_first_.first_line = entry.line;
+}
+
 void EntryChecks::CheckRow(const ListEntry& entry) {
   const DelimitedRow& row = *entry.row;
   const std::string where = "row " + std::to_string(row.row) + ": ";
@@ -105,6 +137,15 @@ void EntryChecks::CheckRow(const ListEntry& entry) {
                   "a quote opens here and never closes: the rest of the list "
                   "is one cell of row " + std::to_string(row.row));
   }
+  if (row.stray_quote_line != 0) {
+    warnings_.Add(WarningKind::kStrayQuote, row.stray_quote_line,
+                  "a quote opens a cell here and takes in " +
+                      LineRange(row.stray_quote_line + 1,
+                                row.stray_quote_end_line) +
+                      ", up to a quote with text after it; a quote that is "
+                      "part of the text is written \"\" in a quoted cell");
+  }
+  if (!entry.number_text) CountNumberedFirstCell(entry);
   std::string bytes;
   for (std::string_view cell : row.cells) bytes.append(cell).push_back(' ');
   CheckBytes(bytes, false, entry.line, where);

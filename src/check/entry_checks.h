@@ -42,6 +42,26 @@ class EntryChecks {
   }
   bool any_row_has_number() const { return any_row_has_number_; }
 
+  // Lines of the slash format that look like CSV or TSV rows: no slash,
+  // but commas or tabs. Counted over the lines that hold any text.
+  struct CellLikeLines {
+    size_t lines_with_text = 0;
+    size_t with_commas = 0;
+    size_t with_tabs = 0;
+    uint32_t first_line = 0;
+  };
+  const CellLikeLines& cell_like_lines() const { return cell_like_; }
+
+  // Rows numbered by row whose first cell is a number, of how many.
+  struct NumberedFirstCells {
+    size_t rows = 0;
+    size_t numbers = 0;
+    uint32_t first_line = 0;
+  };
+  const NumberedFirstCells& numbered_first_cells() const {
+    return numbered_first_;
+  }
+
  private:
   // A physical line being read in pieces.
   struct CutLine {
@@ -53,6 +73,8 @@ class EntryChecks {
 
   void CheckSlashLine(const ListEntry& entry, EntryFacts& facts);
   void CheckRow(const ListEntry& entry);
+  void CountCellLikeLine(const Line& line, uint32_t line_number);
+  void CountNumberedFirstCell(const ListEntry& entry);
   void CheckNumber(const ListEntry& entry, EntryFacts& facts);
   void CheckBytes(std::string_view bytes, bool may_end_in_a_cut,
                   uint32_t line, const std::string& where);
@@ -64,6 +86,8 @@ class EntryChecks {
   CutLine cut_;
   std::vector<RowWithoutNumber> rows_without_number_;
   bool any_row_has_number_ = false;
+  CellLikeLines cell_like_;
+  NumberedFirstCells numbered_first_;
 };
 
 // "001, 002 and 003", or "001, 002, 003, 004, 005 and 7 more" when

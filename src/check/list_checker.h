@@ -3,6 +3,9 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "check/entry_checks.h"
@@ -52,6 +55,12 @@ class ListChecker {
 
  private:
   bool LooksLikeUtf16() const;
+  // Whether the list holds anything besides a byte order mark.
+  bool HoldsText() const;
+  std::optional<ListWarning> LooksLikeCells() const;
+  void TellNoEntries(const EntryReader& reader);
+  void TellDroppedCells(const EntryReader& reader);
+  void TellNumbersAsWords(const ListFormat& format);
 
   ListEncoding encoding_;
   WarningCollector warnings_;
@@ -59,6 +68,8 @@ class ListChecker {
   // NULs at even and odd offsets of the list's first bytes.
   size_t raw_seen_ = 0;
   std::array<size_t, 2> nuls_ = {0, 0};
+  std::string head_;  // the list's first bytes, for a byte order mark
+  uint64_t raw_total_ = 0;
 };
 
 }  // namespace tangocho

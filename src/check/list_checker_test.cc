@@ -39,7 +39,7 @@ struct Checked {
   size_t count = 0;
 };
 
-Checked Check(const std::string& list, ListFormat format = {},
+Checked Check(const std::string& list, const ListFormat& format = {},
               ListEncoding encoding = ListEncoding::kShiftJis,
               bool next_walk = true) {
   ListChecker checker(encoding);

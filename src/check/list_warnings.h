@@ -11,16 +11,23 @@ namespace tangocho {
 // The kinds of trouble a list can have, in the order they are told.
 enum class WarningKind {
   kLooksLikeUtf16,    // no mark, a NUL in every other place, read as bytes
+  kLooksLikeCells,    // a slash list whose lines are CSV or TSV rows
+  kNoEntries,         // a list with text that makes no entry
   kNotShiftJis,       // bytes that Shift_JIS does not know
   kMixedEncodings,    // a UTF-8 line in a list read as Shift_JIS
   kMalformedUnicode,  // malformed UTF-8 or UTF-16, shown as U+FFFD
+  kControlCharacter,  // a C1 control character, shown as U+FFFD
   kCtrlZ,             // a Ctrl-Z ends the list before its last byte
   kNul,               // a NUL byte cuts a line
   kUnclosedQuote,     // a quoted cell that never closes
+  kStrayQuote,        // a quote that swallowed the rows of other lines
   kCutLine,           // a line over 255 bytes, cut into several entries
+  kNumberedHeader,    // --header skipped a row whose number is a number
+  kNumbersAsWords,    // rows numbered by row whose first column is numbers
   kNoNumber,          // no entry number: written as entry 000
   kNumberNotAlone,    // "12abc", or a number too large for an entry
   kDuplicate,         // a number an earlier entry already has
+  kTextPastColumns,   // text in cells past the columns in use, dropped
   kMissingFields,     // fields shown as "(null)"
   kUnreachable,       // entries NEXT never leads to
 };

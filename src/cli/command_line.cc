@@ -20,6 +20,7 @@ enum LongOnly : int {
   kTitle,
   kWordLang,
   kAnswerLang,
+  kColumns,
 };
 
 // In this order the message of an ambiguous abbreviation lists them.
@@ -30,6 +31,7 @@ constexpr OptionSpec kOptions[] = {
     {"help", 'h', false, 'h'},
     {"header", '\0', false, kHeader},
     {"auto-number", '\0', false, kAutoNumber},
+    {"columns", '\0', true, kColumns},
     {"pages", '\0', true, kPages},
     {"title", '\0', true, kTitle},
     {"word-lang", '\0', true, kWordLang},
@@ -63,6 +65,7 @@ std::optional<std::string> Apply(int option_value, const std::string& value,
     case 'f':
       if (std::optional<ListSyntax> syntax = ParseListSyntax(value)) {
         command->site.format.syntax = *syntax;
+        command->site.format.syntax_named = true;
         return std::nullopt;
       }
       return "invalid format '" + ShownName(value) +
@@ -73,6 +76,12 @@ std::optional<std::string> Apply(int option_value, const std::string& value,
     case kHeader:
       command->site.format.header = true;
       return std::nullopt;
+    case kColumns: {
+      std::string error;
+      command->site.format.columns = ParseColumns(value, &error);
+      if (!command->site.format.columns) return ShownName(error);
+      return std::nullopt;
+    }
     case kPages:
       if (value == "classic") {
         command->site.pages.set = PageSetKind::kClassic;
@@ -118,14 +127,12 @@ std::optional<std::string> Conflict(const CommandLine& command, bool check) {
       return "--answer-lang goes with --pages=modern";
     }
   }
-  if (command.site.format.syntax == ListSyntax::kSlash) {
-    if (command.site.format.auto_number) {
-      return "--auto-number goes with --format=csv or --format=tsv";
-    }
-    if (command.site.format.header) {
-      return "--header goes with --format=csv or --format=tsv";
-    }
+  const ListFormat& format = command.site.format;
+  if (format.auto_number && format.columns && !NumberedByRow(format)) {
+    return "--auto-number goes with a --columns that names no number column";
   }
+  // Without a list, the dialogue settles the format once a name is typed.
+  if (command.list || format.syntax_named) return CellOptionsWithSlash(format);
   return std::nullopt;
 }
 
@@ -166,6 +173,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     command.list = operand;
   }
+  if (command.list) {
+    // The format by the list's name, before the options are weighed.
+    (void)SettleListFormat(*command.list, &command.site.format);
+  }
   if (std::optional<std::string> error = Conflict(command, check)) {
     return UsageError(*error);
   }
@@ -201,10 +212,15 @@ input.
                            order mark, else UTF-8 when the list is valid
                            UTF-8, else Shift_JIS), shift_jis, utf-8,
                            utf-16le or utf-16be
-  -f, --format=FORMAT    slash (number/word/answer/label, the default),
-                           csv or tsv (cells as spreadsheets write them)
+  -f, --format=FORMAT    slash (number/word/answer/label), csv or tsv
+                           (cells as spreadsheets write them); by default
+                           csv for a LIST named *.csv, tsv for *.tsv and
+                           *.tab, else slash
       --auto-number      csv and tsv: the columns are word, answer and
                            label; entries are numbered 1, 2, 3...
+      --columns=LIST     csv and tsv: what each column holds, in order:
+                           number, word, answer, label or - (skipped);
+                           answer may stand more than once
       --header           csv and tsv: skip the first row
       --pages=SET        classic (the default) or modern
       --title=TEXT       the site's title (modern: on every page, by

@@ -19,6 +19,7 @@ struct Reading {
   ListSyntax syntax = ListSyntax::kSlash;
   bool auto_number = false;
   bool header = false;
+  std::optional<std::vector<Column>> columns = std::nullopt;
   PageSetKind pages = PageSetKind::kClassic;
   std::optional<std::string> title = std::nullopt;
   std::optional<std::string> word_lang = std::nullopt;
@@ -34,7 +35,8 @@ void PrintTo(const Reading& r, std::ostream* out) {
        << r.output_folder.value_or("-none-") << " encoding "
        << (r.encoding ? static_cast<int>(*r.encoding) : -1) << " syntax "
        << static_cast<int>(r.syntax) << " auto " << r.auto_number
-       << " header " << r.header << " pages " << static_cast<int>(r.pages)
+       << " header " << r.header << " columns "
+       << (r.columns ? static_cast<int>(r.columns->size()) : -1) << " pages " << static_cast<int>(r.pages)
        << " title " << r.title.value_or("-none-") << " word_lang "
        << r.word_lang.value_or("-none-") << " answer_lang "
        << r.answer_lang.value_or("-none-") << " quiet " << r.quiet
@@ -52,6 +54,7 @@ Reading Read(std::vector<std::string> args) {
           .syntax = c.site.format.syntax,
           .auto_number = c.site.format.auto_number,
           .header = c.site.format.header,
+          .columns = c.site.format.columns,
           .pages = c.site.pages.set,
           .title = c.site.pages.title,
           .word_lang = c.site.pages.word_lang,
@@ -109,6 +112,43 @@ TEST(ParseCommandLineTest, ReadsOptionsAndTheList) {
         .syntax = ListSyntax::kTsv,
         .auto_number = true}},
       {{"-f", "tsv"}, {.action = kDialogue, .syntax = ListSyntax::kTsv}},
+      // Without -f the list's extension tells the format, in any case;
+      // -f slash reads a list as slash whatever its name.
+      {{"--header", "Unit3 - Sheet1.CSV"},
+       {.action = kBuildSite,
+        .list = "Unit3 - Sheet1.CSV",
+        .syntax = ListSyntax::kCsv,
+        .header = true}},
+      {{"--auto-number", "deck.tab"},
+       {.action = kBuildSite,
+        .list = "deck.tab",
+        .syntax = ListSyntax::kTsv,
+        .auto_number = true}},
+      {{"w.Tsv"},
+       {.action = kBuildSite, .list = "w.Tsv", .syntax = ListSyntax::kTsv}},
+      {{"-f", "slash", "w.csv"}, {.action = kBuildSite, .list = "w.csv"}},
+      {{"w.csv.txt"}, {.action = kBuildSite, .list = "w.csv.txt"}},
+      {{"csv"}, {.action = kBuildSite, .list = "csv"}},
+      // The dialogue settles the format once the name is typed.
+      {{"--header"}, {.action = kDialogue, .header = true}},
+      {{"--columns=word,answer,answer,-", "jlpt.csv"},
+       {.action = kBuildSite,
+        .list = "jlpt.csv",
+        .syntax = ListSyntax::kCsv,
+        .columns = std::vector<Column>{Column::kWord, Column::kAnswer,
+                                       Column::kAnswer, Column::kSkipped}}},
+      {{"-f", "tsv", "--col", "label,-,number,word,-"},
+       {.action = kDialogue,
+        .syntax = ListSyntax::kTsv,
+        .columns = std::vector<Column>{Column::kLabel, Column::kSkipped,
+                                       Column::kNumber, Column::kWord,
+                                       Column::kSkipped}}},
+      {{"--auto-number", "--columns=word,answer", "w.csv"},
+       {.action = kBuildSite,
+        .list = "w.csv",
+        .syntax = ListSyntax::kCsv,
+        .auto_number = true,
+        .columns = std::vector<Column>{Column::kWord, Column::kAnswer}}},
       {{"--pages=modern", "--title=Unit 3", "--word-lang=ja",
         "--answer-lang", "en-GB", "w.txt"},
        {.action = kBuildSite,
@@ -155,6 +195,27 @@ TEST(ParseCommandLineTest, TellsWhatMakesNoSense) {
        "--auto-number goes with --format=csv or --format=tsv"},
       {{"--header", "-f", "slash", "w.txt"},
        "--header goes with --format=csv or --format=tsv"},
+      {{"--header", "w.csv", "-f", "slash"},
+       "--header goes with --format=csv or --format=tsv"},
+      {{"--header", "-"}, "--header goes with --format=csv or --format=tsv"},
+      {{"--columns=word", "w.txt"},
+       "--columns goes with --format=csv or --format=tsv"},
+      {{"--columns=word,meaning", "w.csv"},
+       "invalid column 'meaning' in --columns (number, word, answer, label "
+       "or -)"},
+      {{"--columns=word,,answer", "w.csv"},
+       "invalid column '' in --columns (number, word, answer, label or -)"},
+      {{"--columns=Word", "w.csv"},
+       "invalid column 'Word' in --columns (number, word, answer, label or "
+       "-)"},
+      {{"--columns=word,label,answer,label", "w.csv"},
+       "column 'label' named twice in --columns (only answer may be)"},
+      {{"--columns=number,word,number", "w.csv"},
+       "column 'number' named twice in --columns (only answer may be)"},
+      {{"--columns=number,answer,label", "w.csv"},
+       "--columns names no word column"},
+      {{"--auto-number", "--columns=number,word", "w.csv"},
+       "--auto-number goes with a --columns that names no number column"},
       {{"--pages=fancy", "w.txt"}, "invalid page set 'fancy' (classic or modern)"},
       {{"--pages=modern", "--word-lang=en_US", "w.txt"},
        "invalid language tag 'en_US' (a BCP 47 tag such as en, ja or pt-BR)"},
@@ -191,6 +252,8 @@ TEST(ParseCommandLineTest, WordsLongOptionMistakesAsGetoptLongDoes) {
   } kCases[] = {
       {{"--h", "w.txt"},
        "option '--h' is ambiguous; possibilities: '--help' '--header'"},
+      {{"--c", "w.txt"},
+       "option '--c' is ambiguous; possibilities: '--columns' '--check'"},
       {{"--a=x", "w.txt"},
        "option '--a' is ambiguous; possibilities: '--auto-number' "
        "'--answer-lang'"},

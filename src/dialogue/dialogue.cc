@@ -82,6 +82,12 @@ int RunDialogue(Console& console, const DialogueOptions& options) {
     reporter.CannotOpenList(0);
     return kDialogueNoWordList;
   }
+  SiteOptions site = options.site;
+  // A typed name tells the format as one on the command line does.
+  if (std::optional<std::string> error = SettleListFormat(name, &site.format)) {
+    if (options.usage_error) options.usage_error(*error);
+    return kDialogueUsage;
+  }
   OpenedWordList list = OpenTypedWordList(name);
   if (!list.list) {
     // A pipe or terminal that failed while being copied.
@@ -91,7 +97,6 @@ int RunDialogue(Console& console, const DialogueOptions& options) {
   // Another run writing into the folder goes first, unannounced: the
   // console says what it always said.
   FolderLock turn(options.output_folder.value_or("."), [] {});
-  SiteOptions site = options.site;
   site.write_files = true;
   site.check_list = false;
   site.pages.list_title = TitleOfList(name);

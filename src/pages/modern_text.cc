@@ -35,7 +35,15 @@ std::string ModernField(std::optional<std::string_view> classic_field) {
 void AppendModernField(std::optional<std::string_view> classic_field,
                        std::string* out) {
   if (!classic_field) return;
+  const size_t start = out->size();
   (void)DecodeShiftJis(Trimmed(*classic_field), out);  // U+FFFD is told
+  // Shift_JIS holds no U+FFFD, so the classic text has its reference for
+  // what could not be read; UTF-8 holds the character itself.
+  static constexpr std::string_view kReference = "&#65533;";
+  for (size_t at = out->find(kReference, start); at != std::string::npos;
+       at = out->find(kReference, at)) {
+    out->replace(at, kReference.size(), "\uFFFD");
+  }
 }
 
 std::string PlainText(std::string_view markup) {

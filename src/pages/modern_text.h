@@ -13,8 +13,9 @@ namespace tangocho {
 
 // A field as the modern pages show it: decoded from Shift_JIS as
 // browsers decode it (bytes that are not Shift_JIS become U+FFFD;
-// references stay references, which browsers show as the character),
-// without the blanks and line ends around it. A missing field is empty.
+// references stay references, which browsers show as the character, but
+// for "&#65533;", which becomes U+FFFD itself), without the blanks and
+// line ends around it. A missing field is empty.
 std::string ModernField(std::optional<std::string_view> classic_field);
 // The same, appended to `out`.
 void AppendModernField(std::optional<std::string_view> classic_field,

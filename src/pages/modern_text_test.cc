@@ -14,6 +14,9 @@ TEST(ModernFieldTest, DecodesShiftJisAndTrimsTheLineEnd) {
   EXPECT_EQ(ModernField(std::string_view("\x81\x60&#12316;")), "～&#12316;");
   // A byte that is not Shift_JIS shows as U+FFFD.
   EXPECT_EQ(ModernField(std::string_view("a\xFF" "b")), "a\xEF\xBF\xBD" "b");
+  // U+FFFD, which Shift_JIS holds only as a reference, is the character.
+  EXPECT_EQ(ModernField(std::string_view("&#65533;x&#65533;&#65533;")),
+            "\xEF\xBF\xBDx\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
 TEST(PlainTextTest, DropsTagsAndKeepsReferences) {

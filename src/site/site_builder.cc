@@ -89,6 +89,14 @@ AlsoSeeing LanguagesToGuess(const SiteOptions& options) {
   return [] { return std::make_unique<FieldLanguages>(); };
 }
 
+// The list's format as the pages want it: the modern pages break a line
+// of an answer at a line end, as they show it.
+ListFormat PageFormat(const SiteOptions& options) {
+  ListFormat format = options.format;
+  if (IsModern(options)) format.answer_join = "\n";
+  return format;
+}
+
 std::unique_ptr<PageSet> MakePageSet(const ListNumbers& listed,
                                      const SiteOptions& options,
                                      const OutputFolder& folder,
@@ -109,8 +117,10 @@ SiteSummary BuildSite(WordListOpener& list, const OutputFolder& folder,
   SiteSummary summary;
   std::unique_ptr<ByteSource> source = OpenList(list, reporter);
   if (!source) return summary;
+  // Both passes read the entries alike: the modern pages guess the
+  // answers' language from the number pass's.
   const ListNumbers listed = NumberPass(*source, options.encoding,
-                                       options.format,
+                                       PageFormat(options),
                                        LanguagesToGuess(options));
   if (!listed.read_whole) {
     reporter.CannotReadList(source->error());
@@ -127,7 +137,7 @@ SiteSummary BuildSite(WordListOpener& list, const OutputFolder& folder,
   if (options.check_list) checker.emplace(listed.encoding);
   ListChecker* checking = checker ? &*checker : nullptr;
   PageMaker maker(listed.numbers.size(), pages.get(), checking, reporter);
-  EntryReader reader(listed.encoding, options.format);
+  EntryReader reader(listed.encoding, PageFormat(options));
   CheckedSource checked_source(*source, checking);
   if (!ReadWholeList(checked_source, reader, maker)) {
     reporter.CannotReadList(source->error());

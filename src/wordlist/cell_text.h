@@ -12,7 +12,9 @@ namespace tangocho {
 // list (`cell_is_utf8`, valid UTF-8) is escaped first and then made
 // Shift_JIS, so the character references that Shift_JIS needs for what it
 // cannot hold are never escaped themselves. A cell of a Shift_JIS list
-// keeps its bytes: no byte of a double-byte character is '&', '<' or '>'.
+// keeps its bytes (no byte of a double-byte character is '&', '<' or
+// '>'), but for a byte 0x80 that starts a character, the C1 control
+// U+0080 to browsers, which becomes U+FFFD's "&#65533;".
 void AppendEscapedText(std::string_view cell, bool cell_is_utf8,
                     std::string* out);
 

@@ -51,11 +51,17 @@ std::string_view DelimitedRowReader::BeforeEndOfFile(std::string_view bytes) {
 }
 
 void DelimitedRowReader::Append(const char* begin, const char* end) {
-  if (cell_ < max_cells_) text_.append(begin, static_cast<size_t>(end - begin));
+  if (cell_ < max_cells_) {
+    text_.append(begin, static_cast<size_t>(end - begin));
+  } else if (begin != end) {
+    dropped_cell_has_text_ = true;
+  }
 }
 
 void DelimitedRowReader::EndCell() {
   if (cell_ < max_cells_) ends_.push_back(text_.size());
+  if (dropped_cell_has_text_) Increment(&dropped_cells_with_text_);
+  dropped_cell_has_text_ = false;
   ++cell_;
   state_ = State::kCellStart;
 }
@@ -68,6 +74,9 @@ void DelimitedRowReader::StartRow() {
   cell_ = 0;
   state_ = State::kCellStart;
   row_line_ = line_;
+  stray_quote_line_ = 0;
+  stray_quote_end_line_ = 0;
+  dropped_cells_with_text_ = 0;
   delivered_ = false;
 }
 
@@ -75,7 +84,7 @@ bool DelimitedRowReader::EndRow(bool quote_unclosed) {
   EndCell();
   Increment(&rows_);
   // Every kept cell is empty exactly when none of them added a byte.
-  if (text_.empty() && !quote_unclosed) {
+  if (text_.empty() && !quote_unclosed && dropped_cells_with_text_ == 0) {
     StartRow();
     return false;
   }
@@ -89,6 +98,9 @@ bool DelimitedRowReader::EndRow(bool quote_unclosed) {
   row_.row = rows_;
   row_.quote_unclosed = quote_unclosed;
   row_.quote_line = quote_unclosed ? quote_line_ : 0;
+  row_.stray_quote_line = stray_quote_line_;
+  row_.stray_quote_end_line = stray_quote_end_line_;
+  row_.dropped_cells_with_text = dropped_cells_with_text_;
   // text_ and ends_ stay as they are while the caller holds the views;
   // the next call starts the next row.
   delivered_ = true;
@@ -123,6 +135,7 @@ bool DelimitedRowReader::Consume(std::string_view* bytes) {
         if (c == separator_) {
           EndCell();
         } else if (c == '\r') {
+          CountLine();
           state_ = State::kPlainCr;
         } else {
           CountLine();
@@ -135,19 +148,13 @@ bool DelimitedRowReader::Consume(std::string_view* bytes) {
       }
 
       case State::kPlainCr:
-        if (*p == '\n') {
-          ++p;
-          CountLine();
-          if (EndRow(false)) {
-            bytes->remove_prefix(static_cast<size_t>(p - begin));
-            return true;
-          }
-        } else {
-          // A lone CR is a byte of its cell; the next byte is read as
-          // part of the same unquoted cell.
-          const char cr = '\r';
-          Append(&cr, &cr + 1);
-          state_ = State::kPlain;
+        // CR LF ends the row as one line end; a lone CR ends it too, as
+        // older Mac spreadsheets wrote rows, and the byte after it starts
+        // the next row.
+        if (*p == '\n') ++p;
+        if (EndRow(false)) {
+          bytes->remove_prefix(static_cast<size_t>(p - begin));
+          return true;
         }
         break;
 
@@ -160,6 +167,7 @@ bool DelimitedRowReader::Consume(std::string_view* bytes) {
         if (c == kQuote) {
           state_ = State::kQuotedQuote;
         } else if (c == '\r') {
+          CountLine();
           state_ = State::kQuotedCr;
         } else {
           CountLine();
@@ -171,10 +179,7 @@ bool DelimitedRowReader::Consume(std::string_view* bytes) {
       case State::kQuotedCr: {
         // CR LF in a cell is one LF; a lone CR stays a CR.
         const char c = *p == '\n' ? '\n' : '\r';
-        if (c == '\n') {
-          ++p;
-          CountLine();
-        }
+        if (c == '\n') ++p;
         Append(&c, &c + 1);
         state_ = State::kQuoted;
         break;
@@ -188,6 +193,7 @@ bool DelimitedRowReader::Consume(std::string_view* bytes) {
         } else {
           // The quote closed the cell; what follows up to the separator
           // or line end is added as it stands.
+          NoteStrayQuote(*p);
           state_ = State::kPlain;
         }
         break;
@@ -195,6 +201,15 @@ bool DelimitedRowReader::Consume(std::string_view* bytes) {
   }
   bytes->remove_prefix(bytes->size());
   return false;
+}
+
+void DelimitedRowReader::NoteStrayQuote(char after_closing_quote) {
+  const bool ends_cell = after_closing_quote == separator_ ||
+                         after_closing_quote == '\r' ||
+                         after_closing_quote == '\n';
+  if (ends_cell || quote_line_ == line_ || stray_quote_line_ != 0) return;
+  stray_quote_line_ = quote_line_;
+  stray_quote_end_line_ = line_;
 }
 
 bool DelimitedRowReader::FinishRow() {
@@ -210,8 +225,7 @@ bool DelimitedRowReader::FinishRow() {
       if (cell_ == 0) return false;
       break;
     case State::kPlainCr:
-      Append(&cr, &cr + 1);
-      break;
+      break;  // the CR ended the row
     case State::kQuotedCr:
       Append(&cr, &cr + 1);
       quote_unclosed = true;

@@ -17,8 +17,9 @@ struct DelimitedRow {
   // The row's cells in order; a short row simply has fewer. The views
   // point into the reader and stay valid until it delivers the next row.
   std::vector<std::string_view> cells;
-  // The physical line the row starts on: 1 + the LF bytes before its
-  // first byte, the LFs inside quoted cells of earlier rows included.
+  // The physical line the row starts on: 1 + the line ends (CR LF, LF
+  // or a lone CR) before its first byte, those inside quoted cells of
+  // earlier rows included.
   uint32_t line = 0;
   // The row's place among all rows of the input, counted from 1 with
   // the skipped empty ones, as a spreadsheet numbers the rows it shows.
@@ -28,6 +29,15 @@ struct DelimitedRow {
   // when quote_unclosed is false).
   bool quote_unclosed = false;
   uint32_t quote_line = 0;
+  // A quoted cell that ran over several lines and whose closing quote
+  // has text after it, as a stray quote meant as text makes one that
+  // swallows the rows after it: the line its opening quote stands on and
+  // the line of that closing quote (0 and 0 when there is none). The
+  // first such cell of the row.
+  uint32_t stray_quote_line = 0;
+  uint32_t stray_quote_end_line = 0;
+  // The cells past the first max_cells that hold text.
+  uint32_t dropped_cells_with_text = 0;
 };
 
 // Reads CSV or TSV rows the way spreadsheets write them, from a list's
@@ -36,12 +46,13 @@ struct DelimitedRow {
 // CR, LF and 0x1A, none of which is ever part of a Shift_JIS or UTF-8
 // multi-byte character, so text in either passes through unchanged.
 //
-//  - A row ends at LF or CR LF outside quotes; its line end belongs to no
-//    cell. A CR that no LF follows is a byte of its cell, as in the slash
-//    format.
+//  - A row ends at LF, CR LF or a lone CR outside quotes, as Excel and
+//    LibreOffice read them (older Mac spreadsheets end rows with CR); its
+//    line end belongs to no cell. Every one of them counts as a line.
 //  - A cell that starts with a quote runs to the next lone quote: the
 //    separator, CR and LF are bytes of it, "" is one quote, and CR LF
-//    comes out as a single LF (the pages write every LF as CR LF). Bytes
+//    comes out as a single LF (the pages write every LF as CR LF); a lone
+//    CR stays a CR of the cell, though it counts as a line. Bytes
 //    after the closing quote up to the next separator or line end are
 //    added as they stand ("ab"c gives abc). A quote anywhere else is an
 //    ordinary byte.
@@ -49,7 +60,9 @@ struct DelimitedRow {
 //    after it is read.
 //  - A row whose cells are all empty (a bare line end, ",,," or "") is
 //    not delivered, except one that ends in a quote never closed, so that
-//    the quote can be reported.
+//    the quote can be reported. A row with text only in cells past
+//    max_cells is delivered, with its kept cells empty, so that what was
+//    dropped can be told.
 //
 // Memory grows with the longest row, never with the number of rows.
 class DelimitedRowReader {
@@ -58,8 +71,8 @@ class DelimitedRowReader {
 
   // `separator` is ',' for CSV and '\t' for TSV. Cells past the first
   // `max_cells` of a row are read (their quotes and line ends count) but
-  // dropped as if the row ended before them: they take no memory and
-  // play no part in whether the row is empty.
+  // dropped as if the row ended before them: they take no memory, and
+  // only the ones that hold text are counted.
   explicit DelimitedRowReader(char separator, size_t max_cells = kAllCells);
   DelimitedRowReader(const DelimitedRowReader&) = delete;
   DelimitedRowReader& operator=(const DelimitedRowReader&) = delete;
@@ -92,7 +105,7 @@ class DelimitedRowReader {
   enum class State : uint8_t {
     kCellStart,    // before a cell's first byte
     kPlain,        // in an unquoted cell or after a closing quote
-    kPlainCr,      // after a CR outside quotes
+    kPlainCr,      // after a CR outside quotes, which ended the row
     kQuoted,       // inside quotes
     kQuotedCr,     // after a CR inside quotes
     kQuotedQuote,  // after a quote inside quotes: "" or the closing one
@@ -113,6 +126,9 @@ class DelimitedRowReader {
   // Closes the row at its line end; true when it is worth delivering.
   bool EndRow(bool quote_unclosed);
   void StartRow();
+  // After the closing quote of a cell: notes a stray quote when the cell
+  // ran over lines and text follows the quote.
+  void NoteStrayQuote(char after_closing_quote);
   void CountLine();
 
   const char separator_;
@@ -127,6 +143,10 @@ class DelimitedRowReader {
   uint32_t line_ = 1;         // the physical line of the next byte
   uint32_t row_line_ = 1;
   uint32_t quote_line_ = 0;
+  uint32_t stray_quote_line_ = 0;
+  uint32_t stray_quote_end_line_ = 0;
+  bool dropped_cell_has_text_ = false;
+  uint32_t dropped_cells_with_text_ = 0;
   uint32_t rows_ = 0;         // rows ended so far, the empty ones too
   bool delivered_ = false;    // row_ points into text_ and ends_
   bool ctrl_z_ = false;

@@ -117,12 +117,13 @@ TEST(DelimitedRowReaderTest, SplitsCsvRowsAndCells) {
       // are bytes of it.
       {"and/or,a\tb,c\\d,5\" disk,x\"\"y\n",
        {{{"and/or", "a\tb", "c\\d", "5\" disk", "x\"\"y"}, 1, 1}}},
-      // A lone CR is a byte of its cell; CR CR LF keeps the first CR.
+      // A lone CR ends a row as older Mac spreadsheets wrote them, and
+      // counts as a line; CR LF is one line end.
       {"a\rb,c\r\r\n\r,d\n",
-       {{{"a\rb", "c\r"}, 1, 1}, {{"\r", "d"}, 2, 2}}},
-      {"a\r", {{{"a\r"}, 1, 1}}},
-      {"\r", {{{"\r"}, 1, 1}}},
-      {"a,\r", {{{"a", "\r"}, 1, 1}}},
+       {{{"a"}, 1, 1}, {{"b", "c"}, 2, 2}, {{"", "d"}, 5, 5}}},
+      {"a\r", {{{"a"}, 1, 1}}},
+      {"\r", {}},
+      {"a,\r", {{{"a", ""}, 1, 1}}},
       // LF CR LF: an empty row, then a row ending in CR LF.
       {"a\n\r\nb\n", {{{"a"}, 1, 1}, {{"b"}, 3, 3}}},
   });
@@ -144,7 +145,7 @@ TEST(DelimitedRowReaderTest, ReadsQuotedCells) {
       // they stand.
       {"\"ab\"c,\"x\" y \"z\",\"q\"\"\"\n",
        {{{"abc", "x y \"z\"", "q\""}, 1, 1}}},
-      {"\"a\"\r,b\n", {{{"a\r", "b"}, 1, 1}}},
+      {"\"a\"\r,b\n", {{{"a"}, 1, 1}, {{"", "b"}, 2, 2}}},
       // A quote only opens a cell as its first byte.
       {" \"a,b\"\n", {{{" \"a", "b\""}, 1, 1}}},
       // The last row's closing quote with no line end after it.
@@ -163,7 +164,7 @@ TEST(DelimitedRowReaderTest, SkipsEmptyRowsButCountsThem) {
       // An empty cell in a row with content is kept.
       {",,x,\n", {{{"", "", "x", ""}, 1, 1}}},
       // A lone CR is content.
-      {",\r,\n", {{{"", "\r", ""}, 1, 1}}},
+      {",\r,\n", {}},
   });
 }
 
@@ -177,6 +178,8 @@ TEST(DelimitedRowReaderTest, CountsLinesInsideQuotedCells) {
         {{"4"}, 8, 5}}},
       {"\"\n\n\",\n,\"\n\"\nx\n",
        {{{"\n\n", ""}, 1, 1}, {{"", "\n"}, 4, 2}, {{"x"}, 6, 3}}},
+      // A lone CR in quotes stays in its cell and counts as a line.
+      {"1,\"a\rb\"\rx\r\n", {{{"1", "a\rb"}, 1, 1}, {{"x"}, 3, 2}}},
   });
 }
 
@@ -200,7 +203,7 @@ TEST(DelimitedRowReaderTest, CtrlZEndsTheInput) {
       {"a\n\x1A", {{{"a"}, 1, 1}}, true},
       {"\x1A" "a,b\n", {}, true},
       {"a,\x1A", {{{"a", ""}, 1, 1}}, true},
-      {"a\r\x1A\n", {{{"a\r"}, 1, 1}}, true},
+      {"a\r\x1A\n", {{{"a"}, 1, 1}}, true},
       // Inside quotes too: the quote is left open.
       {"1,\"x\x1A\"\n2\n", {{{"1", "x"}, 1, 1, 1}}, true},
       {"1,\"x\"\x1A\"\n", {{{"1", "x"}, 1, 1}}, true},
@@ -240,10 +243,45 @@ TEST(DelimitedRowReaderTest, PassesShiftJisAndUtf8Through) {
 TEST(DelimitedRowReaderTest, DropsCellsPastTheLastKept) {
   EXPECT_EQ(ReadEverySplit(',', "1,a,b,c,\"d,e\",f\n2,x\n", 4),
             (Result{{{{"1", "a", "b", "c"}, 1, 1}, {{"2", "x"}, 2, 2}}}));
-  // Dropped cells still count their lines and quotes, but not as content.
+  // Dropped cells still count their lines and quotes; a row with text in
+  // them alone is delivered with its kept cells empty, so that the loss
+  // can be told.
   EXPECT_EQ(ReadEverySplit(',', ",,\"x\ny\",z\n1\n,,\"open\n", 2),
-            (Result{{{{"1"}, 3, 2}, {{"", ""}, 4, 3, 4}}}));
-  EXPECT_EQ(ReadEverySplit(',', "a,b\n", 0), Result{});
+            (Result{{{{"", ""}, 1, 1}, {{"1"}, 3, 2}, {{"", ""}, 4, 3, 4}}}));
+  EXPECT_EQ(ReadEverySplit(',', "a,b\n", 0), (Result{{{{}, 1, 1}}}));
+  EXPECT_EQ(ReadEverySplit(',', ",,,,\n", 2), Result{});
+}
+
+// What a row tells beside its cells: how many dropped cells held text, and
+// a quoted cell over several lines whose closing quote text follows.
+TEST(DelimitedRowReaderTest, TellsDroppedTextAndStrayQuotes) {
+  struct Told {
+    uint32_t dropped = 0, stray = 0, stray_end = 0;
+    bool operator==(const Told&) const = default;
+  };
+  auto told = [](std::string_view bytes, size_t max_cells) {
+    DelimitedRowReader reader('\t', max_cells);
+    std::vector<Told> rows;
+    auto keep = [&rows](const DelimitedRow& row) {
+      rows.push_back({row.dropped_cells_with_text, row.stray_quote_line,
+                      row.stray_quote_end_line});
+    };
+    reader.Feed(bytes, keep);
+    reader.Finish(keep);
+    return rows;
+  };
+  // Padding cells hold no text; a quoted empty cell neither.
+  EXPECT_EQ(told("1\ta\tb\t\t\t\n2\tc\td\tx\t\"\"\ty\n", 3),
+            (std::vector<Told>{{0, 0, 0}, {2, 0, 0}}));
+  // A stray quote meant as text swallows lines 2 and 3, up to the quote
+  // before "hi".
+  EXPECT_EQ(told("\"Fish\tsakana\nBird\ttori\nsay \"hi\"\tx\nCat\tneko\n", 4),
+            (std::vector<Told>{{0, 1, 3}, {0, 0, 0}}));
+  // A cell over several lines closed before a separator, a line end or
+  // the end is sound; so is one on a single line with text after it.
+  EXPECT_EQ(told("\"a\nb\"\tc\n\"d\re\"\r\"f\ng\"", 4),
+            (std::vector<Told>{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}));
+  EXPECT_EQ(told("\"ab\"c\td\n", 4), (std::vector<Told>{{0, 0, 0}}));
 }
 
 TEST(DelimitedRowReaderTest, IgnoresBytesFedAfterTheEnd) {

@@ -20,27 +20,44 @@ class EntryReader::Format {
   virtual void Finish(EntrySink& sink) = 0;
   virtual bool ended() const = 0;
   virtual const std::vector<uint32_t>& malformed_lines() const = 0;
+  virtual const std::vector<uint32_t>& control_lines() const = 0;
   const std::optional<CtrlZ>& ctrl_z() const { return ctrl_z_; }
+  const DroppedCells& dropped_cells() const { return dropped_; }
 
  protected:
   // Notes where the first Ctrl-Z of the list's text stands, `line` being
-  // the line the text starts on.
-  void WatchForCtrlZ(std::string_view text, uint32_t line) {
+  // the line the text starts on; `cr_ends_lines` when a lone CR counts
+  // as a line, as it does in CSV and TSV.
+  void WatchForCtrlZ(std::string_view text, uint32_t line,
+                     bool cr_ends_lines = false) {
     if (ctrl_z_) {
       if (!text.empty()) ctrl_z_->bytes_after = true;
       return;
     }
     const char* at =
         static_cast<const char*>(std::memchr(text.data(), '\x1A', text.size()));
-    if (!at) return;
+    if (!at) {
+      if (!text.empty()) after_cr_ = text.back() == '\r';
+      return;
+    }
     ctrl_z_.emplace();
-    ctrl_z_->line =
-        line + static_cast<uint32_t>(std::count(text.data(), at, '\n'));
+    ctrl_z_->line = line;
+    for (const char* p = text.data(); p != at; ++p) {
+      // A CR LF is one line end, counted at its CR.
+      if (cr_ends_lines ? *p == '\r' || (*p == '\n' && !after_cr_)
+                        : *p == '\n') {
+        ++ctrl_z_->line;
+      }
+      after_cr_ = *p == '\r';
+    }
     ctrl_z_->bytes_after = at + 1 != text.data() + text.size();
   }
 
+  DroppedCells dropped_;
+
  private:
   std::optional<CtrlZ> ctrl_z_;
+  bool after_cr_ = false;  // the text so far ends in a CR
 };
 
 namespace {
@@ -50,32 +67,35 @@ namespace {
 template <typename Converter>
 class Conversion {
  public:
-  explicit Conversion(ListEncoding encoding) {
-    if (encoding != ListEncoding::kShiftJis) converter_.emplace(encoding);
-  }
+  explicit Conversion(ListEncoding encoding)
+      : converter_(encoding), converts_(encoding != ListEncoding::kShiftJis) {}
 
   std::string_view Feed(std::string_view raw) {
-    if (!converter_) return raw;
     converted_.clear();
-    converter_->Feed(raw, &converted_);
+    converter_.Feed(raw, &converted_);
     return converted_;
   }
 
   std::string_view Finish() {
     converted_.clear();
-    if (converter_) converter_->Finish(&converted_);
+    converter_.Finish(&converted_);
     return converted_;
   }
 
-  bool converts() const { return converter_.has_value(); }
+  // True for a Unicode list, which is decoded; a Shift_JIS list keeps
+  // its bytes.
+  bool converts() const { return converts_; }
 
   const std::vector<uint32_t>& malformed_lines() const {
-    static const std::vector<uint32_t> kNone;
-    return converter_ ? converter_->malformed_lines() : kNone;
+    return converter_.malformed_lines();
+  }
+  const std::vector<uint32_t>& control_lines() const {
+    return converter_.control_lines();
   }
 
  private:
-  std::optional<Converter> converter_;
+  Converter converter_;
+  bool converts_;
   std::string converted_;
 };
 
@@ -95,6 +115,9 @@ class SlashFormat : public EntryReader::Format {
   bool ended() const override { return lines_.ended_at_ctrl_z(); }
   const std::vector<uint32_t>& malformed_lines() const override {
     return conversion_.malformed_lines();
+  }
+  const std::vector<uint32_t>& control_lines() const override {
+    return conversion_.control_lines();
   }
 
  private:
@@ -119,16 +142,18 @@ class SlashFormat : public EntryReader::Format {
   LineSplitter lines_;
 };
 
-// CSV and TSV: rows of cells, as spreadsheets write them. A Unicode list
-// is read as UTF-8, so each cell can be escaped before it is made
-// Shift_JIS. Cells are text; an empty or missing cell is empty text.
+// CSV and TSV: rows of cells, as spreadsheets write them, in the columns
+// the format names. A Unicode list is read as UTF-8, so each cell can be
+// escaped before it is made Shift_JIS. Cells are text; an empty or
+// missing cell is empty text.
 class CellFormat : public EntryReader::Format {
  public:
   CellFormat(ListEncoding encoding, const ListFormat& format)
       : conversion_(encoding),
-        rows_(format.syntax == ListSyntax::kTsv ? '\t' : ',',
-              format.auto_number ? 3 : 4),
-        auto_number_(format.auto_number),
+        columns_(ColumnsInUse(format)),
+        rows_(format.syntax == ListSyntax::kTsv ? '\t' : ',', columns_.size()),
+        answer_join_(format.answer_join),
+        numbered_by_row_(NumberedByRow(format)),
         skip_header_(format.header) {}
 
   void Feed(std::string_view raw, EntrySink& sink) override {
@@ -142,6 +167,9 @@ class CellFormat : public EntryReader::Format {
   const std::vector<uint32_t>& malformed_lines() const override {
     return conversion_.malformed_lines();
   }
+  const std::vector<uint32_t>& control_lines() const override {
+    return conversion_.control_lines();
+  }
 
  private:
   struct Entries {
@@ -151,42 +179,95 @@ class CellFormat : public EntryReader::Format {
   };
 
   void Take(std::string_view text, EntrySink& sink) {
-    WatchForCtrlZ(text, rows_.line());
+    WatchForCtrlZ(text, rows_.line(), /*cr_ends_lines=*/true);
     rows_.Feed(text, Entries{this, sink});
   }
 
   void Take(const DelimitedRow& row, EntrySink& sink) {
+    const bool kept_text =
+        row.quote_unclosed ||
+        std::any_of(row.cells.begin(), row.cells.end(),
+                    [](std::string_view cell) { return !cell.empty(); });
+    // The header's cells past the columns name columns: no text is lost.
+    if (!(skip_header_ && kept_text)) NoteTextPastColumns(row);
+    // A row with text only past the columns makes no entry, as an empty
+    // row makes none.
+    if (!kept_text) return;
     if (skip_header_) {
       skip_header_ = false;
+      dropped_.header = {row.line, row.row, std::string(NumberCell(row))};
       return;
     }
     ListEntry entry;
     entry.line = row.line;
     entry.row = &row;
     entry.cells_are_utf8 = conversion_.converts();
-    size_t column = 0;
-    if (auto_number_) {
+    if (numbered_by_row_) {
       entry.fields.number = next_number_++;
+      entry.number_text.reset();
     } else {
-      entry.number_text = row.cells.empty() ? "" : row.cells[0];
-      entry.fields.number = ParseEntryNumber(*entry.number_text);
-      column = 1;
+      entry.number_text = "";
     }
-    std::optional<std::string_view>* fields[] = {
-        &entry.fields.word, &entry.fields.answer, &entry.fields.label};
-    for (size_t i = 0; i < 3; ++i, ++column) {
-      text_[i].clear();
-      if (column < row.cells.size()) {
-        AppendEscapedText(row.cells[column], conversion_.converts(), &text_[i]);
-      }
-      *fields[i] = text_[i];
+    for (std::string& text : text_) text.clear();
+    for (size_t column = 0; column < columns_.size(); ++column) {
+      const std::string_view cell =
+          column < row.cells.size() ? row.cells[column] : std::string_view();
+      TakeCell(columns_[column], cell, &entry);
     }
+    entry.fields.word = text_[0];
+    entry.fields.answer = text_[1];
+    entry.fields.label = text_[2];
     sink.OnEntry(entry);
   }
 
+  void NoteTextPastColumns(const DelimitedRow& row) {
+    if (row.dropped_cells_with_text == 0) return;
+    if (dropped_.rows_with_text_past_columns++ == 0) {
+      dropped_.first_line = row.line;
+      dropped_.first_row = row.row;
+    }
+  }
+
+  // The cell an entry number would be read from.
+  std::string_view NumberCell(const DelimitedRow& row) const {
+    const auto number = std::find(columns_.begin(), columns_.end(),
+                                  Column::kNumber);
+    const size_t at = number == columns_.end()
+                          ? 0
+                          : static_cast<size_t>(number - columns_.begin());
+    return at < row.cells.size() ? row.cells[at] : std::string_view();
+  }
+
+  void TakeCell(Column column, std::string_view cell, ListEntry* entry) {
+    const bool utf8 = conversion_.converts();
+    switch (column) {
+      case Column::kNumber:
+        entry->number_text = cell;
+        entry->fields.number = ParseEntryNumber(cell);
+        return;
+      case Column::kWord:
+        AppendEscapedText(cell, utf8, &text_[0]);
+        return;
+      case Column::kAnswer:
+        // The answers of several columns, one to a line; an empty one
+        // leaves no empty line.
+        if (cell.empty()) return;
+        if (!text_[1].empty()) text_[1].append(answer_join_);
+        AppendEscapedText(cell, utf8, &text_[1]);
+        return;
+      case Column::kLabel:
+        AppendEscapedText(cell, utf8, &text_[2]);
+        return;
+      case Column::kSkipped:
+        return;
+    }
+  }
+
   Conversion<Utf8Converter> conversion_;
+  std::vector<Column> columns_;
   DelimitedRowReader rows_;
-  bool auto_number_;
+  std::string answer_join_;
+  bool numbered_by_row_;
   bool skip_header_;
   int32_t next_number_ = 1;
   std::array<std::string, 3> text_;  // word, answer and label as written
@@ -203,7 +284,9 @@ std::unique_ptr<EntryReader::Format> MakeFormat(ListEncoding encoding,
 }  // namespace
 
 EntryReader::EntryReader(ListEncoding encoding, const ListFormat& format)
-    : encoding_(encoding), format_(MakeFormat(encoding, format)) {}
+    : encoding_(encoding),
+      format_settings_(format),
+      format_(MakeFormat(encoding, format)) {}
 
 EntryReader::~EntryReader() = default;
 
@@ -214,6 +297,14 @@ void EntryReader::Feed(std::string_view raw, EntrySink& sink) {
 void EntryReader::Finish(EntrySink& sink) { format_->Finish(sink); }
 
 bool EntryReader::ended() const { return format_->ended(); }
+
+const std::vector<uint32_t>& EntryReader::control_lines() const {
+  return format_->control_lines();
+}
+
+const EntryReader::DroppedCells& EntryReader::dropped_cells() const {
+  return format_->dropped_cells();
+}
 
 std::optional<EntryReader::CtrlZ> EntryReader::ctrl_z() const {
   return format_->ctrl_z();

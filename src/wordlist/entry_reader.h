@@ -49,13 +49,39 @@ class EntryReader {
   // may be among them.
   const std::vector<uint32_t>& malformed_lines() const;
 
+  // The lines on which a C1 control character (U+0080 to U+009F, or a
+  // Shift_JIS byte 0x80) was replaced by U+FFFD, the same way.
+  const std::vector<uint32_t>& control_lines() const;
+
   ListEncoding encoding() const { return encoding_; }
+  const ListFormat& format() const { return format_settings_; }
+
+  // What a CSV or TSV list dropped on its way to the entries, for the
+  // warnings: nothing in the slash format.
+  struct DroppedCells {
+    // The row --header skipped: its line and the cell an entry number
+    // would be read from (the number column's, else the first), as the
+    // list's text stands (UTF-8 for a Unicode list).
+    struct Header {
+      uint32_t line = 1;
+      uint32_t row = 1;
+      std::string number_cell;
+    };
+    std::optional<Header> header;
+    // Rows with text in cells past the columns in use: how many, and the
+    // first one's line and row.
+    uint32_t rows_with_text_past_columns = 0;
+    uint32_t first_line = 0;
+    uint32_t first_row = 0;
+  };
+  const DroppedCells& dropped_cells() const;
 
   // The ways a list can be cut into entries.
   class Format;
 
  private:
   ListEncoding encoding_;
+  ListFormat format_settings_;
   std::unique_ptr<Format> format_;
 };
 

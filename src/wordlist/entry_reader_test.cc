@@ -56,9 +56,17 @@ Reading Read(std::string_view raw, ListEncoding encoding,
 }
 
 const ListFormat kSlash;
-const ListFormat kCsv{ListSyntax::kCsv, false, false};
-const ListFormat kCsvHeader{ListSyntax::kCsv, false, true};
-const ListFormat kTsvNumbered{ListSyntax::kTsv, true, false};
+const ListFormat kCsv{.syntax = ListSyntax::kCsv};
+const ListFormat kCsvHeader{.syntax = ListSyntax::kCsv, .header = true};
+const ListFormat kTsvNumbered{.syntax = ListSyntax::kTsv, .auto_number = true};
+const ListFormat kJlptDeck{
+    .syntax = ListSyntax::kCsv,
+    .columns = std::vector<Column>{Column::kWord, Column::kAnswer,
+                                   Column::kAnswer, Column::kSkipped}};
+const ListFormat kLabelNumberWord{
+    .syntax = ListSyntax::kCsv,
+    .columns = std::vector<Column>{Column::kLabel, Column::kNumber,
+                                   Column::kWord}};
 
 TEST(EntryReaderTest, MakesEntriesInEachFormat) {
   const struct Case {
@@ -82,6 +90,16 @@ TEST(EntryReaderTest, MakesEntriesInEachFormat) {
       // Escaped before being made Shift_JIS: the reference stays one.
       {"caf\xC3\xA9\t&\n\tb\n", ListEncoding::kUtf8, kTsvNumbered,
        {{1, "caf&#233;", "&amp;", "", 1}, {2, "", "b", "", 2}}},
+      // Columns named by the user: answers joined, empty ones left out,
+      // skipped columns and the rows' own order of number and word.
+      {"w,r,m,N5\nx,,m2,N4\ny,r3,,N3\n", ListEncoding::kShiftJis, kJlptDeck,
+       {{1, "w", "r<br>m", "", 1}, {2, "x", "m2", "", 2},
+        {3, "y", "r3", "", 3}}},
+      {"n,7,apple\nv,9\n", ListEncoding::kShiftJis, kLabelNumberWord,
+       {{7, "apple", "", "n", 1}, {9, "", "", "v", 2}}},
+      // A row with text past the columns only makes no entry.
+      {"1,a,b,c\n,,,,note\n2,d\n", ListEncoding::kShiftJis, kCsv,
+       {{1, "a", "b", "c", 1}, {2, "d", "", "", 3}}},
   };
   for (const Case& c : cases) {
     for (size_t chunk : {size_t{1}, size_t{3}, size_t{1} << 16}) {
@@ -94,18 +112,21 @@ TEST(EntryReaderTest, MakesEntriesInEachFormat) {
 TEST(EntryReaderTest, TellsWhereACtrlZEndedTheList) {
   const struct Case {
     std::string raw;
-    ListEncoding encoding;
     ListFormat format;
+    ListEncoding encoding;
     std::optional<uint32_t> line;
     bool bytes_after;
   } cases[] = {
-      {"1/a\n2/b\n", ListEncoding::kShiftJis, kSlash, std::nullopt, false},
-      {"1/a\n2/b\n\x1A", ListEncoding::kShiftJis, kSlash, 3, false},
-      {"1/a\r\n2/b\x1A" "3/c\n", ListEncoding::kShiftJis, kSlash, 2, true},
-      {"1,\"a\nb\"\n\x1A\n", ListEncoding::kShiftJis, kCsv, 3, true},
+      {"1/a\n2/b\n", kSlash, ListEncoding::kShiftJis, std::nullopt, false},
+      {"1/a\n2/b\n\x1A", kSlash, ListEncoding::kShiftJis, 3, false},
+      {"1/a\r\n2/b\x1A" "3/c\n", kSlash, ListEncoding::kShiftJis, 2, true},
+      {"1,\"a\nb\"\n\x1A\n", kCsv, ListEncoding::kShiftJis, 3, true},
+      // A lone CR ends a line of a CSV list, CR LF once; not in slash.
+      {"1,a\r2,\"b\r\n\"\r\n\x1A", kCsv, ListEncoding::kShiftJis, 4, false},
+      {"1/a\r2/b\n\x1A", kSlash, ListEncoding::kShiftJis, 2, false},
       // In UTF-16 the character U+001A ends the list.
-      {std::string("\xFF\xFE" "1\0\n\0\x1A\0", 8), ListEncoding::kUtf16Le,
-       kSlash, 2, false},
+      {std::string("\xFF\xFE" "1\0\n\0\x1A\0", 8), kSlash,
+       ListEncoding::kUtf16Le, 2, false},
   };
   for (const Case& c : cases) {
     for (size_t chunk : {size_t{1}, size_t{2}, size_t{1} << 16}) {

@@ -11,13 +11,17 @@ namespace {
 
 bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
 
+bool IsShiftJisLeadByte(unsigned char byte) {
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
 }  // namespace
 
 template <ConvertTo kTarget>
 void ListConverter<kTarget>::Feed(std::string_view raw, std::string* out) {
   switch (from_) {
     case ListEncoding::kShiftJis:
-      out->append(raw);
+      FeedShiftJis(raw, out);
       return;
     case ListEncoding::kUtf8:
       FeedUtf8(raw, out);
@@ -44,6 +48,44 @@ void ListConverter<kTarget>::Finish(std::string* out) {
   }
 }
 
+// A Shift_JIS list stands as it is, but for a byte 0x80 that starts a
+// character: browsers decode it as the C1 control U+0080, which the pages
+// would show as a Windows-1252 character; in the Shift_JIS target it
+// becomes U+FFFD's reference, and in the UTF-8 target (cells, escaped
+// later) it stays for the cell to replace. Either way its line is noted.
+template <ConvertTo kTarget>
+void ListConverter<kTarget>::FeedShiftJis(std::string_view raw,
+                                          std::string* out) {
+  size_t copied = 0;
+  for (size_t i = 0; i < raw.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(raw[i]);
+    if (after_lead_) {
+      // Its trail; an ASCII byte there is read again as a character.
+      after_lead_ = false;
+      if (byte < 0x80) CountLineEnd(raw[i]);
+      continue;
+    }
+    CountLineEnd(raw[i]);
+    if (byte == 0x80) {
+      NoteControl();
+      if constexpr (kTarget == ConvertTo::kShiftJis) {
+        out->append(raw.substr(copied, i - copied)).append("&#65533;");
+        copied = i + 1;
+      }
+      continue;
+    }
+    after_lead_ = IsShiftJisLeadByte(byte);
+  }
+  out->append(raw.substr(copied));
+}
+
+template <ConvertTo kTarget>
+void ListConverter<kTarget>::NoteControl() {
+  if (control_lines_.empty() || control_lines_.back() != line_) {
+    control_lines_.push_back(line_);
+  }
+}
+
 // Runs of ASCII between characters are the same bytes in every target and
 // are copied whole; everything else goes through the decoder.
 template <ConvertTo kTarget>
@@ -56,8 +98,7 @@ void ListConverter<kTarget>::FeedUtf8(std::string_view raw, std::string* out) {
       if (end > i) {
         const std::string_view run = raw.substr(i, end - i);
         out->append(run);
-        line_ += static_cast<std::uint32_t>(
-            std::count(run.begin(), run.end(), '\n'));
+        for (char c : run) CountLineEnd(c);
         at_start_ = false;
         i = end;
         continue;
@@ -72,6 +113,16 @@ void ListConverter<kTarget>::FeedUtf8(std::string_view raw, std::string* out) {
 }
 
 template <ConvertTo kTarget>
+void ListConverter<kTarget>::CountLineEnd(char c) {
+  // The UTF-8 text is for the CSV and TSV readers, to which a lone CR
+  // ends a line as CR LF and LF do.
+  constexpr bool kCrEndsLines = kTarget == ConvertTo::kUtf8;
+  if (c == '\n' && !(kCrEndsLines && after_cr_)) ++line_;
+  if (c == '\r' && kCrEndsLines) ++line_;
+  after_cr_ = c == '\r';
+}
+
+template <ConvertTo kTarget>
 void ListConverter<kTarget>::Emit(char32_t code_point, bool malformed,
                                   std::string* out) {
   if (at_start_) {
@@ -82,7 +133,14 @@ void ListConverter<kTarget>::Emit(char32_t code_point, bool malformed,
       (malformed_lines_.empty() || malformed_lines_.back() != line_)) {
     malformed_lines_.push_back(line_);
   }
-  if (code_point == '\n') ++line_;
+  if (code_point < 0x80) CountLineEnd(static_cast<char>(code_point));
+  // A C1 control is no text, and HTML shows U+0080 to U+009F as the
+  // Windows-1252 characters of those bytes (a euro sign, a low quote...),
+  // not what was written.
+  if (code_point >= 0x80 && code_point <= 0x9F) {
+    NoteControl();
+    code_point = 0xFFFD;
+  }
   if constexpr (kTarget == ConvertTo::kShiftJis) {
     AppendShiftJis(code_point, out);
   } else {

@@ -20,10 +20,12 @@ enum class ConvertTo {
 // Converts a whole word list, fed in chunks of any size, into `kTarget`;
 // the bytes written do not depend on how the list was split into chunks.
 // A Shift_JIS list is copied unchanged (to either target: its bytes stand
-// as they are). A UTF-8 or UTF-16 list loses a byte order mark of its own
-// encoding at its very start (a mark anywhere else is the character
-// U+FEFF) and is decoded with each malformed sequence replaced by U+FFFD,
-// which in Shift_JIS is the reference "&#65533;".
+// as they are), but for a byte 0x80 that starts a character, which the
+// Shift_JIS target writes as "&#65533;". A UTF-8 or UTF-16 list loses a
+// byte order mark of its own encoding at its very start (a mark anywhere
+// else is the character U+FEFF) and is decoded with each malformed
+// sequence, and each C1 control character (U+0080 to U+009F), replaced by
+// U+FFFD, which in Shift_JIS is the reference "&#65533;".
 template <ConvertTo kTarget>
 class ListConverter {
  public:
@@ -40,14 +42,24 @@ class ListConverter {
 
   // The lines on which malformed input was replaced, each once, in
   // increasing order. Lines are counted from 1 by the LF characters of the
-  // text (a CR LF counts once, by its LF; a CR alone never counts).
+  // text (a CR LF counts once, by its LF); a CR alone counts as a line
+  // in the UTF-8 text, which the CSV and TSV readers read, and never in
+  // the Shift_JIS text of the slash format.
   const std::vector<std::uint32_t>& malformed_lines() const {
     return malformed_lines_;
+  }
+  // The lines on which a C1 control character (or a Shift_JIS byte 0x80)
+  // was replaced, counted the same way.
+  const std::vector<std::uint32_t>& control_lines() const {
+    return control_lines_;
   }
 
  private:
   void FeedUtf8(std::string_view raw, std::string* out);
   void Emit(char32_t code_point, bool malformed, std::string* out);
+  void CountLineEnd(char c);
+  void FeedShiftJis(std::string_view raw, std::string* out);
+  void NoteControl();
   // A sink for the decoders that emits into `out`.
   auto SinkInto(std::string* out) {
     return [this, out](char32_t code_point, bool malformed) {
@@ -60,6 +72,9 @@ class ListConverter {
   Utf16Decoder utf16_;
   bool at_start_ = true;    // nothing decoded yet: a mark may come
   std::uint32_t line_ = 1;  // the line being converted
+  bool after_cr_ = false;   // the last character was a CR
+  bool after_lead_ = false;  // a Shift_JIS lead byte waits for its trail
+  std::vector<std::uint32_t> control_lines_;
   std::vector<std::uint32_t> malformed_lines_;
 };
 

@@ -118,12 +118,20 @@ TEST(ShiftJisConverterTest, ReplacesMalformedInputAndNamesItsLines) {
     std::string raw;
     Converted shift_jis;
     std::string utf8;
+    // The lines in the UTF-8 text, where they differ: for the CSV and
+    // TSV readers a lone CR ends a line.
+    std::optional<std::vector<std::uint32_t>> utf8_lines = std::nullopt;
   } cases[] = {
       // Line 2 twice, line 4 cut short by its LF, line 5 by the end; a CR
-      // alone does not end a line.
+      // alone does not end a line of the slash format.
       {ListEncoding::kUtf8, "ok\n\xFF\xFE\nok\r\nx\xE3\x82\n\rbad\xE3",
        {"ok\n&#65533;&#65533;\nok\r\nx&#65533;\n\rbad&#65533;", {2, 4, 5}},
-       "ok\n\xEF\xBF\xBD\xEF\xBF\xBD\nok\r\nx\xEF\xBF\xBD\n\rbad\xEF\xBF\xBD"},
+       "ok\n\xEF\xBF\xBD\xEF\xBF\xBD\nok\r\nx\xEF\xBF\xBD\n\rbad\xEF\xBF\xBD",
+       std::vector<std::uint32_t>{2, 4, 6}},
+      // CR LF split between chunks is still one line end.
+      {ListEncoding::kUtf16Le, "a\0\r\0\n\0\xFF\xDF\r\0\xFF\xDF"s,
+       {"a\r\n&#65533;\r&#65533;", {2}},
+       "a\r\n\xEF\xBF\xBD\r\xEF\xBF\xBD", std::vector<std::uint32_t>{2, 3}},
       // U+FFFD written in the list is no replacement.
       {ListEncoding::kUtf8, "\xEF\xBF\xBD\n\xE3\x81",
        {"&#65533;\n&#65533;", {2}},
@@ -150,8 +158,48 @@ TEST(ShiftJisConverterTest, ReplacesMalformedInputAndNamesItsLines) {
     EXPECT_EQ(ConvertEveryWay<ShiftJisConverter>(c.from, c.raw), c.shift_jis)
         << testing::PrintToString(c.raw);
     EXPECT_EQ(ConvertEveryWay<Utf8Converter>(c.from, c.raw),
-              (Converted{c.utf8, c.shift_jis.malformed_lines}))
+              (Converted{c.utf8, c.utf8_lines.value_or(
+                                     c.shift_jis.malformed_lines)}))
         << testing::PrintToString(c.raw);
+  }
+}
+
+// C1 controls, which browsers would show as Windows-1252 characters, and
+// the Shift_JIS byte 0x80 that decodes to U+0080, become U+FFFD; a 0x80
+// that trails a lead byte is part of its character.
+TEST(ShiftJisConverterTest, ReplacesC1ControlsAndNamesTheirLines) {
+  const struct Case {
+    ListEncoding from;
+    std::string raw;
+    std::string shift_jis;
+    std::string utf8;
+    std::vector<std::uint32_t> lines;
+  } cases[] = {
+      {ListEncoding::kUtf8, "a\xC2\x80\n\xC2\x9F\xC2\xA0\n",
+       "a&#65533;\n&#65533;&#160;\n",
+       "a\xEF\xBF\xBD\n\xEF\xBF\xBD\xC2\xA0\n", {1, 2}},
+      {ListEncoding::kUtf16Be, "\0\x85"s, "&#65533;", "\xEF\xBF\xBD", {1}},
+      {ListEncoding::kShiftJis, "\x80\n\x81\x80\x80\x81\n\x80",
+       "&#65533;\n\x81\x80&#65533;\x81\n&#65533;",
+       "\x80\n\x81\x80\x80\x81\n\x80", {1, 2, 3}},
+  };
+  for (const Case& c : cases) {
+    for (size_t chunk : {size_t{1}, c.raw.size()}) {
+      ShiftJisConverter to_shift_jis(c.from);
+      Utf8Converter to_utf8(c.from);
+      std::string shift_jis, utf8;
+      for (size_t at = 0; at < c.raw.size(); at += chunk) {
+        to_shift_jis.Feed(std::string_view(c.raw).substr(at, chunk), &shift_jis);
+        to_utf8.Feed(std::string_view(c.raw).substr(at, chunk), &utf8);
+      }
+      to_shift_jis.Finish(&shift_jis);
+      to_utf8.Finish(&utf8);
+      EXPECT_EQ(shift_jis, c.shift_jis) << testing::PrintToString(c.raw);
+      EXPECT_EQ(utf8, c.utf8) << testing::PrintToString(c.raw);
+      EXPECT_EQ(to_shift_jis.control_lines(), c.lines);
+      EXPECT_EQ(to_utf8.control_lines(), c.lines);
+      EXPECT_TRUE(to_shift_jis.malformed_lines().empty());
+    }
   }
 }
 

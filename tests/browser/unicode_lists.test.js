@@ -60,6 +60,41 @@ describe('Unicode lists in Chromium', () => {
     await walk(list.file, [], site_walk.readSlashList(list.file, 'utf-8'));
   });
 
+  it('shows a JLPT deck\'s reading and meaning as the answer, never on the ' +
+     'question page', async () => {
+    const list = path.join(kExamples, 'jlpt-deck.csv');
+    // word,reading,meaning,level rows, a quoted cell where one holds a comma.
+    const rows = fs.readFileSync(list, 'utf-8').split('\r\n').slice(1, -1)
+      .map((line) => line.match(/("[^"]*"|[^,]*)(?:,|$)/g)
+        .map((cell) => cell.replace(/,$/, '').replace(/^"(.*)"$/, '$1')));
+    assert.equal(rows.length, 8);
+    const decks = rows.map(([word, reading, meaning], i) => ({
+      number: site_walk.pageNumber(String(i + 1)), word, reading, meaning,
+    }));
+    const args = ['--header', '--columns=word,answer,answer,-', list];
+    const site = site_walk.makeSite(list, { args, input: '' });
+    cleanups.push(() => site.remove());
+    // The walk reads each <p>'s text, where <br> adds nothing; the level
+    // is no label.
+    await site_walk.walkSite(browser.page, site, decks.map((e) => ({
+      number: e.number, word: e.word, answer: e.reading + e.meaning,
+      label: '',
+    })));
+    const page = browser.page;
+    for (const entry of decks) {
+      await page.goto(site.url(`word-${entry.number}q.html`));
+      const question = await page.evaluate(() => document.body.innerText);
+      assert.ok(question.includes(entry.word), entry.word);
+      assert.ok(!question.includes(entry.meaning), entry.meaning);
+      assert.ok(!question.includes(entry.reading), entry.reading);
+      await page.goto(site.url(`word-${entry.number}a.html`));
+      const shown = await page.evaluate(() => Array.from(
+        document.querySelectorAll('p'), (p) => p.innerText));
+      assert.ok(shown.includes(`${entry.reading}\n${entry.meaning}`),
+                `${entry.word}: ${JSON.stringify(shown)}`);
+    }
+  });
+
   it('shows CSV cells as text, mark-up characters included', async () => {
     const list = writeList('cells.csv',
                            '\ufeffnumber,word,answer,label\r\n' +

@@ -335,6 +335,40 @@ std::pair<std::string, std::vector<uint32_t>> Convert(
   return {out, converter.malformed_lines()};
 }
 
+// Well-formed UTF-8 with every C1 control (C2 80 to C2 9F) as U+FFFD.
+std::string WithoutC1Controls(std::string_view utf8) {
+  std::string out;
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    const auto next = i + 1 < utf8.size()
+                          ? static_cast<unsigned char>(utf8[i + 1])
+                          : 0u;
+    if (utf8[i] == '\xC2' && next >= 0x80 && next <= 0x9F) {
+      out += "\xEF\xBF\xBD";
+      ++i;
+    } else {
+      out += utf8[i];
+    }
+  }
+  return out;
+}
+
+// Shift_JIS bytes with every 0x80 that no lead byte takes as its trail
+// written "&#65533;".
+std::string WithoutByteX80(std::string_view bytes) {
+  std::string out;
+  bool trail = false;
+  for (char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b == 0x80 && !trail) {
+      out += "&#65533;";
+    } else {
+      out += c;
+    }
+    trail = !trail && ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC));
+  }
+  return out;
+}
+
 // The list converted a few bytes at a time is the list converted whole.
 template <typename Converter>
 std::string CheckConversion(std::string_view bytes, ListEncoding from) {
@@ -380,14 +414,19 @@ void CheckEncodings(std::string_view bytes) {
     const std::string as_utf8 = CheckConversion<Utf8Converter>(bytes, from);
     CHECK(IsWellFormedUtf8(as_utf8));
   }
-  // Well-formed UTF-8 comes out as it went in, less a mark at its start.
+  // Well-formed UTF-8 comes out as it went in, less a mark at its start,
+  // but for C1 controls (C2 80 to C2 9F), which become U+FFFD.
   if (IsWellFormedUtf8(bytes)) {
     std::string_view rest = bytes;
     if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);
-    CHECK(CheckConversion<Utf8Converter>(bytes, ListEncoding::kUtf8) == rest);
+    CHECK(CheckConversion<Utf8Converter>(bytes, ListEncoding::kUtf8) ==
+          WithoutC1Controls(rest));
   }
-  // A Shift_JIS list's bytes stand as they are.
+  // A Shift_JIS list's bytes stand as they are, but for a 0x80 that
+  // starts a character, which the pages' text holds as "&#65533;".
   CHECK(CheckConversion<ShiftJisConverter>(bytes, ListEncoding::kShiftJis) ==
+        WithoutByteX80(bytes));
+  CHECK(CheckConversion<Utf8Converter>(bytes, ListEncoding::kShiftJis) ==
         bytes);
 }
 
@@ -431,28 +470,26 @@ Rows ReadRows(std::string_view bytes, char separator, size_t max_cells,
 }
 
 // The rows of a list without quotes, worked out the plain way: the text
-// before any 0x1A cut at each LF (a CR just before it belongs to the line
-// end), and each line at each separator; the rows whose kept cells are
-// all empty are skipped but counted.
+// before any 0x1A cut at each CR LF, LF or lone CR, and each line at each
+// separator; the rows whose cells are all empty are skipped but counted.
 std::vector<Row> RowsWithoutQuotes(std::string_view bytes, char separator,
                                    size_t max_cells) {
   std::string_view text = BeforeCtrlZ(bytes);
   std::vector<Row> rows;
   uint32_t number = 0;
   while (!text.empty()) {
-    size_t lf = text.find('\n');
-    std::string_view line = text.substr(0, lf);
-    text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
-    if (lf != std::string_view::npos && line.ends_with('\r')) {
-      line.remove_suffix(1);
-    }
+    const size_t end = text.find_first_of("\r\n");
+    std::string_view line = text.substr(0, end);
+    size_t line_end = end == std::string_view::npos ? 0 : 1;
+    if (text.substr(line.size()).starts_with("\r\n")) line_end = 2;
+    text.remove_prefix(line.size() + line_end);
     ++number;
     Row row{{}, number, number, false, 0};
-    bool empty = true;
+    // A row with text anywhere is delivered, past the kept cells too.
+    const bool empty = line.find_first_not_of(separator) == std::string_view::npos;
     for (size_t from = 0; row.cells.size() < max_cells;) {
       size_t at = line.find(separator, from);
       row.cells.emplace_back(line.substr(from, at - from));
-      empty = empty && row.cells.back().empty();
       if (at == std::string_view::npos) break;
       from = at + 1;
     }
@@ -546,7 +583,8 @@ void CheckCells(std::string_view bytes, ListSyntax syntax) {
   std::vector<Cells> plain;
   for (bool auto_number : {false, true}) {
     for (bool header : {false, true}) {
-      const ListFormat format{syntax, auto_number, header};
+      const ListFormat format{
+          .syntax = syntax, .auto_number = auto_number, .header = header};
       const ListNumbers checked = CheckCheckPass(bytes, format);
       CHECK(checked.encoding == ExpectedEncoding(bytes));
       const std::vector<Cells> entries =
@@ -558,11 +596,19 @@ void CheckCells(std::string_view bytes, ListSyntax syntax) {
           CHECK(entries[k].number == static_cast<int32_t>(k + 1));
         }
       }
-      // The rows the reader delivers, less a header, are the entries.
+      // The rows the reader delivers with text in their kept cells (a
+      // row with text only past them makes no entry), less a header, are
+      // the entries.
       if (checked.encoding == ListEncoding::kShiftJis) {
-        const size_t rows =
+        const std::vector<Row> delivered =
             ReadRows(bytes, separator, auto_number ? 3 : 4, bytes.size() + 1)
-                .rows.size();
+                .rows;
+        const auto rows = static_cast<size_t>(
+            std::count_if(delivered.begin(), delivered.end(), [](const Row& r) {
+              return r.quote_unclosed ||
+                     std::any_of(r.cells.begin(), r.cells.end(),
+                                 [](const std::string& c) { return !c.empty(); });
+            }));
         CHECK(entries.size() == (header && rows > 0 ? rows - 1 : rows));
       }
       // A header takes the first entry away and changes no other.
