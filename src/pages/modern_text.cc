@@ -39,11 +39,24 @@ void AppendModernField(std::optional<std::string_view> classic_field,
   (void)DecodeShiftJis(Trimmed(*classic_field), out);  // U+FFFD is told
   // Shift_JIS holds no U+FFFD, so the classic text has its reference for
   // what could not be read; UTF-8 holds the character itself.
+  // In one pass over the text, moving each byte once: a replace per
+  // reference would move the rest of the field each time.
   static constexpr std::string_view kReference = "&#65533;";
-  for (size_t at = out->find(kReference, start); at != std::string::npos;
-       at = out->find(kReference, at)) {
-    out->replace(at, kReference.size(), "\uFFFD");
+  static constexpr std::string_view kCharacter = "\uFFFD";
+  std::string& text = *out;
+  size_t from = text.find(kReference, start);
+  if (from == std::string::npos) return;
+  size_t to = from;
+  while (from < text.size()) {
+    if (text.compare(from, kReference.size(), kReference) == 0) {
+      text.replace(to, kCharacter.size(), kCharacter);
+      to += kCharacter.size();
+      from += kReference.size();
+    } else {
+      text[to++] = text[from++];
+    }
   }
+  text.resize(to);
 }
 
 std::string PlainText(std::string_view markup) {

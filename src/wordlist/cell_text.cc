@@ -56,4 +56,13 @@ void AppendEscapedText(std::string_view cell, bool cell_is_utf8,
   decoder.Finish(encode);
 }
 
+bool IsPageTextAsItStands(std::string_view cell, bool cell_is_utf8) {
+  for (char c : cell) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == '&' || byte == '<' || byte == '>') return false;
+    if (cell_is_utf8 ? byte >= 0x80 : byte == 0x80) return false;
+  }
+  return true;
+}
+
 }  // namespace tangocho

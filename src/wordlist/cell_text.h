@@ -18,6 +18,11 @@ namespace tangocho {
 void AppendEscapedText(std::string_view cell, bool cell_is_utf8,
                     std::string* out);
 
+// True when AppendEscapedText would append `cell` byte for byte, so the
+// cell itself can stand for its page text, uncopied: it holds no '&', '<'
+// or '>', and no byte 0x80 (Shift_JIS) or nothing but ASCII (UTF-8).
+bool IsPageTextAsItStands(std::string_view cell, bool cell_is_utf8);
+
 }  // namespace tangocho
 
 #endif  // TANGOCHO_WORDLIST_CELL_TEXT_H_

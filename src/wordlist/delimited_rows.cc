@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "wordlist/reused_buffer.h"
+
 namespace tangocho {
 
 namespace {
@@ -69,7 +71,7 @@ void DelimitedRowReader::EndCell() {
 void DelimitedRowReader::CountLine() { Increment(&line_); }
 
 void DelimitedRowReader::StartRow() {
-  text_.clear();
+  EmptyForReuse(&text_);
   ends_.clear();
   cell_ = 0;
   state_ = State::kCellStart;
@@ -87,6 +89,12 @@ bool DelimitedRowReader::EndRow(bool quote_unclosed) {
   if (text_.empty() && !quote_unclosed && dropped_cells_with_text_ == 0) {
     StartRow();
     return false;
+  }
+  // A huge row grew its buffer by doubling: what it does not use is given
+  // back before the pages of the row are made beside it.
+  if (text_.capacity() > (size_t{1} << 20) &&
+      text_.capacity() - text_.size() > text_.size() / 8) {
+    text_.shrink_to_fit();
   }
   row_.cells.clear();
   size_t begin = 0;

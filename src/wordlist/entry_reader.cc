@@ -9,6 +9,7 @@
 #include "wordlist/entry_number.h"
 #include "wordlist/field_splitter.h"
 #include "wordlist/line_splitter.h"
+#include "wordlist/reused_buffer.h"
 #include "wordlist/shift_jis_converter.h"
 
 namespace tangocho {
@@ -142,6 +143,46 @@ class SlashFormat : public EntryReader::Format {
   LineSplitter lines_;
 };
 
+// The page text of one field of a CSV or TSV entry, made of one cell or
+// more. A single cell that needs no change stands for itself where it is
+// in the row, uncopied, so a huge cell takes no second copy of its size;
+// anything else is escaped into the field's own buffer.
+class FieldText {
+ public:
+  void Clear() {
+    EmptyForReuse(&text_);
+    cell_.reset();
+    any_ = false;
+  }
+  // Adds `cell`, after `join` when the field has text already.
+  void Add(std::string_view cell, bool utf8, std::string_view join) {
+    if (!any_) {
+      any_ = true;
+      if (IsPageTextAsItStands(cell, utf8)) {
+        cell_ = cell;
+      } else {
+        AppendEscapedText(cell, utf8, &text_);
+      }
+      return;
+    }
+    if (cell_) {
+      text_.assign(*cell_);  // its text as it stands
+      cell_.reset();
+    }
+    text_.append(join);
+    AppendEscapedText(cell, utf8, &text_);
+  }
+  // Valid while the row and this field are.
+  std::string_view text() const {
+    return cell_ ? *cell_ : std::string_view(text_);
+  }
+
+ private:
+  std::string text_;
+  std::optional<std::string_view> cell_;
+  bool any_ = false;
+};
+
 // CSV and TSV: rows of cells, as spreadsheets write them, in the columns
 // the format names. A Unicode list is read as UTF-8, so each cell can be
 // escaped before it is made Shift_JIS. Cells are text; an empty or
@@ -208,15 +249,15 @@ class CellFormat : public EntryReader::Format {
     } else {
       entry.number_text = "";
     }
-    for (std::string& text : text_) text.clear();
+    for (FieldText& field : fields_) field.Clear();
     for (size_t column = 0; column < columns_.size(); ++column) {
       const std::string_view cell =
           column < row.cells.size() ? row.cells[column] : std::string_view();
       TakeCell(columns_[column], cell, &entry);
     }
-    entry.fields.word = text_[0];
-    entry.fields.answer = text_[1];
-    entry.fields.label = text_[2];
+    entry.fields.word = fields_[0].text();
+    entry.fields.answer = fields_[1].text();
+    entry.fields.label = fields_[2].text();
     sink.OnEntry(entry);
   }
 
@@ -246,17 +287,16 @@ class CellFormat : public EntryReader::Format {
         entry->fields.number = ParseEntryNumber(cell);
         return;
       case Column::kWord:
-        AppendEscapedText(cell, utf8, &text_[0]);
+        fields_[0].Add(cell, utf8, {});
         return;
       case Column::kAnswer:
         // The answers of several columns, one to a line; an empty one
         // leaves no empty line.
         if (cell.empty()) return;
-        if (!text_[1].empty()) text_[1].append(answer_join_);
-        AppendEscapedText(cell, utf8, &text_[1]);
+        fields_[1].Add(cell, utf8, answer_join_);
         return;
       case Column::kLabel:
-        AppendEscapedText(cell, utf8, &text_[2]);
+        fields_[2].Add(cell, utf8, {});
         return;
       case Column::kSkipped:
         return;
@@ -270,7 +310,7 @@ class CellFormat : public EntryReader::Format {
   bool numbered_by_row_;
   bool skip_header_;
   int32_t next_number_ = 1;
-  std::array<std::string, 3> text_;  // word, answer and label as written
+  std::array<FieldText, 3> fields_;  // word, answer and label as written
 };
 
 std::unique_ptr<EntryReader::Format> MakeFormat(ListEncoding encoding,
