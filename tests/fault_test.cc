@@ -42,6 +42,20 @@ using tangocho_test::Site;
 using tangocho_test::TempDir;
 using tangocho_test::WriteFileBytes;
 
+// The sanitizers reserve their shadow memory at start, far past any
+// limit a row could set on the address space.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
 const std::string kBystander = "notes.txt";
 const std::string kBystanderBytes = "not a word list\r\n";
 
@@ -73,6 +87,17 @@ class ExpectedFiles {
  private:
   std::function<Site()> make_;
 };
+
+// A CSV list whose second row holds a cell of 64 MiB, and an address
+// space too small to read it: the program's memory runs out.
+const std::string kHugeCellName = "huge.csv";
+std::string HugeCellList() {
+  return "1,one,a,n\n2," + std::string(size_t{64} << 20, 'a') + ",x,y\n";
+}
+void WithAHugeCell(Stage& stage) {
+  WriteFileBytes(stage.cwd() / kHugeCellName, HugeCellList());
+  stage.options.address_space_limit = 150'000'000;
+}
 
 struct Fault {
   std::string name;
@@ -485,6 +510,15 @@ std::vector<Fault> Faults() {
       {"NameStartsWithANul", TypedAs(std::string("\0list.txt\n", 10)), 1,
        kNoList + "\r\n", list_only},
 
+      // Memory that runs out ends the run as a list that cannot be read.
+      {"OutOfMemoryInAHugeCell",
+       [](Stage& stage) {
+         WithAHugeCell(stage);
+         stage.options.input = kHugeCellName + "\n";
+       },
+       1, kNoList + kHugeCellName + "\r\n",
+       [] { return Site{{kHugeCellName, HugeCellList()}}; }},
+
       // Sizes far past one read block: no line is dropped.
       NoLineDropped("LongLineWithNoLineEnd", 785,
                     [] { return LongLine(200'000); }),
@@ -503,6 +537,9 @@ TEST_P(FaultTest, NothingCrashesAndNothingIsLost) {
   stage.options.input = "list.txt\n";
   fault.arrange(stage);
   WriteFileBytes(stage.cwd() / kBystander, kBystanderBytes);
+  if (stage.options.address_space_limit && kSanitized) {
+    GTEST_SKIP() << "the sanitizers need more address space than the limit";
+  }
   if (stage.pipe) {
     stage.options.on_start = [&stage](pid_t pid) { stage.pipe->Serve(pid); };
   }
@@ -596,6 +633,13 @@ std::vector<CommandFault> CommandFaults() {
          return Without(SiteOf(WholeBlocks(kBlocksRead).pages),
                         "word-001q.html");
        }},
+      // Memory that runs out is told with the row it was reading.
+      {"OutOfMemoryInAHugeCell",
+       [](Stage& stage) {
+         WithAHugeCell(stage);
+         stage.options.args = {"-o", "site", kHugeCellName};
+       },
+       1, "", "tangocho: out of memory reading 'huge.csv' at row 2\n", {}},
       // A name is shown, not obeyed: ESC [2J would clear the terminal.
       {"ControlCharactersOfANameAreShownEscaped",
        [](Stage& stage) {
@@ -622,6 +666,9 @@ TEST_P(CommandFaultTest, NothingCrashesAndNothingIsLost) {
   stage.options.args = {"-o", "site", "list.txt"};
   fault.arrange(stage);
   WriteFileBytes(stage.cwd() / kBystander, kBystanderBytes);
+  if (stage.options.address_space_limit && kSanitized) {
+    GTEST_SKIP() << "the sanitizers need more address space than the limit";
+  }
   if (!stage.options.wrapper.empty()) {
     if (auto why = WrapperCannotRun(stage.options)) GTEST_SKIP() << *why;
   }

@@ -62,6 +62,14 @@ class CommandReporter : public SiteReporter {
   void CannotReadList(int error) override {
     messages_.Say("cannot read '" + list_name_ + "': " + Reason(error));
   }
+  void OutOfMemory(ReadingPlace place) override {
+    std::string at;
+    if (place.number != 0) {
+      at = (place.is_row ? " at row " : " at line ") +
+           std::to_string(place.number);
+    }
+    messages_.Say("out of memory reading '" + list_name_ + "'" + at);
+  }
   void CannotCreate(std::string_view name, int error) override {
     messages_.Failed("cannot create", folder_.PathOf(name), error);
   }

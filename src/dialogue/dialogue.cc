@@ -23,6 +23,7 @@ class ClassicReporter : public SiteReporter {
 
   void CannotOpenList(int) override { ReportNoWordList(); }
   void CannotReadList(int) override { ReportNoWordList(); }
+  void OutOfMemory(ReadingPlace) override { ReportNoWordList(); }
   void CannotCreate(std::string_view name, int) override {
     Say("Cannot Create ", name);
   }

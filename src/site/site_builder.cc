@@ -1,6 +1,7 @@
 #include "site/site_builder.h"
 
 #include <memory>
+#include <new>
 #include <optional>
 
 #include "check/list_checker.h"
@@ -110,10 +111,8 @@ std::unique_ptr<PageSet> MakePageSet(const ListNumbers& listed,
   return std::make_unique<ClassicPages>(listed.numbers, options.pages, files);
 }
 
-}  // namespace
-
-SiteSummary BuildSite(WordListOpener& list, const OutputFolder& folder,
-                      const SiteOptions& options, SiteReporter& reporter) {
+SiteSummary BuildSiteOf(WordListOpener& list, const OutputFolder& folder,
+                        const SiteOptions& options, SiteReporter& reporter) {
   SiteSummary summary;
   std::unique_ptr<ByteSource> source = OpenList(list, reporter);
   if (!source) return summary;
@@ -164,6 +163,23 @@ SiteSummary BuildSite(WordListOpener& list, const OutputFolder& folder,
   summary.warnings = warnings.count();
   if (checker) reporter.ListChecked(warnings);
   return summary;
+}
+
+}  // namespace
+
+SiteSummary BuildSite(WordListOpener& list, const OutputFolder& folder,
+                      const SiteOptions& options, SiteReporter& reporter) {
+  // Memory that runs out (a list cell of hundreds of megabytes under a
+  // limit) ends the build as a list that cannot be read does: what was
+  // made for it is given back as the exception passes.
+  try {
+    return BuildSiteOf(list, folder, options, reporter);
+  } catch (const ListOutOfMemory& out_of_memory) {
+    reporter.OutOfMemory(out_of_memory.place);
+  } catch (const std::bad_alloc&) {
+    reporter.OutOfMemory(ReadingPlace{});
+  }
+  return SiteSummary{};
 }
 
 }  // namespace tangocho

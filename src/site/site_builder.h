@@ -25,7 +25,8 @@ struct SiteSummary {
 // answer page of every entry, then come the index page and the style
 // sheet. Everything that happens is told to `reporter`. A list that
 // cannot be opened or read in either pass ends the build at once: the
-// pages written so far stay, and no index or style sheet is written.
+// pages written so far stay, and no index or style sheet is written. So
+// does memory that runs out, told as OutOfMemory.
 SiteSummary BuildSite(WordListOpener& list, const OutputFolder& folder,
                       const SiteOptions& options, SiteReporter& reporter);
 

@@ -37,6 +37,9 @@ class RecordingReporter : public SiteReporter {
   void CannotReadList(int error) override {
     Hear("cannot read the list", error);
   }
+  void OutOfMemory(ReadingPlace place) override {
+    events.push_back("out of memory at " + std::to_string(place.number));
+  }
   void CannotCreate(std::string_view name, int error) override {
     Hear("cannot create " + std::string(name), error);
   }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "check/list_warnings.h"
+#include "wordlist/entry_reader.h"
 
 namespace tangocho {
 
@@ -20,6 +21,9 @@ class SiteReporter {
   virtual void CannotOpenList(int error) = 0;
   // A read of the word list failed part way, in either pass.
   virtual void CannotReadList(int error) = 0;
+  // Memory ran out while the list was read at `place` (or while its site
+  // was made, where the place is not known).
+  virtual void OutOfMemory(ReadingPlace place) = 0;
   // A file of the site could not be opened for writing.
   virtual void CannotCreate(std::string_view name, int error) = 0;
   // A file of the site is the word list itself, so it was left alone.

@@ -97,6 +97,10 @@ class DelimitedRowReader {
   // The physical line the next byte belongs to, counted from 1.
   uint32_t line() const { return line_; }
 
+  // The row being read, or the one just delivered, numbered as
+  // DelimitedRow::row.
+  uint32_t row_in_hand() const { return delivered_ ? rows_ : rows_ + 1; }
+
   // True when a 0x1A byte ended the input.
   bool ended_at_ctrl_z() const { return ctrl_z_; }
 

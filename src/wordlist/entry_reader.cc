@@ -22,6 +22,8 @@ class EntryReader::Format {
   virtual bool ended() const = 0;
   virtual const std::vector<uint32_t>& malformed_lines() const = 0;
   virtual const std::vector<uint32_t>& control_lines() const = 0;
+  // Where the reading stands.
+  virtual ReadingPlace place() const = 0;
   const std::optional<CtrlZ>& ctrl_z() const { return ctrl_z_; }
   const DroppedCells& dropped_cells() const { return dropped_; }
 
@@ -114,6 +116,9 @@ class SlashFormat : public EntryReader::Format {
     lines_.Finish(Entries{sink});
   }
   bool ended() const override { return lines_.ended_at_ctrl_z(); }
+  ReadingPlace place() const override {
+    return {lines_.line_number(), false};
+  }
   const std::vector<uint32_t>& malformed_lines() const override {
     return conversion_.malformed_lines();
   }
@@ -205,6 +210,7 @@ class CellFormat : public EntryReader::Format {
     rows_.Finish(Entries{this, sink});
   }
   bool ended() const override { return rows_.ended_at_ctrl_z(); }
+  ReadingPlace place() const override { return {rows_.row_in_hand(), true}; }
   const std::vector<uint32_t>& malformed_lines() const override {
     return conversion_.malformed_lines();
   }
@@ -331,10 +337,24 @@ EntryReader::EntryReader(ListEncoding encoding, const ListFormat& format)
 EntryReader::~EntryReader() = default;
 
 void EntryReader::Feed(std::string_view raw, EntrySink& sink) {
-  format_->Feed(raw, sink);
+  try {
+    format_->Feed(raw, sink);
+  } catch (const ListOutOfMemory&) {
+    throw;
+  } catch (const std::bad_alloc&) {
+    throw ListOutOfMemory(format_->place());
+  }
 }
 
-void EntryReader::Finish(EntrySink& sink) { format_->Finish(sink); }
+void EntryReader::Finish(EntrySink& sink) {
+  try {
+    format_->Finish(sink);
+  } catch (const ListOutOfMemory&) {
+    throw;
+  } catch (const std::bad_alloc&) {
+    throw ListOutOfMemory(format_->place());
+  }
+}
 
 bool EntryReader::ended() const { return format_->ended(); }
 

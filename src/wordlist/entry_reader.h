@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,20 @@ namespace tangocho {
 // list is first made Shift_JIS, the pages' encoding (a Shift_JIS list's
 // bytes stand as they are), then cut into entries in its format: lines
 // split at slashes, or rows of CSV or TSV cells.
+// Where a list was being read when memory ran out: a CSV or TSV row
+// (numbered as a spreadsheet numbers it), or a line of a slash list.
+struct ReadingPlace {
+  uint32_t number = 0;  // 0: not known
+  bool is_row = false;
+};
+
+// Memory ran out while the list was read or its pages were made from the
+// entries it gave: the allocation that failed, and where the list stood.
+struct ListOutOfMemory : std::bad_alloc {
+  explicit ListOutOfMemory(ReadingPlace at) : place(at) {}
+  ReadingPlace place;
+};
+
 class EntryReader {
  public:
   EntryReader(ListEncoding encoding, const ListFormat& format);
@@ -26,7 +41,8 @@ class EntryReader {
   EntryReader& operator=(const EntryReader&) = delete;
 
   // Takes the next raw bytes and hands every entry they complete to
-  // `sink`.
+  // `sink`. Memory that runs out here, in the reader or in the sink, is
+  // thrown as ListOutOfMemory with the place reached; so in Finish.
   void Feed(std::string_view raw, EntrySink& sink);
 
   // The end of the list: hands out the last entry, which has no line end.
