@@ -1,6 +1,8 @@
 #include "cli/command_line.h"
 
+#include <iterator>
 #include <string_view>
+#include <utility>
 
 #include "cli/option_scanner.h"
 
@@ -139,9 +141,10 @@ std::optional<std::string> Conflict(const CommandLine& command, bool check) {
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
-  OptionScanner scanner(
-      kOptions, std::vector<std::string>(args.begin() + (args.empty() ? 0 : 1),
-                                         args.end()));
+  // The arguments after the program's name (an empty list has none).
+  std::vector<std::string> after_name;
+  if (!args.empty()) after_name.assign(std::next(args.begin()), args.end());
+  OptionScanner scanner(kOptions, std::move(after_name));
   CommandLine command;
   bool check = false;
   for (;;) {

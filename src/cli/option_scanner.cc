@@ -113,6 +113,8 @@ OptionScanner::Step OptionScanner::Short(int* id, std::string* value,
 }
 
 std::string ShownName(std::string_view name) {
+  // Where it separates folders, a backslash is no byte of a name.
+  constexpr bool kBackslashSeparatesFolders = IsPathSeparator('\\');
   const bool utf8 = IsValidUtf8(name);
   std::string shown;
   shown.reserve(name.size());
@@ -131,7 +133,7 @@ std::string ShownName(std::string_view name) {
         shown += escape;
       }
       i += count - 1;
-    } else if (byte == '\\' && !IsPathSeparator('\\')) {
+    } else if (byte == '\\' && !kBackslashSeparatesFolders) {
       shown += "\\\\";
     } else {
       shown.push_back(name[i]);

@@ -15,6 +15,7 @@ class WordListGuard {
   // file of the site could be (a copy in a temporary file, a list in
   // memory).
   // NOLINTNEXTLINE(google-explicit-constructor): an identity is a guard
+  // cppcheck-suppress noExplicitConstructor ; an identity is a guard
   WordListGuard(std::optional<FileIdentity> identity = std::nullopt)
       : identity_(identity) {}
 
