@@ -163,10 +163,41 @@ void LanguageGuess::Add(std::string_view markup) {
 }
 
 void LanguageGuess::AddShiftJis(std::string_view markup) {
-  ForEachShiftJisCharacter(markup, [this](char32_t c, bool) {
+  const auto take = [this](char32_t c, bool) {
     Take(c);
     return true;
-  });
+  };
+  size_t i = 0;
+  while (i < markup.size()) {
+    const auto byte = static_cast<unsigned char>(markup[i]);
+    // A byte below 0x80 that starts a character is that character: plain
+    // text, most of many lists, is counted as it stands.
+    if (byte < 0x80) {
+      if (state_ == State::kText && byte != '<' && byte != '&') {
+        if (IsAsciiLetter(byte)) {
+          ++latin_;
+          ++letters_;
+        }
+      } else {
+        Take(byte);
+      }
+      ++i;
+      continue;
+    }
+    // The other characters, up to the next that is ASCII, in one go: a
+    // trail byte in the ASCII range goes with its lead.
+    size_t end = i;
+    while (end < markup.size() &&
+           static_cast<unsigned char>(markup[end]) >= 0x80) {
+      const auto lead = static_cast<unsigned char>(markup[end]);
+      end += (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC)
+                 ? 2
+                 : 1;
+    }
+    end = std::min(end, markup.size());
+    ForEachShiftJisCharacter(markup.substr(i, end - i), take);
+    i = end;
+  }
   EndText();
 }
 

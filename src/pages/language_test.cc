@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "wordlist/shift_jis.h"
+#include "wordlist/unicode_decoder.h"
+
 namespace tangocho {
 namespace {
 
@@ -20,6 +23,17 @@ TEST(IsLanguageTagTest, TakesWellFormedTagsOnly) {
                           "ja<", "日本"}) {
     EXPECT_FALSE(IsLanguageTag(tag)) << tag;
   }
+}
+
+// `utf8` as the classic pages hold it: Shift_JIS, with references for
+// what Shift_JIS cannot hold.
+std::string AsShiftJis(const std::string& utf8) {
+  std::string bytes;
+  Utf8Decoder decoder;
+  auto encode = [&bytes](char32_t c, bool) { AppendShiftJis(c, &bytes); };
+  decoder.Feed(utf8, encode);
+  decoder.Finish(encode);
+  return bytes;
 }
 
 TEST(LanguageGuessTest, MoreThanHalfOfTheLettersDecides) {
@@ -44,8 +58,14 @@ TEST(LanguageGuessTest, MoreThanHalfOfTheLettersDecides) {
   };
   for (const Case& c : kCases) {
     LanguageGuess guess;
-    for (const std::string& text : c.texts) guess.Add(text);
+    LanguageGuess shift_jis_guess;
+    for (const std::string& text : c.texts) {
+      guess.Add(text);
+      shift_jis_guess.AddShiftJis(AsShiftJis(text));
+    }
     EXPECT_EQ(guess.Guess(), c.guess) << ::testing::PrintToString(c.texts);
+    EXPECT_EQ(shift_jis_guess.Guess(), c.guess)
+        << "as Shift_JIS: " << ::testing::PrintToString(c.texts);
   }
 }
 

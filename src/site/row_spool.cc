@@ -5,7 +5,7 @@
 namespace tangocho {
 
 void RowSpool::Spill() {
-  if (pending_.size() < kBlockBytes) return;
+  if (pending_.size() < kKeptBytes) return;
   Keep(pending_);
   EmptyForReuse(&pending_);
 }

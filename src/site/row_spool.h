@@ -13,8 +13,10 @@ namespace tangocho {
 
 // The rows of a page that lists every entry, kept aside while the page
 // pass writes the entries' own pages, and handed over once they are all
-// known: they go to a scratch file of the disk a block at a time, so
-// memory does not grow with the list. Where no scratch file can be made
+// known. Up to 1 MiB of them stays in memory (the rows of a few thousand
+// entries, which then never touch a disk); past that they go to a
+// scratch file of the disk a MiB at a time, so memory does not grow with
+// the list. Where no scratch file can be made
 // or written, the rest is kept in memory.
 class RowSpool {
  public:
@@ -22,8 +24,8 @@ class RowSpool {
 
   // Where the next rows are appended.
   std::string& rows() { return pending_; }
-  // Sends the rows appended so far to the scratch file once there are
-  // enough of them for one write.
+  // Sends the rows appended so far to the scratch file once they fill the
+  // memory they may take.
   void Spill();
 
   // Hands every row kept, in order, to `take(std::string_view block)`.
@@ -32,7 +34,8 @@ class RowSpool {
   int HandOver(Take take);
 
  private:
-  static constexpr size_t kBlockBytes = size_t{64} * 1024;
+  static constexpr size_t kBlockBytes = size_t{64} * 1024;  // read back
+  static constexpr size_t kKeptBytes = size_t{1} << 20;
   void Keep(std::string_view block);
 
   Disk& disk_;

@@ -286,13 +286,14 @@ TEST(SiteBuilderTest, CheckingWritesNothingAndTellsTheWarnings) {
   EXPECT_EQ(list.opens(), 2);
 }
 
-// The modern pages' rows are kept aside while the pages are written: on a
-// scratch file of the disk, or in memory where none can be made. Either
-// way the index and the sheets come out whole, in list order.
+// The modern pages' rows are kept aside while the pages are written: past
+// a MiB of them, on a scratch file of the disk, or in memory where none
+// can be made. Either way the index and the sheets come out whole, in
+// list order.
 TEST(SiteBuilderTest, ModernListingsComeOutWholeWithOrWithoutScratch) {
   std::string list;
   std::vector<expected_modern::Entry> entries;
-  for (int n = 1; n <= 1200; ++n) {
+  for (int n = 1; n <= 16000; ++n) {
     list += std::to_string(n) + "/word" + std::to_string(n) + "/answer/n\n";
     entries.push_back({expected::Number(n), "word" + std::to_string(n),
                        "answer", "n"});
@@ -309,7 +310,7 @@ TEST(SiteBuilderTest, ModernListingsComeOutWholeWithOrWithoutScratch) {
     options.pages.set = PageSetKind::kModern;
     SiteSummary summary =
         BuildSite(words, OutputFolder(disk), options, reporter);
-    EXPECT_EQ(summary.files, 1205u);
+    EXPECT_EQ(summary.files, 16005u);
     EXPECT_FALSE(summary.any_file_failed);
     EXPECT_EQ(disk.RegularFiles(), site);
     const std::vector<std::string> calls = disk.TakeCalls();

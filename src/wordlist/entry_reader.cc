@@ -75,8 +75,7 @@ class Conversion {
 
   std::string_view Feed(std::string_view raw) {
     converted_.clear();
-    converter_.Feed(raw, &converted_);
-    return converted_;
+    return converter_.Convert(raw, &converted_);
   }
 
   std::string_view Finish() {

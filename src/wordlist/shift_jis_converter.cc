@@ -1,6 +1,7 @@
 #include "wordlist/shift_jis_converter.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "wordlist/shift_jis.h"
 #include "wordlist/utf8.h"
@@ -21,7 +22,7 @@ template <ConvertTo kTarget>
 void ListConverter<kTarget>::Feed(std::string_view raw, std::string* out) {
   switch (from_) {
     case ListEncoding::kShiftJis:
-      FeedShiftJis(raw, out);
+      if (!FeedShiftJis(raw, out)) out->append(raw);
       return;
     case ListEncoding::kUtf8:
       FeedUtf8(raw, out);
@@ -31,6 +32,36 @@ void ListConverter<kTarget>::Feed(std::string_view raw, std::string* out) {
       utf16_.Feed(raw, SinkInto(out));
       return;
   }
+}
+
+namespace {
+
+// Whether `bytes` end in a lead byte still waiting for its trail, when a
+// lead waited before them as `waiting` says. A byte below 0x40 is never a
+// trail byte (as a trail, it is read again as a character of its own), so
+// the walk starts after the last one.
+bool EndsInLeadByte(std::string_view bytes, bool waiting) {
+  size_t start = bytes.size();
+  while (start > 0 && static_cast<unsigned char>(bytes[start - 1]) >= 0x40) {
+    --start;
+  }
+  if (start > 0) waiting = false;
+  for (size_t i = start; i < bytes.size(); ++i) {
+    waiting = !waiting && IsShiftJisLeadByte(static_cast<unsigned char>(bytes[i]));
+  }
+  return waiting;
+}
+
+}  // namespace
+
+template <ConvertTo kTarget>
+std::string_view ListConverter<kTarget>::Convert(std::string_view raw,
+                                                 std::string* scratch) {
+  if (from_ == ListEncoding::kShiftJis) {
+    return FeedShiftJis(raw, scratch) ? std::string_view(*scratch) : raw;
+  }
+  Feed(raw, scratch);
+  return *scratch;
 }
 
 template <ConvertTo kTarget>
@@ -54,10 +85,33 @@ void ListConverter<kTarget>::Finish(std::string* out) {
 // becomes U+FFFD's reference, and in the UTF-8 target (cells, escaped
 // later) it stays for the cell to replace. Either way its line is noted.
 template <ConvertTo kTarget>
-void ListConverter<kTarget>::FeedShiftJis(std::string_view raw,
+bool ListConverter<kTarget>::FeedShiftJis(std::string_view raw,
                                           std::string* out) {
+  // Without a byte 0x80 nothing changes: the slash lines need only the
+  // count of LFs and whether the last byte leads a character, both found
+  // without a walk over every byte.
+  if constexpr (kTarget == ConvertTo::kShiftJis) {
+    if (!raw.empty() && std::memchr(raw.data(), 0x80, raw.size()) == nullptr) {
+      line_ += static_cast<std::uint32_t>(
+          std::count(raw.begin(), raw.end(), '\n'));
+      after_cr_ = raw.back() == '\r';
+      after_lead_ = EndsInLeadByte(raw, after_lead_);
+      return false;
+    }
+  }
   size_t copied = 0;
+  bool changed = false;
   for (size_t i = 0; i < raw.size(); ++i) {
+    // Most bytes are ASCII that ends no line, passed over in a tight loop.
+    if (!after_lead_) {
+      const size_t from = i;
+      while (i < raw.size() && static_cast<unsigned char>(raw[i]) < 0x80 &&
+             raw[i] != '\n' && raw[i] != '\r') {
+        ++i;
+      }
+      if (i != from) after_cr_ = false;
+      if (i == raw.size()) break;
+    }
     const auto byte = static_cast<unsigned char>(raw[i]);
     if (after_lead_) {
       // Its trail; an ASCII byte there is read again as a character.
@@ -71,12 +125,14 @@ void ListConverter<kTarget>::FeedShiftJis(std::string_view raw,
       if constexpr (kTarget == ConvertTo::kShiftJis) {
         out->append(raw.substr(copied, i - copied)).append("&#65533;");
         copied = i + 1;
+        changed = true;
       }
       continue;
     }
     after_lead_ = IsShiftJisLeadByte(byte);
   }
-  out->append(raw.substr(copied));
+  if (changed) out->append(raw.substr(copied));
+  return changed;
 }
 
 template <ConvertTo kTarget>

@@ -37,6 +37,12 @@ class ListConverter {
   // chunk that completes it.
   void Feed(std::string_view raw, std::string* out);
 
+  // What `raw` converts to, as Feed makes it: `raw` itself where its
+  // bytes stand as they are (a Shift_JIS list, most of the time), so they
+  // are not copied; else the text appended to `scratch`, which is
+  // returned.
+  std::string_view Convert(std::string_view raw, std::string* scratch);
+
   // Ends the list: a sequence left incomplete comes out as U+FFFD.
   void Finish(std::string* out);
 
@@ -58,7 +64,9 @@ class ListConverter {
   void FeedUtf8(std::string_view raw, std::string* out);
   void Emit(char32_t code_point, bool malformed, std::string* out);
   void CountLineEnd(char c);
-  void FeedShiftJis(std::string_view raw, std::string* out);
+  // Appends `raw` to `out` with what it changes, and returns true, or
+  // returns false where nothing changes, having appended nothing.
+  bool FeedShiftJis(std::string_view raw, std::string* out);
   void NoteControl();
   // A sink for the decoders that emits into `out`.
   auto SinkInto(std::string* out) {
