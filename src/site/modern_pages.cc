@@ -117,12 +117,26 @@ void ModernPages::OnEntry(const ListEntry& entry, size_t k) {
 void ModernPages::WriteListing(std::string_view name, const std::string& head,
                                RowSpool& rows, const std::string& tail) {
   SiteFiles::InBlocks file = files_.WriteInBlocks(name);
-  file.Write(head);
-  if (int error = rows.HandOver(
-          [&file](std::string_view block) { file.Write(block); })) {
+  // Gathered into writes of up to a MiB, so the listing of a list of a
+  // few thousand entries is one write, as any other page.
+  constexpr size_t kGatheredBytes = size_t{1} << 20;
+  std::string gathered = head;
+  auto take = [&](std::string_view block) {
+    if (gathered.size() + block.size() > kGatheredBytes) {
+      file.Write(gathered);
+      gathered.clear();
+    }
+    if (block.size() >= kGatheredBytes) {
+      file.Write(block);
+    } else {
+      gathered.append(block);
+    }
+  };
+  if (int error = rows.HandOver(take)) {
     file.Fail(error);
   }
-  file.Write(tail);
+  take(tail);
+  file.Write(gathered);
   file.Finish();
 }
 
