@@ -26,7 +26,7 @@ enum LongOnly : int {
 };
 
 // In this order the message of an ambiguous abbreviation lists them.
-constexpr OptionSpec kOptions[] = {
+constexpr OptionRule kOptions[] = {
     {"output", 'o', true, 'o'},
     {"encoding", 'e', true, 'e'},
     {"format", 'f', true, 'f'},
@@ -192,7 +192,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
 std::vector<std::string> LongOptionNames() {
   std::vector<std::string> names;
-  for (const OptionSpec& spec : kOptions) names.emplace_back(spec.long_name);
+  for (const OptionRule& option : kOptions) {
+    names.emplace_back(option.long_name);
+  }
   return names;
 }
 

@@ -15,8 +15,8 @@ std::string Quoted(std::string_view option) {
   return text;
 }
 
-std::string LongName(const OptionSpec& spec) {
-  return "--" + std::string(spec.long_name);
+std::string LongName(const OptionRule& option) {
+  return "--" + std::string(option.long_name);
 }
 
 }  // namespace
@@ -46,22 +46,22 @@ OptionScanner::Step OptionScanner::Long(std::string_view body, int* id,
                                         std::string* error) {
   const size_t equals = body.find('=');
   const std::string_view name = body.substr(0, equals);
-  const OptionSpec* found = nullptr;
-  std::vector<const OptionSpec*> candidates;
-  for (const OptionSpec& spec : options_) {
-    if (spec.long_name.empty() || name.empty()) continue;
-    if (spec.long_name == name) {
-      found = &spec;
+  const OptionRule* found = nullptr;
+  std::vector<const OptionRule*> candidates;
+  for (const OptionRule& option : options_) {
+    if (option.long_name.empty() || name.empty()) continue;
+    if (option.long_name == name) {
+      found = &option;
       break;
     }
-    if (spec.long_name.starts_with(name)) candidates.push_back(&spec);
+    if (option.long_name.starts_with(name)) candidates.push_back(&option);
   }
   if (!found && candidates.size() == 1) found = candidates.front();
   if (!found && candidates.size() > 1) {
     *error = "option " + Quoted("--" + std::string(name)) +
              " is ambiguous; possibilities:";
-    for (const OptionSpec* spec : candidates) {
-      *error += " " + Quoted(LongName(*spec));
+    for (const OptionRule* option : candidates) {
+      *error += " " + Quoted(LongName(*option));
     }
     return Step::kError;
   }
@@ -91,10 +91,10 @@ OptionScanner::Step OptionScanner::Short(int* id, std::string* value,
                                          std::string* error) {
   const char c = cluster_.front();
   cluster_.erase(0, 1);
-  for (const OptionSpec& spec : options_) {
-    if (spec.short_name != c || c == '\0') continue;
-    *id = spec.id;
-    if (!spec.takes_value) return Step::kOption;
+  for (const OptionRule& option : options_) {
+    if (option.short_name != c || c == '\0') continue;
+    *id = option.id;
+    if (!option.takes_value) return Step::kOption;
     if (!cluster_.empty()) {
       *value = std::move(cluster_);
       cluster_.clear();

@@ -10,7 +10,7 @@
 namespace tangocho {
 
 // One option the command line knows.
-struct OptionSpec {
+struct OptionRule {
   std::string_view long_name;  // without "--"; empty for none
   char short_name;             // '\0' for none
   bool takes_value;
@@ -27,7 +27,7 @@ struct OptionSpec {
 class OptionScanner {
  public:
   // `args` are the arguments after the program's name.
-  OptionScanner(std::span<const OptionSpec> options,
+  OptionScanner(std::span<const OptionRule> options,
                 std::vector<std::string> args)
       : options_(options), args_(std::move(args)) {}
 
@@ -44,7 +44,7 @@ class OptionScanner {
             std::string* error);
   Step Short(int* id, std::string* value, std::string* error);
 
-  std::span<const OptionSpec> options_;
+  std::span<const OptionRule> options_;
   std::vector<std::string> args_;
   size_t next_ = 0;
   std::string cluster_;  // the short options of an argument not yet read
