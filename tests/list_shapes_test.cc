@@ -19,6 +19,7 @@ using expected::Chain;
 using expected::Pages;
 using expected::SiteOf;
 using tangocho_test::ExpectSite;
+using tangocho_test::Lines;
 using tangocho_test::ReadSite;
 using tangocho_test::RunOptions;
 using tangocho_test::RunResult;
@@ -36,16 +37,6 @@ struct Shape {
 };
 
 void PrintTo(const Shape& s, std::ostream* out) { *out << s.name; }
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t end; (end = text.find('\n', start)) != std::string::npos;
-       start = end + 1) {
-    lines.push_back(text.substr(start, end - start));
-  }
-  return lines;
-}
 
 std::vector<Shape> Shapes() {
   return {

@@ -16,6 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using tangocho_test::ReadFileBytes;
+using tangocho_test::Lines;
 using tangocho_test::ReadSite;
 using tangocho_test::RunOptions;
 using tangocho_test::RunResult;
@@ -38,17 +39,6 @@ RunResult RunIn(const fs::path& dir, std::vector<std::string> args) {
   options.cwd = dir;
   options.args = std::move(args);
   return RunTangocho(options);
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t end; (end = text.find('\n', start)) != std::string::npos;
-       start = end + 1) {
-    lines.push_back(text.substr(start, end - start));
-  }
-  if (start < text.size()) lines.push_back(text.substr(start));
-  return lines;
 }
 
 const std::string kW = "l.txt:";

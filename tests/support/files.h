@@ -35,6 +35,10 @@ void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes)
 // The names of the entries of `dir`, sorted.
 std::vector<std::string> ListDir(const std::filesystem::path& dir);
 
+// The lines of console text, without their LFs; a last line without one
+// is a line too.
+std::vector<std::string> Lines(const std::string& text);
+
 // The regular files of a directory, by name, with their bytes.
 using Site = std::map<std::string, std::string>;
 
