@@ -9,6 +9,10 @@
 
 namespace tangocho {
 
+// The position of the last entry of each number of `numbers` (the entry
+// whose pages stand), ordered by number.
+std::vector<uint32_t> PageOwnersByNumber(const NumberList& numbers);
+
 // Which entry of a list writes the pages of its number: the last one with
 // that number, whose pages are what a site of the list shows. Each page
 // is then written once, so a re-run finds it unchanged and a fresh folder

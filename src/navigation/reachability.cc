@@ -4,31 +4,9 @@
 #include <optional>
 
 #include "navigation/next_link.h"
+#include "navigation/page_owners.h"
 
 namespace tangocho {
-
-namespace {
-
-// The position of the last entry of each number, ordered by number.
-std::vector<uint32_t> PageOwnersByNumber(const NumberList& page_numbers) {
-  std::vector<uint32_t> owners(page_numbers.size());
-  for (uint32_t k = 0; k < owners.size(); ++k) owners[k] = k;
-  // Stable: the entries of one number stay in list order.
-  std::stable_sort(owners.begin(), owners.end(), [&](uint32_t a, uint32_t b) {
-    return page_numbers[a] < page_numbers[b];
-  });
-  size_t kept = 0;
-  for (size_t i = 0; i < owners.size(); ++i) {
-    if (i + 1 == owners.size() ||
-        page_numbers[owners[i + 1]] != page_numbers[owners[i]]) {
-      owners[kept++] = owners[i];
-    }
-  }
-  owners.resize(kept);
-  return owners;
-}
-
-}  // namespace
 
 Reachability WalkFromTheFirstEntry(const NumberList& page_numbers,
                                    const NumberList& list_numbers) {
