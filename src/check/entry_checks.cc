@@ -20,11 +20,6 @@ bool IsAscii(std::string_view bytes) {
   });
 }
 
-bool IsShiftJisLead(char c) {
-  auto byte = static_cast<unsigned char>(c);
-  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
 std::string Quoted(std::string_view text, QuotedFrom from) {
   std::string quoted("\"");
   quoted.append(QuotedText(text, from)).push_back('"');
@@ -163,7 +158,8 @@ void EntryChecks::CheckBytes(std::string_view bytes, bool may_end_in_a_cut,
   }
   if (IsValidShiftJis(bytes)) return;
   // A cut can fall between the two bytes of a character.
-  if (may_end_in_a_cut && IsShiftJisLead(bytes.back()) &&
+  if (may_end_in_a_cut &&
+      IsShiftJisLeadByte(static_cast<unsigned char>(bytes.back())) &&
       IsValidShiftJis(bytes.substr(0, bytes.size() - 1))) {
     return;
   }

@@ -186,15 +186,7 @@ void LanguageGuess::AddShiftJis(std::string_view markup) {
     }
     // The other characters, up to the next that is ASCII, in one go: a
     // trail byte in the ASCII range goes with its lead.
-    size_t end = i;
-    while (end < markup.size() &&
-           static_cast<unsigned char>(markup[end]) >= 0x80) {
-      const auto lead = static_cast<unsigned char>(markup[end]);
-      end += (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC)
-                 ? 2
-                 : 1;
-    }
-    end = std::min(end, markup.size());
+    const size_t end = EndOfNonAsciiRun(markup, i);
     ForEachShiftJisCharacter(markup.substr(i, end - i), take);
     i = end;
   }

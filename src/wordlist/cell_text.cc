@@ -33,8 +33,7 @@ void AppendEscapedText(std::string_view cell, bool cell_is_utf8,
       std::string_view escaped = Escaped(byte);
       // A 0x80 that starts a character is the C1 control U+0080.
       if (byte == 0x80 && !after_lead) escaped = "&#65533;";
-      after_lead = !after_lead && ((byte >= 0x81 && byte <= 0x9F) ||
-                                   (byte >= 0xE0 && byte <= 0xFC));
+      after_lead = !after_lead && IsShiftJisLeadByte(byte);
       if (escaped.empty()) {
         out->push_back(c);
       } else {

@@ -101,6 +101,14 @@ void AppendShiftJis(char32_t code_point, std::string* out) {
   AppendCharacterReference(code_point, out);
 }
 
+size_t EndOfNonAsciiRun(std::string_view bytes, size_t from) {
+  size_t end = from;
+  while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) >= 0x80) {
+    end += IsShiftJisLeadByte(static_cast<unsigned char>(bytes[end])) ? 2 : 1;
+  }
+  return std::min(end, bytes.size());
+}
+
 bool DecodeShiftJis(std::string_view bytes, std::string* utf8_out) {
   auto is_ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
   bool valid = true;
@@ -110,16 +118,7 @@ bool DecodeShiftJis(std::string_view bytes, std::string* utf8_out) {
     while (ascii < bytes.size() && is_ascii(bytes[ascii])) ++ascii;
     utf8_out->append(bytes.data(), ascii);
     bytes.remove_prefix(ascii);
-    // The rest up to an ASCII byte that starts a character of its own: a
-    // trail byte in the ASCII range goes with its lead.
-    size_t end = 0;
-    while (end < bytes.size() && !is_ascii(bytes[end])) {
-      const auto byte = static_cast<unsigned char>(bytes[end]);
-      end += (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC)
-                 ? 2
-                 : 1;
-    }
-    end = std::min(end, bytes.size());
+    const size_t end = EndOfNonAsciiRun(bytes, 0);
     valid &= ForEachShiftJisCharacter(
         bytes.substr(0, end), [utf8_out](char32_t code_point, bool) {
           AppendUtf8(code_point, utf8_out);

@@ -35,6 +35,16 @@ bool IsValidShiftJis(std::string_view bytes);
 // pair is an error.
 char32_t ShiftJisPairCodePoint(unsigned lead, unsigned trail);
 
+// True for a byte that starts a character of two bytes.
+constexpr bool IsShiftJisLeadByte(unsigned char byte) {
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+// Where the run of characters that starts at `from` with a byte of 0x80 or
+// more ends: at the next ASCII byte that is a character of its own (a
+// trail byte in the ASCII range goes with its lead), or at the end.
+size_t EndOfNonAsciiRun(std::string_view bytes, size_t from);
+
 // Decodes `bytes` as the WHATWG Shift_JIS decoder does, calling
 // emit(code_point, false) for each character and emit(U+FFFD, true) for
 // each error; stops as soon as emit returns false. Returns true when no
