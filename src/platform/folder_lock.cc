@@ -1,6 +1,6 @@
 #include "platform/folder_lock.h"
 
-#include <cstdio>
+#include <cwchar>
 #include <optional>
 
 #include "platform/native_path.h"

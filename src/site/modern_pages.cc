@@ -86,7 +86,7 @@ std::optional<std::string_view> ModernPages::NextPage(size_t k) {
 void ModernPages::OnEntry(const ListEntry& entry, size_t k) {
   if (!owners_.WritesPages(entry.fields.number, k)) return;
   Fill(entry.fields, &entry_);
-  EmptyForReuse(&page_);
+  // Empty: the last entry's page was given back once written.
   ReserveFor(entry_.word_text.size() + entry_.word.size() +
                  entry_.answer.size() + entry_.label.size(),
              &page_);
@@ -99,7 +99,8 @@ void ModernPages::OnEntry(const ListEntry& entry, size_t k) {
   previous_page_ = entry_.number;
   any_page_yet_ = true;
 
-  // A row at a time, each sent on before the next is made.
+  // Its memory given back before the rows, which are made one at a time,
+  // each sent on before the next is made.
   EmptyForReuse(&page_);
   ReserveFor(entry_.word_text.size() + entry_.label_text.size(),
              &index_rows_.rows());
