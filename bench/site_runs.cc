@@ -19,7 +19,7 @@
 #include "site/output_folder.h"
 #include "site/site_builder.h"
 #include "site/site_reporter.h"
-#include "site/word_list_files.h"
+#include "platform/word_list_files.h"
 #include "word_list_maker.h"
 
 namespace tangocho_bench {
@@ -67,7 +67,8 @@ size_t RunSite(const std::string& list_path, const fs::path& folder,
   tangocho::SiteOptions options;
   options.pages.set = pages;
   tangocho::SiteSummary summary = tangocho::BuildSite(
-      list, tangocho::OutputFolder(disk, folder.string()), options, reporter);
+      list, tangocho::OutputFolder(disk, folder.string()), options,
+      tangocho::BuildRun{}, reporter);
   if (!summary.list_read || reporter.failed || summary.any_file_failed ||
       summary.files != FilesOfSite(lines, pages)) {
     throw std::runtime_error("a run over " + list_path + " failed");

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "cli/messages.h"
 #include "cli/option_scanner.h"
 
 #include "pages/language.h"

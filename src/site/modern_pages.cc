@@ -63,7 +63,7 @@ ModernPages::ModernPages(const NumberList& list_numbers,
       index_rows_(disk),
       handout_rows_(disk),
       test_rows_(disk) {
-  site_.title = EscapedText(options.title.value_or(options.list_title));
+  site_.title = EscapedText(options.title.value_or(""));
   site_.word_lang =
       LanguageOf(options.word_lang, languages ? &languages->words : nullptr);
   site_.answer_lang = LanguageOf(options.answer_lang,

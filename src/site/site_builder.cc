@@ -85,8 +85,8 @@ bool IsModern(const SiteOptions& options) {
 
 // What else the number pass must see: the modern pages guess the
 // languages of the fields they are not told.
-AlsoSeeing LanguagesToGuess(const SiteOptions& options) {
-  if (!IsModern(options) || !options.write_files) return {};
+AlsoSeeing LanguagesToGuess(const SiteOptions& options, const BuildRun& run) {
+  if (!IsModern(options) || !run.write_files) return {};
   return [] { return std::make_unique<FieldLanguages>(); };
 }
 
@@ -100,11 +100,14 @@ ListFormat PageFormat(const SiteOptions& options) {
 
 std::unique_ptr<PageSet> MakePageSet(const ListNumbers& listed,
                                      const SiteOptions& options,
+                                     const BuildRun& run,
                                      const OutputFolder& folder,
                                      SiteFiles& files) {
   if (IsModern(options)) {
+    PageOptions pages = options.pages;
+    pages.title = pages.title.value_or(run.list_title);
     return std::make_unique<ModernPages>(
-        listed.numbers, options.pages,
+        listed.numbers, pages,
         static_cast<const FieldLanguages*>(listed.also.get()), folder.disk(),
         files);
   }
@@ -112,7 +115,8 @@ std::unique_ptr<PageSet> MakePageSet(const ListNumbers& listed,
 }
 
 SiteSummary BuildSiteOf(WordListOpener& list, const OutputFolder& folder,
-                        const SiteOptions& options, SiteReporter& reporter) {
+                        const SiteOptions& options, const BuildRun& run,
+                        SiteReporter& reporter) {
   SiteSummary summary;
   std::unique_ptr<ByteSource> source = OpenList(list, reporter);
   if (!source) return summary;
@@ -120,7 +124,7 @@ SiteSummary BuildSiteOf(WordListOpener& list, const OutputFolder& folder,
   // answers' language from the number pass's.
   const ListNumbers listed = NumberPass(*source, options.encoding,
                                        PageFormat(options),
-                                       LanguagesToGuess(options));
+                                       LanguagesToGuess(options, run));
   if (!listed.read_whole) {
     reporter.CannotReadList(source->error());
     return summary;
@@ -131,9 +135,9 @@ SiteSummary BuildSiteOf(WordListOpener& list, const OutputFolder& folder,
   if (!source) return summary;
   SiteFiles files(folder, list.guard(), reporter);
   std::unique_ptr<PageSet> pages;
-  if (options.write_files) pages = MakePageSet(listed, options, folder, files);
+  if (run.write_files) pages = MakePageSet(listed, options, run, folder, files);
   std::optional<ListChecker> checker;
-  if (options.check_list) checker.emplace(listed.encoding);
+  if (run.check_list) checker.emplace(listed.encoding);
   ListChecker* checking = checker ? &*checker : nullptr;
   PageMaker maker(listed.numbers.size(), pages.get(), checking, reporter);
   EntryReader reader(listed.encoding, PageFormat(options));
@@ -168,12 +172,13 @@ SiteSummary BuildSiteOf(WordListOpener& list, const OutputFolder& folder,
 }  // namespace
 
 SiteSummary BuildSite(WordListOpener& list, const OutputFolder& folder,
-                      const SiteOptions& options, SiteReporter& reporter) {
+                      const SiteOptions& options, const BuildRun& run,
+                      SiteReporter& reporter) {
   // Memory that runs out (a list cell of hundreds of megabytes under a
   // limit) ends the build as a list that cannot be read does: what was
   // made for it is given back as the exception passes.
   try {
-    return BuildSiteOf(list, folder, options, reporter);
+    return BuildSiteOf(list, folder, options, run, reporter);
   } catch (const ListOutOfMemory& out_of_memory) {
     reporter.OutOfMemory(out_of_memory.place);
   } catch (const std::bad_alloc&) {

@@ -241,7 +241,7 @@ TEST_P(SiteBuilderTest, WritesTheFilesAndTellsWhatHappened) {
   RecordingReporter reporter;
 
   SiteSummary summary =
-      BuildSite(list, OutputFolder(disk), SiteOptions{}, reporter);
+      BuildSite(list, OutputFolder(disk), SiteOptions{}, BuildRun{}, reporter);
 
   EXPECT_EQ(disk.RegularFiles(), c.files);
   EXPECT_THAT(reporter.events, ElementsAreArray(c.events));
@@ -262,7 +262,7 @@ TEST(SiteBuilderTest, AnUnchangedSiteIsOnlyRead) {
   PutSite(disk, SiteOfTheList());
   MemoryWordList list(kList);
   RecordingReporter reporter;
-  (void)BuildSite(list, OutputFolder(disk), SiteOptions{}, reporter);
+  (void)BuildSite(list, OutputFolder(disk), SiteOptions{}, BuildRun{}, reporter);
   for (const std::string& call : disk.TakeCalls()) {
     EXPECT_FALSE(call.starts_with("write") || call.starts_with("cut")) << call;
   }
@@ -273,10 +273,11 @@ TEST(SiteBuilderTest, CheckingWritesNothingAndTellsTheWarnings) {
   MemoryWordList list("1/apple/ringo/noun\n\n2/book/hon/noun\n");
   RecordingReporter reporter;
   SiteOptions options;
-  options.write_files = false;
-  options.check_list = true;
+  BuildRun check_only;
+  check_only.write_files = false;
+  check_only.check_list = true;
   SiteSummary summary =
-      BuildSite(list, OutputFolder(disk, "site"), options, reporter);
+      BuildSite(list, OutputFolder(disk, "site"), options, check_only, reporter);
   EXPECT_THAT(disk.RegularFiles(), IsEmpty());
   EXPECT_THAT(disk.TakeCalls(), IsEmpty());
   EXPECT_THAT(reporter.events,
@@ -309,7 +310,7 @@ TEST(SiteBuilderTest, ModernListingsComeOutWholeWithOrWithoutScratch) {
     SiteOptions options;
     options.pages.set = PageSetKind::kModern;
     SiteSummary summary =
-        BuildSite(words, OutputFolder(disk), options, reporter);
+        BuildSite(words, OutputFolder(disk), options, BuildRun{}, reporter);
     EXPECT_EQ(summary.files, 16005u);
     EXPECT_FALSE(summary.any_file_failed);
     EXPECT_EQ(disk.RegularFiles(), site);
@@ -327,7 +328,7 @@ TEST(SiteBuilderTest, ModernPagesOfAListThatFailsLeaveNoIndex) {
   RecordingReporter reporter;
   SiteOptions options;
   options.pages.set = PageSetKind::kModern;
-  (void)BuildSite(words, OutputFolder(disk), options, reporter);
+  (void)BuildSite(words, OutputFolder(disk), options, BuildRun{}, reporter);
   std::vector<std::string> names;
   for (const auto& [name, bytes] : disk.RegularFiles()) names.push_back(name);
   EXPECT_THAT(names, ElementsAreArray({"word-001.html"}));

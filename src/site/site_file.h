@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/disk.h"
-#include "site/word_list_guard.h"
+#include "platform/word_list_guard.h"
 #include "site/output_folder.h"
 
 namespace tangocho {

@@ -1,4 +1,4 @@
-#include "site/word_list_files.h"
+#include "platform/word_list_files.h"
 
 #include <cerrno>
 #include <memory>
@@ -6,8 +6,7 @@
 #include "platform/file_identity.h"
 #include "platform/file_names.h"
 #include "platform/list_streams.h"
-#include "platform/path_syntax.h"
-#include "wordlist/text_bytes.h"
+#include "platform/stream_source.h"
 
 namespace tangocho {
 
@@ -135,16 +134,6 @@ OpenedWordList OpenTypedWordList(const std::string& name) {
     return opened;
   }
   return Take(stream, true);
-}
-
-std::string TitleOfList(std::string_view name) {
-  size_t start = name.size();
-  while (start > 0 && !IsPathSeparator(name[start - 1])) --start;
-  std::string_view file = name.substr(start);
-  const size_t dot = file.rfind('.');
-  // A name that is all extension (".words") keeps it.
-  if (dot != std::string_view::npos && dot > 0) file = file.substr(0, dot);
-  return TextAsUtf8(file);
 }
 
 }  // namespace tangocho

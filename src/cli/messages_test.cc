@@ -1,4 +1,4 @@
-#include "cli/option_scanner.h"
+#include "cli/messages.h"
 
 #include <gtest/gtest.h>
 

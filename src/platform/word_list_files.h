@@ -1,5 +1,5 @@
-#ifndef TANGOCHO_SITE_WORD_LIST_FILES_H_
-#define TANGOCHO_SITE_WORD_LIST_FILES_H_
+#ifndef TANGOCHO_PLATFORM_WORD_LIST_FILES_H_
+#define TANGOCHO_PLATFORM_WORD_LIST_FILES_H_
 
 #include <cstdio>
 #include <memory>
@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "site/word_list_opener.h"
+#include "platform/word_list_opener.h"
 
 namespace tangocho {
 
@@ -58,19 +58,6 @@ class RewindableWordList : public WordListOpener {
   std::optional<FileIdentity> identity_;
 };
 
-// A list opened once for both passes, or why it could not be.
-struct OpenedWordList {
-  enum class Failure {
-    kNone,
-    kCannotOpen,  // the name opens nothing, or a folder
-    kCannotRead,  // a list that is not a file failed while being copied
-    kCannotCopy,  // the temporary file could not be made or written
-  };
-  std::unique_ptr<WordListOpener> list;  // set when failure is kNone
-  Failure failure = Failure::kNone;
-  int error = 0;
-};
-
 // Opens the list at `path` (UTF-8) once, or, with `stream`, takes the list
 // from that stream (standard input; the caller keeps it). A regular file
 // is read twice where it stands; anything else (a pipe, a terminal, a
@@ -85,12 +72,6 @@ OpenedWordList TakeWordList(std::FILE* stream);
 // FIFO, a terminal) is opened once and copied, as OpenWordListOnce does.
 OpenedWordList OpenTypedWordList(const std::string& name);
 
-// The title a site takes from its list's name, as UTF-8: the file's name
-// without the folders before it and without its extension ("Unit 3" for
-// "lists/Unit 3.txt"). The name's bytes are read as UTF-8 where they are
-// valid UTF-8, else as Shift_JIS.
-std::string TitleOfList(std::string_view name);
-
 }  // namespace tangocho
 
-#endif  // TANGOCHO_SITE_WORD_LIST_FILES_H_
+#endif  // TANGOCHO_PLATFORM_WORD_LIST_FILES_H_

@@ -1,0 +1,63 @@
+#ifndef TANGOCHO_CLI_MESSAGES_H_
+#define TANGOCHO_CLI_MESSAGES_H_
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "check/list_warnings.h"
+#include "site/site_builder.h"
+
+namespace tangocho {
+
+// The command line's words: what it says on standard error and in its
+// summary. A message is one line without the "tangocho: " before it and
+// the line end after it, which whoever prints it adds.
+
+// `name` as a message shows it, so that no byte of it acts on the
+// terminal: control characters (C0, DEL, and C1 where the name is UTF-8)
+// as backslash and three octal digits ("\033"), and a backslash doubled,
+// as `ls -b` writes names. Where a backslash separates folders (Windows)
+// it is no part of a name and stays single.
+std::string ShownName(std::string_view name);
+
+// The system's text for the errno-style `error`.
+std::string Reason(int error);
+
+// "WHAT 'PATH': REASON", `path` shown, not obeyed.
+std::string FailureMessage(std::string_view what, std::string_view path,
+                           int error);
+
+// What a usage error prints on standard error, whole.
+std::string UsageErrorText(std::string_view message);
+
+// "cannot copy 'L' to a temporary file: REASON".
+std::string CannotCopyMessage(std::string_view list, int error);
+
+// "out of memory reading 'L'", with " at row N" (CSV, TSV) or " at line
+// N" (slash) where the place is known.
+std::string OutOfMemoryMessage(std::string_view list, ReadingPlace place);
+
+// "cannot create 'P': it is the word list", or, when `for_sure` is false,
+// "...: cannot tell whether it is the word list".
+std::string WordListInTheWay(std::string_view path, bool for_sure);
+
+// "waiting for another run writing into 'DIR'...".
+std::string WaitingMessage(std::string_view folder);
+
+// The warnings in the form compilers use, `list` the list's name as
+// shown: "L:N: warning: TEXT" a line each, and "... and N more lines like
+// this" after a group cut short.
+std::string WarningLines(std::string_view list, const ListWarnings& warnings);
+
+// The summary line of a run: "30 entries, 62 files in 'site', 0
+// unchanged", with ", N warnings" when there were any.
+std::string SiteSummaryLine(const SiteSummary& summary,
+                            std::string_view folder);
+
+// The summary line of --check: "30 entries, 0 warnings".
+std::string CheckSummaryLine(const SiteSummary& summary);
+
+}  // namespace tangocho
+
+#endif  // TANGOCHO_CLI_MESSAGES_H_

@@ -1,0 +1,54 @@
+#include "cli/program.h"
+
+#include "cli/command_line.h"
+#include "cli/dropped_list.h"
+#include "cli/messages.h"
+#include "cli/site_command.h"
+#include "dialogue/dialogue.h"
+
+namespace tangocho {
+
+namespace {
+
+int RunClassicDialogue(const CommandLine& command, Host& host) {
+  DialogueOptions options;
+  options.banner_charset = host.OutputIsUtf8Terminal()
+                               ? BannerCharset::kUtf8
+                               : BannerCharset::kShiftJis;
+  options.output_folder = command.output_folder;
+  options.site = command.site;
+  options.usage_error = [&host](const std::string& message) {
+    host.err().WriteText(UsageErrorText(message));
+  };
+  return RunDialogue(host, options);
+}
+
+}  // namespace
+
+int RunProgram(const std::vector<std::string>& args, Host& host) {
+  CommandLine command = ParseCommandLine(args);
+  switch (command.action) {
+    case CommandLine::Action::kHelp:
+      host.out().WriteText(UsageText());
+      return kCommandDone;
+    case CommandLine::Action::kVersion:
+      host.out().WriteText(VersionText());
+      return kCommandDone;
+    case CommandLine::Action::kUsageError:
+      host.err().WriteText(UsageErrorText(command.usage_error));
+      return kCommandUsage;
+    case CommandLine::Action::kDialogue:
+      return RunClassicDialogue(command, host);
+    case CommandLine::Action::kBuildSite:
+    case CommandLine::Action::kCheckList:
+      break;
+  }
+  // A list dropped onto the program: its window's current folder is
+  // nobody's choice, so the site goes beside the list.
+  if (!command.output_folder && host.InOwnConsoleWindow()) {
+    command.output_folder = SiteFolderBesideList(*command.list);
+  }
+  return RunSiteCommand(command, host);
+}
+
+}  // namespace tangocho
