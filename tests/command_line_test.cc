@@ -1,12 +1,15 @@
-// The command line through the real executable, each case in a fresh
-// folder: what goes to standard output and standard error, the exit
-// status, and every file left behind, byte for byte.
+// The command line in process, each case on a fresh disk in memory: what
+// goes to standard output and standard error, the exit status, and every
+// file left behind, byte for byte; and once through the real executable,
+// where standard input is a file the program rewinds for its second pass.
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "support/expected_pages.h"
+#include "support/files.h"
+#include "support/memory_host.h"
 #include "support/program_runner.h"
 #include "support/site_files.h"
 
@@ -15,7 +18,10 @@ namespace {
 namespace fs = std::filesystem;
 using expected::SiteOf;
 using tangocho_test::ExpectSite;
+using tangocho_test::InProcessRun;
+using tangocho_test::MemoryHost;
 using tangocho_test::ReadSite;
+using tangocho_test::RunInProcess;
 using tangocho_test::RunOptions;
 using tangocho_test::RunResult;
 using tangocho_test::RunTangocho;
@@ -40,7 +46,7 @@ const std::string kHint = "Try 'tangocho --help' for more information.\n";
 struct Case {
   std::string name;
   std::vector<std::string> args;
-  std::function<void(const fs::path& dir, RunOptions*)> arrange;
+  std::function<void(MemoryHost&)> arrange;
   int status;
   std::string out;
   std::string err;
@@ -51,11 +57,8 @@ struct Case {
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 // The folder holds the list under `name`.
-std::function<void(const fs::path&, RunOptions*)> ListNamed(
-    const std::string& name) {
-  return [name](const fs::path& dir, RunOptions*) {
-    WriteFileBytes(dir / name, kList);
-  };
+std::function<void(MemoryHost&)> ListNamed(const std::string& name) {
+  return [name](MemoryHost& host) { host.disk().AddFile(name, kList); };
 }
 
 std::vector<Case> Cases() {
@@ -83,28 +86,22 @@ std::vector<Case> Cases() {
       {"Quiet", {"--quiet", "--output=site", "list.txt"}, ListNamed("list.txt"),
        0, "", "", ListSite(), "site"},
       {"StandardInputFromAPipe", {"-o", "site", "-"},
-       [](const fs::path&, RunOptions* options) { options->input = kList; },
-       0, "2 entries, 6 files in 'site', 0 unchanged\n", "", ListSite(),
-       "site"},
-      {"StandardInputFromAFile", {"-o", "site", "-"},
-       [](const fs::path& dir, RunOptions* options) {
-         WriteFileBytes(dir / "list.txt", kList);
-         options->input_file = dir / "list.txt";
-       },
-       0, "2 entries, 6 files in 'site', 0 unchanged\n", "", ListSite(),
-       "site"},
+       [](MemoryHost& host) { host.standard_input = kList; }, 0,
+       "2 entries, 6 files in 'site', 0 unchanged\n", "", ListSite(), "site"},
+      {"StandardInputClosed", {"-o", "site", "-"},
+       [](MemoryHost& host) { host.standard_input.reset(); }, 1, "",
+       "tangocho: cannot read '-': Bad file descriptor\n", {}},
       // A run that cannot start makes no folder.
       {"MissingList", {"-o", "site", "missing.txt"}, nullptr, 1, "",
        "tangocho: cannot open 'missing.txt': No such file or directory\n", {}},
       {"FolderAsList", {"folder"},
-       [](const fs::path& dir, RunOptions*) {
-         fs::create_directory(dir / "folder");
-       },
-       1, "", "tangocho: cannot open 'folder': Is a directory\n", {}},
+       [](MemoryHost& host) { host.disk().AddFolder("folder"); }, 1, "",
+       "tangocho: cannot open 'folder': Is a directory\n", {}},
       {"PageCannotBeCreated", {"-o", "site", "list.txt"},
-       [](const fs::path& dir, RunOptions*) {
-         WriteFileBytes(dir / "list.txt", kList);
-         fs::create_directories(dir / "site" / "word-002q.html");
+       [](MemoryHost& host) {
+         host.disk().AddFile("list.txt", kList);
+         host.disk().AddFolder("site");
+         host.disk().AddFolder("site/word-002q.html");
        },
        1, "2 entries, 5 files in 'site', 0 unchanged\n",
        "tangocho: cannot create 'site/word-002q.html': Is a directory\n",
@@ -115,9 +112,9 @@ std::vector<Case> Cases() {
        }(),
        "site"},
       {"OutputFolderCannotBeMade", {"-o", "taken/site", "list.txt"},
-       [](const fs::path& dir, RunOptions*) {
-         WriteFileBytes(dir / "list.txt", kList);
-         WriteFileBytes(dir / "taken", "a file");
+       [](MemoryHost& host) {
+         host.disk().AddFile("list.txt", kList);
+         host.disk().AddFile("taken", "a file");
        },
        1, "",
        "tangocho: cannot create directory 'taken/site': Not a directory\n",
@@ -129,17 +126,14 @@ class CommandLineRunTest : public testing::TestWithParam<Case> {};
 
 TEST_P(CommandLineRunTest, SaysWhatItDidAndWritesTheSite) {
   const Case& c = GetParam();
-  TempDir dir;
-  RunOptions options;
-  options.cwd = dir.path();
-  options.args = c.args;
-  if (c.arrange) c.arrange(dir.path(), &options);
-  RunResult run = RunTangocho(options);
-  EXPECT_EQ(run.signal, 0);
+  MemoryHost host;
+  if (c.arrange) c.arrange(host);
+  InProcessRun run = RunInProcess(host, c.args);
   EXPECT_EQ(run.exit_status, c.status);
   EXPECT_EQ(run.out, c.out);
   EXPECT_EQ(run.err, c.err);
-  ExpectSite(dir.path() / c.site_folder, c.files);
+  ExpectSite(host.disk().FilesIn(c.site_folder == "." ? "" : c.site_folder),
+             c.files);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CommandLineRunTest, testing::ValuesIn(Cases()),
@@ -148,51 +142,51 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLineRunTest, testing::ValuesIn(Cases()),
                          });
 
 TEST(CommandLineHelpTest, PrintsUsageAndNothingElse) {
-  TempDir dir;
-  RunOptions options;
-  options.cwd = dir.path();
-  options.args = {"--help"};
-  RunResult run = RunTangocho(options);
+  MemoryHost host;
+  InProcessRun run = RunInProcess(host, {"--help"});
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_TRUE(run.out.starts_with("Usage: tangocho [OPTION]... [LIST]\n"));
   EXPECT_NE(run.out.find("--output=DIR"), std::string::npos);
   EXPECT_EQ(run.err, "");
-  EXPECT_TRUE(ReadSite(dir.path()).empty());
+  EXPECT_TRUE(host.disk().RegularFiles().empty());
 }
 
 // The options that shape a site work in the dialogue too; its console
 // text stays the classic one, bare page names and all.
 TEST(DialogueOptionsTest, OutputFolderIsMadeFirst) {
-  TempDir dir;
-  WriteFileBytes(dir / "list.txt", kList);
-  fs::create_directories(dir / "site" / "word-002a.html");
-  RunOptions options;
-  options.cwd = dir.path();
-  options.args = {"-o", "site"};
-  options.input = "list.txt\n";
-  RunResult run = RunTangocho(options);
+  MemoryHost host;
+  host.disk().AddFile("list.txt", kList);
+  host.disk().AddFolder("site");
+  host.disk().AddFolder("site/word-002a.html");
+  host.standard_input = "list.txt\n";
+  InProcessRun run = RunInProcess(host, {"-o", "site"});
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out, expected::BannerAndPrompt() +
                          "Cannot Create word-002a.html\r\n"
                          "Words Counts = 002\r\nDone...");
 
-  options.args = {"-o", "list.txt/site"};
-  run = RunTangocho(options);
+  MemoryHost no_folder;
+  no_folder.disk().AddFile("list.txt", kList);
+  no_folder.standard_input = "list.txt\n";
+  run = RunInProcess(no_folder, {"-o", "list.txt/site"});
   EXPECT_EQ(run.exit_status, 1);
   const std::string banner = expected::BannerAndPrompt();
   EXPECT_EQ(run.out, banner.substr(0, banner.size() - 13) +
                          "Cannot Create list.txt/site\r\n")
       << "the banner, then the message: no prompt, nothing read";
-  EXPECT_FALSE(fs::exists(dir / "list.txt/site"));
+  EXPECT_FALSE(no_folder.disk().IsFolder("list.txt/site"));
 
-  options.args = {"--check"};
-  run = RunTangocho(options);
+  MemoryHost check;
+  check.standard_input = "list.txt\n";
+  run = RunInProcess(check, {"--check"});
   EXPECT_EQ(run.exit_status, 2);
   EXPECT_EQ(run.out, "");
 }
 
-// The command line and the dialogue are two doors to one site.
+// The command line and the dialogue are two doors to one site: once
+// each through the real executable, the command line reading its list
+// from standard input, a file it reads twice.
 TEST(CommandLineSiteTest, IsTheDialoguesSiteByteForByte) {
   TempDir dir;
   const std::string list = std::string(TANGOCHO_EXAMPLES_DIR) + "/words.txt";
@@ -204,8 +198,11 @@ TEST(CommandLineSiteTest, IsTheDialoguesSiteByteForByte) {
 
   RunOptions command;
   command.cwd = dir.path();
-  command.args = {"-o", "command", list};
-  ASSERT_EQ(RunTangocho(command).exit_status, 0);
+  command.args = {"-o", "command", "-"};
+  command.input_file = list;
+  RunResult run = RunTangocho(command);
+  ASSERT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.out, "30 entries, 62 files in 'command', 0 unchanged\n");
   Site site = ReadSite(dir / "dialogue");
   EXPECT_EQ(site.size(), 62u);
   EXPECT_EQ(ReadSite(dir / "command"), site);

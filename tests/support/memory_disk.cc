@@ -166,6 +166,18 @@ std::map<std::string, std::string> MemoryDisk::RegularFiles() const {
   return regular;
 }
 
+std::map<std::string, std::string> MemoryDisk::FilesIn(
+    std::string_view folder) const {
+  const std::string prefix = folder.empty() ? "" : std::string(folder) + "/";
+  std::map<std::string, std::string> in_folder;
+  for (const auto& [path, file] : files_) {
+    if (file->kind != FileKind::kRegular || !path.starts_with(prefix)) continue;
+    const std::string name = path.substr(prefix.size());
+    if (name.find('/') == std::string::npos) in_folder[name] = file->bytes;
+  }
+  return in_folder;
+}
+
 std::vector<std::string> MemoryDisk::TakeCalls() {
   return std::exchange(calls_, {});
 }

@@ -52,6 +52,9 @@ class MemoryDisk : public tangocho::Disk {
   File* Find(const std::string& path);
   // Every regular file's bytes, by each path that names one.
   std::map<std::string, std::string> RegularFiles() const;
+  // The regular files directly in `folder` ("" for the current folder),
+  // by name, as ReadSite reads a real folder.
+  std::map<std::string, std::string> FilesIn(std::string_view folder) const;
   // The calls made so far, one line each ("open word-001q.html rw",
   // "write_at word-001q.html 10 5", "close word-001q.html"), and forgets
   // them.

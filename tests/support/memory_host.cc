@@ -154,7 +154,14 @@ std::unique_ptr<tangocho::FolderTurn> MemoryHost::TakeFolderTurn(
   return std::make_unique<RecordedTurn>(turns, path);
 }
 
+void MemoryHost::StartProcess() {
+  typed_ = 0;
+  out_.text.clear();
+  err_.text.clear();
+}
+
 InProcessRun RunInProcess(MemoryHost& host, std::vector<std::string> args) {
+  host.StartProcess();
   args.insert(args.begin(), "tangocho");
   InProcessRun run;
   run.exit_status = tangocho::RunProgram(args, host);

@@ -61,6 +61,10 @@ class MemoryHost final : public tangocho::Host {
   // "take DIR", "wait DIR" and "give DIR", in the order they happened.
   std::vector<std::string> turns;
 
+  // A new run begins, as a new process would: standard input is read from
+  // its start again, and standard output and error are new.
+  void StartProcess();
+
  private:
   MemoryDisk disk_;
   size_t typed_ = 0;  // the bytes of standard input read so far
@@ -74,7 +78,8 @@ struct InProcessRun {
   std::string err;
 };
 
-// Runs the program with `args` (after its name) in `host`, as main would.
+// Runs the program with `args` (after its name) in `host`, as main would,
+// as a new process (MemoryHost::StartProcess); the disk stays as it was.
 InProcessRun RunInProcess(MemoryHost& host, std::vector<std::string> args);
 
 }  // namespace tangocho_test
