@@ -5,10 +5,6 @@
 // process on a disk in memory, but for what needs the real file system:
 // modes, links and paths the system resolves.
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -84,26 +80,6 @@ std::string Console(const std::string& messages) {
   return expected::BannerAndPrompt() + messages;
 }
 
-struct FileState {
-  ino_t inode;
-  timespec modified;
-};
-
-FileState StateOf(const fs::path& path) {
-  struct stat status {};
-  EXPECT_EQ(lstat(path.c_str(), &status), 0) << path;
-  return {status.st_ino, status.st_mtim};
-}
-
-// Sets the modification time of every file of `dir` far into the past,
-// so a file written again cannot keep it by chance.
-void MakeOld(const fs::path& dir) {
-  const timespec old[2] = {{1000000000, 123456789}, {1000000000, 123456789}};
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    ASSERT_EQ(utimensat(AT_FDCWD, entry.path().c_str(), old, 0), 0);
-  }
-}
-
 // Lets the unprivileged user write in the folder and its files, so that
 // only the modes the test sets on purpose refuse it.
 void OpenToEveryone(const fs::path& dir) {
@@ -115,23 +91,6 @@ void OpenToEveryone(const fs::path& dir) {
                           fs::perms::group_read | fs::perms::group_write |
                           fs::perms::others_read | fs::perms::others_write);
     }
-  }
-}
-
-// The state of every file of `dir`'s site.
-std::map<std::string, FileState> StatesOf(const fs::path& dir) {
-  std::map<std::string, FileState> states;
-  for (const auto& [name, bytes] : ReadSite(dir)) states[name] = StateOf(dir / name);
-  return states;
-}
-
-void ExpectUntouched(const fs::path& dir,
-                     const std::map<std::string, FileState>& before) {
-  for (const auto& [name, state] : before) {
-    FileState now = StateOf(dir / name);
-    EXPECT_EQ(now.inode, state.inode) << name;
-    EXPECT_EQ(now.modified.tv_sec, state.modified.tv_sec) << name;
-    EXPECT_EQ(now.modified.tv_nsec, state.modified.tv_nsec) << name;
   }
 }
 

@@ -21,12 +21,12 @@ namespace {
 
 #ifdef _WIN32
 using FileStatus = struct _stat64;
-int StatusOf(std::FILE* stream, FileStatus* status) {
+[[nodiscard]] int StatusOf(std::FILE* stream, FileStatus* status) {
   return _fstat64(_fileno(stream), status);
 }
 #else
 using FileStatus = struct stat;
-int StatusOf(std::FILE* stream, FileStatus* status) {
+[[nodiscard]] int StatusOf(std::FILE* stream, FileStatus* status) {
   return fstat(fileno(stream), status);
 }
 #endif

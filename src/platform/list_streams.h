@@ -18,7 +18,7 @@ bool IsFolder(std::FILE* stream);
 long long PositionOf(std::FILE* stream);
 
 // Moves the stream to `position`; 0, or nonzero with errno set.
-int SeekTo(std::FILE* stream, long long position);
+[[nodiscard]] int SeekTo(std::FILE* stream, long long position);
 
 // Copies all of `in` into a new temporary file (in $TMPDIR or /tmp; on
 // Windows in %TEMP%), which is gone once closed, and returns it read from

@@ -34,7 +34,7 @@ int FlagsFor(OpenAccess access) {
 }
 
 // open(2), retried when a signal interrupts a wait (on a FIFO).
-int OpenDescriptor(const NativePath& path, int flags) {
+[[nodiscard]] int OpenDescriptor(const NativePath& path, int flags) {
   int fd;
   do {
     fd = open(path.c_str(), flags, 0666);

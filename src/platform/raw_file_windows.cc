@@ -45,7 +45,7 @@ bool IsFolder(const NativePath& path) {
          (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-int Seek(int fd, std::uint64_t offset) {
+[[nodiscard]] int Seek(int fd, std::uint64_t offset) {
   if (offset > static_cast<std::uint64_t>(LLONG_MAX)) return EINVAL;
   return _lseeki64(fd, static_cast<long long>(offset), SEEK_SET) < 0 ? errno
                                                                      : 0;

@@ -30,7 +30,7 @@ std::string ParentOf(std::string path) {
 // `mkdir -p path`: 0 when `path` is a folder at the end. Walks up to the
 // first folder that is there (or cannot be made), then makes the missing
 // ones on the way back down.
-int MakeFolders(Disk& disk, const std::string& path) {
+[[nodiscard]] int MakeFolders(Disk& disk, const std::string& path) {
   std::vector<std::string> missing;  // the deepest first
   std::string current = path;
   for (;;) {

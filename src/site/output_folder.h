@@ -30,7 +30,7 @@ class OutputFolder {
   // a folder has its name, ENOTDIR when one of the folders above is not a
   // folder, and the disk's error otherwise (EACCES, EROFS, ...). The
   // current folder needs no making.
-  int Make() const;
+  [[nodiscard]] int Make() const;
 
   // The path of the file `name` in the folder, as messages show it: the
   // folder's path as given, a separator unless it already ends in one,
@@ -39,7 +39,7 @@ class OutputFolder {
   std::string PathOf(std::string_view name) const;
 
   // Opens the file `name` in the folder; `*file` is set only on success.
-  int OpenFile(std::string_view name, OpenAccess access,
+  [[nodiscard]] int OpenFile(std::string_view name, OpenAccess access,
                std::unique_ptr<DiskFile>* file) const;
 
   // The disk the folder is on.

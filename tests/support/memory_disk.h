@@ -60,11 +60,11 @@ class MemoryDisk : public tangocho::Disk {
   // them.
   std::vector<std::string> TakeCalls();
 
-  int OpenFile(std::string_view path, tangocho::OpenAccess access,
+  [[nodiscard]] int OpenFile(std::string_view path, tangocho::OpenAccess access,
                std::unique_ptr<tangocho::DiskFile>* file) override;
-  int MakeFolder(std::string_view path) override;
+  [[nodiscard]] int MakeFolder(std::string_view path) override;
   bool IsFolder(std::string_view path) override;
-  int MakeScratchFile(std::unique_ptr<tangocho::DiskFile>* file) override;
+  [[nodiscard]] int MakeScratchFile(std::unique_ptr<tangocho::DiskFile>* file) override;
 
   // The error the next MakeScratchFile gives; 0 for none.
   int scratch_error = 0;
