@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 
 #include "support/expected_pages.h"
@@ -149,6 +150,37 @@ TEST(CommandLineHelpTest, PrintsUsageAndNothingElse) {
   EXPECT_NE(run.out.find("--output=DIR"), std::string::npos);
   EXPECT_EQ(run.err, "");
   EXPECT_TRUE(host.disk().RegularFiles().empty());
+}
+
+// Standard output that cannot be written is a failure of every run that
+// writes to it, told on standard error; the dialogue's console and
+// statuses stay what they always were.
+TEST(CommandLineOutputTest, LostStandardOutputIsAFailure) {
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string err;
+  } cases[] = {
+      {{"--help"}, 1, "tangocho: write error: No space left on device\n"},
+      {{"--version"}, 1, "tangocho: write error: No space left on device\n"},
+      {{"-o", "site", "list.txt"}, 1,
+       "tangocho: write error: No space left on device\n"},
+      {{"--check", "list.txt"}, 1,
+       "tangocho: write error: No space left on device\n"},
+      {{"-q", "-o", "site", "list.txt"}, 0, ""},
+      {{"--bogus"}, 2,
+       "tangocho: unrecognized option '--bogus'\n" + kHint},
+      {{}, 0, ""},  // the dialogue
+  };
+  for (const auto& c : cases) {
+    MemoryHost host;
+    host.disk().AddFile("list.txt", kList);
+    host.standard_input = "list.txt\n";
+    host.out().write_error = ENOSPC;
+    InProcessRun run = RunInProcess(host, c.args);
+    EXPECT_EQ(run.exit_status, c.status) << testing::PrintToString(c.args);
+    EXPECT_EQ(run.err, c.err) << testing::PrintToString(c.args);
+  }
 }
 
 // The options that shape a site work in the dialogue too; its console

@@ -590,13 +590,56 @@ std::vector<CommandFault> CommandFaults() {
       {"ReadErrorInThePagePass", ReadFails(kReadsPerPass + 2), 1, "",
        cannot_read, PagesOfTheFirstBlock},
       // All the command line writes to standard output is its summary,
-      // at the very end: a reader gone by then changes nothing.
+      // at the very end: a reader gone by then leaves the site whole, but
+      // the summary is lost, which is a failure.
       {"SummaryForAReaderThatHasLeft",
        [](Stage& stage) {
          WriteFileBytes(stage.cwd() / "list.txt", kTwoLines);
          stage.options.output_read_limit = 0;
        },
+       1, "", "tangocho: write error: Broken pipe\n", TwoLineSite()},
+      {"SummaryToAFullDisk",
+       [](Stage& stage) {
+         WriteFileBytes(stage.cwd() / "list.txt", kTwoLines);
+         stage.options.output_file = "/dev/full";
+       },
+       1, "", "tangocho: write error: No space left on device\n",
+       TwoLineSite()},
+      {"SummaryWithStandardOutputClosed",
+       [](Stage& stage) {
+         WriteFileBytes(stage.cwd() / "list.txt", kTwoLines);
+         stage.options.output_closed = true;
+       },
+       1, "", "tangocho: write error: Bad file descriptor\n", TwoLineSite()},
+      {"QuietWithStandardOutputClosed",
+       [](Stage& stage) {
+         WriteFileBytes(stage.cwd() / "list.txt", kTwoLines);
+         stage.options.args = {"-q", "-o", "site", "list.txt"};
+         stage.options.output_closed = true;
+       },
        0, "", "", TwoLineSite()},
+      {"HelpToAFullDisk",
+       [](Stage& stage) {
+         stage.options.args = {"--help"};
+         stage.options.output_file = "/dev/full";
+       },
+       1, "", "tangocho: write error: No space left on device\n", {},
+       /*folder_left=*/false},
+      {"VersionToAFullDisk",
+       [](Stage& stage) {
+         stage.options.args = {"--version"};
+         stage.options.output_file = "/dev/full";
+       },
+       1, "", "tangocho: write error: No space left on device\n", {},
+       /*folder_left=*/false},
+      {"CheckReportToAFullDisk",
+       [](Stage& stage) {
+         stage.options.args = {"--check", "-"};
+         stage.options.input = kTwoLines;
+         stage.options.output_file = "/dev/full";
+       },
+       1, "", "tangocho: write error: No space left on device\n", {},
+       /*folder_left=*/false},
       // A run that cannot start leaves no folder behind.
       {"MissingListMakesNoFolder",
        [](Stage& stage) { stage.options.args = {"-o", "new/site", "x.txt"}; },

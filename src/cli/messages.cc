@@ -64,6 +64,10 @@ std::string FailureMessage(std::string_view what, std::string_view path,
   return std::string(what) + " " + Quoted(path) + ": " + Reason(error);
 }
 
+std::string WriteErrorMessage(int error) {
+  return "write error: " + Reason(error);
+}
+
 std::string UsageErrorText(std::string_view message) {
   return "tangocho: " + std::string(message) +
          "\nTry 'tangocho --help' for more information.\n";

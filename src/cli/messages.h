@@ -28,6 +28,9 @@ std::string Reason(int error);
 std::string FailureMessage(std::string_view what, std::string_view path,
                            int error);
 
+// "write error: REASON": standard output could not be written.
+std::string WriteErrorMessage(int error);
+
 // What a usage error prints on standard error, whole.
 std::string UsageErrorText(std::string_view message);
 

@@ -23,10 +23,9 @@ int RunClassicDialogue(const CommandLine& command, Host& host) {
   return RunDialogue(host, options);
 }
 
-}  // namespace
-
-int RunProgram(const std::vector<std::string>& args, Host& host) {
-  CommandLine command = ParseCommandLine(args);
+// Everything but the dialogue: the usage, the version, a usage error, or
+// the site of a LIST.
+int RunCommand(CommandLine command, Host& host) {
   switch (command.action) {
     case CommandLine::Action::kHelp:
       host.out().WriteText(UsageText());
@@ -37,8 +36,7 @@ int RunProgram(const std::vector<std::string>& args, Host& host) {
     case CommandLine::Action::kUsageError:
       host.err().WriteText(UsageErrorText(command.usage_error));
       return kCommandUsage;
-    case CommandLine::Action::kDialogue:
-      return RunClassicDialogue(command, host);
+    case CommandLine::Action::kDialogue:  // RunProgram's
     case CommandLine::Action::kBuildSite:
     case CommandLine::Action::kCheckList:
       break;
@@ -49,6 +47,26 @@ int RunProgram(const std::vector<std::string>& args, Host& host) {
     command.output_folder = SiteFolderBesideList(*command.list);
   }
   return RunSiteCommand(command, host);
+}
+
+}  // namespace
+
+int RunProgram(const std::vector<std::string>& args, Host& host) {
+  CommandLine command = ParseCommandLine(args);
+  // The dialogue keeps its console and its statuses as they always were:
+  // its messages go to standard output alone, so a console it cannot
+  // write to is nothing it can tell.
+  if (command.action == CommandLine::Action::kDialogue) {
+    return RunClassicDialogue(command, host);
+  }
+  int status = RunCommand(std::move(command), host);
+  // Standard output lost (a full disk, a reader gone, no stream at all) is
+  // a failure like any other, told as GNU tools tell it.
+  if (int error = host.out().Flush()) {
+    host.err().WriteText("tangocho: " + WriteErrorMessage(error) + "\n");
+    if (status == kCommandDone) status = kCommandFailed;
+  }
+  return status;
 }
 
 }  // namespace tangocho

@@ -58,10 +58,11 @@ void StreamSink::Note(int error) {
 }
 
 void StreamSink::WriteText(std::string_view utf8) {
-  if (!WriteToConsole(stream_, utf8)) WriteBytes(utf8);
+  if (closed_ || !WriteToConsole(stream_, utf8)) WriteBytes(utf8);
 }
 
 void StreamSink::WriteBytes(std::string_view bytes) {
+  if (closed_ && !bytes.empty()) Note(EBADF);
   errno = 0;
   if (std::fwrite(bytes.data(), 1, bytes.size(), stream_) != bytes.size()) {
     Note(errno);

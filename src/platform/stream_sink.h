@@ -14,7 +14,10 @@ namespace tangocho {
 // bytes are written as they are.
 class StreamSink final : public TextSink {
  public:
-  explicit StreamSink(std::FILE* stream) : stream_(stream) {}
+  // `closed`: the program started without this stream (the null device
+  // stands in for it), so whatever is written to it is lost: EBADF.
+  explicit StreamSink(std::FILE* stream, bool closed = false)
+      : stream_(stream), closed_(closed) {}
 
   void WriteText(std::string_view utf8) override;
   void WriteBytes(std::string_view bytes) override;
@@ -26,6 +29,7 @@ class StreamSink final : public TextSink {
   void Note(int error);
 
   std::FILE* stream_;
+  bool closed_;
   int error_ = 0;
 };
 

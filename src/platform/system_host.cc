@@ -24,7 +24,7 @@ class LockedFolder final : public FolderTurn {
 }  // namespace
 
 SystemHost::SystemHost(ClosedStandardStreams closed)
-    : closed_(closed), out_(stdout), err_(stderr) {}
+    : closed_(closed), out_(stdout, closed.output), err_(stderr, closed.error) {}
 
 OpenedWordList SystemHost::OpenList(const std::string& path) {
   return OpenWordListOnce(path);
