@@ -42,6 +42,7 @@ class SilentReporter : public tangocho::SiteReporter {
   void CannotCreate(std::string_view, int) override { failed = true; }
   void IsTheWordList(std::string_view) override { failed = true; }
   void MayBeTheWordList(std::string_view) override { failed = true; }
+  void IsASymbolicLink(std::string_view) override { failed = true; }
   void OutOfMemory(tangocho::ReadingPlace) override { failed = true; }
   void CannotWrite(std::string_view, int) override { failed = true; }
   void EntriesCounted(size_t) override {}

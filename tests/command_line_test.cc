@@ -152,6 +152,44 @@ TEST(CommandLineHelpTest, PrintsUsageAndNothingElse) {
   EXPECT_TRUE(host.disk().RegularFiles().empty());
 }
 
+// A page whose name is a symbolic link is never written through, in
+// either page set, by either door: it is told, and the rest is written.
+TEST(CommandLineLinkTest, APageThatIsASymbolicLinkIsLeftAlone) {
+  const struct {
+    std::vector<std::string> args;
+    std::string page;
+  } cases[] = {
+      {{"-o", "site", "list.txt"}, "word-002q.html"},
+      {{"--pages=modern", "-o", "site", "list.txt"}, "word-002.html"},
+  };
+  for (const auto& c : cases) {
+    MemoryHost host;
+    host.disk().AddFile("list.txt", kList);
+    host.disk().AddFolder("site");
+    host.disk().AddSymbolicLink("site/" + c.page);
+    InProcessRun run = RunInProcess(host, c.args);
+    EXPECT_EQ(run.exit_status, 1) << c.page;
+    EXPECT_EQ(run.err, "tangocho: cannot create 'site/" + c.page +
+                           "': it is a symbolic link\n");
+    EXPECT_FALSE(host.disk().Find("site/" + c.page)) << c.page;
+    EXPECT_TRUE(host.disk().Find("site/index.html")) << c.page;
+
+    MemoryHost dialogue;
+    dialogue.disk().AddFile("list.txt", kList);
+    dialogue.disk().AddFolder("site");
+    dialogue.disk().AddSymbolicLink("site/" + c.page);
+    dialogue.standard_input = "list.txt\n";
+    std::vector<std::string> options = c.args;
+    options.pop_back();  // the list is typed
+    run = RunInProcess(dialogue, options);
+    EXPECT_EQ(run.exit_status, 0) << c.page;
+    EXPECT_NE(run.out.find("Cannot Create " + c.page + "\r\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_TRUE(dialogue.disk().Find("site/index.html")) << c.page;
+  }
+}
+
 // Standard output that cannot be written is a failure of every run that
 // writes to it, told on standard error; the dialogue's console and
 // statuses stay what they always were.

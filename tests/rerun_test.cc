@@ -183,18 +183,23 @@ TEST(RerunTest, AReadOnlyPageWithOtherBytesCannotBeCreated) {
                               "word-001q.html", "an old page\r\n"));
 }
 
-TEST(RerunTest, ASymlinkedPageIsWrittenThrough) {
+// A page named by a symbolic link from an earlier time (the site's index
+// linked to a file elsewhere) is not written through: the link and what
+// it leads to stay as they are.
+TEST(RerunTest, ASymlinkedPageIsLeftAlone) {
   TempDir dir;
   fs::create_directory(dir / "site");
   fs::create_directory(dir / "elsewhere");
   WriteFileBytes(dir / "site" / "list.txt", kList);
-  WriteFileBytes(dir / "elsewhere" / "target.html", "something longer than "
-                                                    "the page is not\r\n");
+  const std::string kTarget = "something longer than the page is not\r\n";
+  WriteFileBytes(dir / "elsewhere" / "target.html", kTarget);
   fs::create_symlink("../elsewhere/target.html", dir / "site" / "index.html");
-  ASSERT_EQ(Dialogue(dir / "site", "list.txt\n").exit_status, 0);
+  RunResult run = Dialogue(dir / "site", "list.txt\n");
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.out, Console("Words Counts = 002\r\n"
+                             "Cannot Create index.html\r\nDone..."));
   EXPECT_TRUE(fs::is_symlink(dir / "site" / "index.html"));
-  EXPECT_EQ(ReadFileBytes(dir / "elsewhere" / "target.html"),
-            ListSite().at("index.html"));
+  EXPECT_EQ(ReadFileBytes(dir / "elsewhere" / "target.html"), kTarget);
 }
 
 // The word list is one of the files the run writes: it is left whole, the

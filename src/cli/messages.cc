@@ -93,6 +93,10 @@ std::string WordListInTheWay(std::string_view path, bool for_sure) {
                    : ": cannot tell whether it is the word list");
 }
 
+std::string SymbolicLinkMessage(std::string_view path) {
+  return "cannot create " + Quoted(path) + ": it is a symbolic link";
+}
+
 std::string WaitingMessage(std::string_view folder) {
   return "waiting for another run writing into " + Quoted(folder) + "...";
 }

@@ -45,6 +45,9 @@ std::string OutOfMemoryMessage(std::string_view list, ReadingPlace place);
 // "...: cannot tell whether it is the word list".
 std::string WordListInTheWay(std::string_view path, bool for_sure);
 
+// "cannot create 'P': it is a symbolic link".
+std::string SymbolicLinkMessage(std::string_view path);
+
 // "waiting for another run writing into 'DIR'...".
 std::string WaitingMessage(std::string_view folder);
 

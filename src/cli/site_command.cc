@@ -60,6 +60,9 @@ class CommandReporter : public SiteReporter {
   void MayBeTheWordList(std::string_view name) override {
     messages_.Say(WordListInTheWay(folder_.PathOf(name), /*for_sure=*/false));
   }
+  void IsASymbolicLink(std::string_view name) override {
+    messages_.Say(SymbolicLinkMessage(folder_.PathOf(name)));
+  }
   void CannotWrite(std::string_view name, int error) override {
     messages_.Say(FailureMessage("cannot write", folder_.PathOf(name), error));
   }

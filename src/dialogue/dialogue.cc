@@ -32,6 +32,9 @@ class ClassicReporter : public SiteReporter {
   void MayBeTheWordList(std::string_view name) override {
     Say("Cannot Create ", name);
   }
+  void IsASymbolicLink(std::string_view name) override {
+    Say("Cannot Create ", name);
+  }
   void CannotWrite(std::string_view name, int) override {
     Say("Cannot Write ", name);
   }

@@ -75,7 +75,9 @@ class DiskFile {
 
 // Paths are UTF-8 bytes, as messages show them (on POSIX systems any
 // bytes; Windows turns them into UTF-16 and refuses what is not UTF-8
-// with EILSEQ). Symbolic links are followed.
+// with EILSEQ). A symbolic link in the folders of a path is followed; one
+// at its last part is not: OpenFile refuses it with ELOOP, so a file of
+// the site is never written through a link to somewhere else.
 class Disk {
  public:
   virtual ~Disk() = default;

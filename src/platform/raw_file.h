@@ -20,7 +20,8 @@ class RawFile final : public DiskFile {
   RawFile(const RawFile&) = delete;
   RawFile& operator=(const RawFile&) = delete;
 
-  // Opens `path` (following symbolic links), closing what was open before.
+  // Opens `path`, closing what was open before. A symbolic link at the
+  // path's last part is not followed: ELOOP.
   [[nodiscard]] int Open(const NativePath& path, OpenAccess access);
   // Takes over the open descriptor `fd`, closing what was open before.
   void Adopt(int fd) {

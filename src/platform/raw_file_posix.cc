@@ -16,7 +16,9 @@ namespace {
 
 // O_NOCTTY: a terminal named like a page must not become our controlling
 // terminal. O_CLOEXEC: no program we might start inherits the file.
-constexpr int kCommonFlags = O_CLOEXEC | O_NOCTTY;
+// O_NOFOLLOW: a page that is a symbolic link fails with ELOOP rather than
+// have its bytes land wherever the link points.
+constexpr int kCommonFlags = O_CLOEXEC | O_NOCTTY | O_NOFOLLOW;
 
 int FlagsFor(OpenAccess access) {
   switch (access) {

@@ -43,6 +43,9 @@ OpenedWordList Take(std::FILE* stream, bool owned) {
     opened.list = std::make_unique<RewindableWordList>(stream, owned);
     return opened;
   }
+  // The copy still guards the file it came from: a named pipe in the
+  // output folder, say, which a page opened for writing would wait on.
+  const std::optional<FileIdentity> original = IdentityOf(stream);
   int read_error = 0;
   int spool_error = 0;
   std::FILE* spool = SpoolToTemporaryFile(stream, &read_error, &spool_error);
@@ -56,7 +59,7 @@ OpenedWordList Take(std::FILE* stream, bool owned) {
   if (spool_error != 0) {
     return Failed(OpenedWordList::Failure::kCannotCopy, spool_error);
   }
-  opened.list = std::make_unique<RewindableWordList>(spool, true, true);
+  opened.list = std::make_unique<RewindableWordList>(spool, true, original);
   return opened;
 }
 
@@ -84,13 +87,16 @@ WordListGuard NamedWordList::guard() const {
   return identity_ ? WordListGuard(identity_) : WordListGuard::Unknown();
 }
 
-RewindableWordList::RewindableWordList(std::FILE* stream, bool owned,
-                                       bool copy)
-    : stream_(stream), owned_(owned), copy_(copy) {
+RewindableWordList::RewindableWordList(std::FILE* stream, bool owned)
+    : stream_(stream), owned_(owned) {
   start_ = PositionOf(stream_);
   if (start_ < 0) start_ = 0;
   identity_ = IdentityOf(stream_);
 }
+
+RewindableWordList::RewindableWordList(
+    std::FILE* copy, bool owned, std::optional<FileIdentity> original)
+    : stream_(copy), owned_(owned), copy_(true), identity_(original) {}
 
 RewindableWordList::~RewindableWordList() {
   // Read only, or a temporary copy that goes with it.
@@ -98,7 +104,9 @@ RewindableWordList::~RewindableWordList() {
 }
 
 WordListGuard RewindableWordList::guard() const {
-  if (copy_) return {};
+  // A copy is no file of the site could be; what it was copied from may
+  // be, where it has an identity.
+  if (copy_) return WordListGuard(identity_);
   return identity_ ? WordListGuard(identity_) : WordListGuard::Unknown();
 }
 

@@ -36,11 +36,14 @@ class NamedWordList : public WordListOpener {
 
 // A word list in a stream that can be read again from where it started:
 // standard input when it is a regular file, or a list spooled to a
-// temporary file (a `copy`, which needs no guard). The stream is closed
-// with this object when `owned`.
+// temporary file (a copy, which guards only the file it was copied from,
+// where that has an identity). The stream is closed with this object
+// when `owned`.
 class RewindableWordList : public WordListOpener {
  public:
-  RewindableWordList(std::FILE* stream, bool owned, bool copy = false);
+  RewindableWordList(std::FILE* stream, bool owned);
+  RewindableWordList(std::FILE* copy, bool owned,
+                     std::optional<FileIdentity> original);
   ~RewindableWordList() override;
   RewindableWordList(const RewindableWordList&) = delete;
   RewindableWordList& operator=(const RewindableWordList&) = delete;
@@ -52,7 +55,7 @@ class RewindableWordList : public WordListOpener {
  private:
   std::FILE* stream_;
   bool owned_;
-  bool copy_;
+  bool copy_ = false;
   long long start_ = 0;
   int error_ = 0;
   std::optional<FileIdentity> identity_;

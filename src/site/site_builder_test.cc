@@ -49,6 +49,9 @@ class RecordingReporter : public SiteReporter {
   void MayBeTheWordList(std::string_view name) override {
     events.push_back("may be the word list: " + std::string(name));
   }
+  void IsASymbolicLink(std::string_view name) override {
+    events.push_back("a symbolic link: " + std::string(name));
+  }
   void CannotWrite(std::string_view name, int error) override {
     Hear("cannot write " + std::string(name), error);
   }

@@ -31,6 +31,9 @@ class SiteReporter {
   // A file of the site was already there and may be the word list, whose
   // identity could not be told, so it was left alone.
   virtual void MayBeTheWordList(std::string_view name) = 0;
+  // A file of the site is a symbolic link, which is not followed, so it
+  // was left alone.
+  virtual void IsASymbolicLink(std::string_view name) = 0;
   // Writing a file of the site (or closing it) failed.
   virtual void CannotWrite(std::string_view name, int error) = 0;
   // The page pass has ended after `entries` entries.

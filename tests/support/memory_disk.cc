@@ -186,6 +186,9 @@ int MemoryDisk::OpenFile(std::string_view path, OpenAccess access,
                          std::unique_ptr<DiskFile>* file) {
   Log("open " + std::string(path) + " " + AccessName(access));
   if (folders_.count(path)) return EISDIR;
+  if (symbolic_links_.count(path)) {
+    return access == OpenAccess::kCreateNew ? EEXIST : ELOOP;
+  }
   const std::string parent = ParentOf(path);
   if (!parent.empty() && !folders_.count(parent)) return ENOENT;
   auto found = files_.find(path);
@@ -209,6 +212,10 @@ int MemoryDisk::OpenFile(std::string_view path, OpenAccess access,
   *file = std::make_unique<MemoryFile>(*this, std::string(path), found->second,
                                        read, write);
   return 0;
+}
+
+void MemoryDisk::AddSymbolicLink(const std::string& path) {
+  symbolic_links_.insert(path);
 }
 
 int MemoryDisk::MakeFolder(std::string_view path) {

@@ -43,6 +43,8 @@ class MemoryDisk : public tangocho::Disk {
   File& AddSpecial(const std::string& path, tangocho::FileKind kind);
   // `alias` names the file at `path` too.
   void Link(const std::string& path, const std::string& alias);
+  // A symbolic link at `path`, which OpenFile does not follow (ELOOP).
+  void AddSymbolicLink(const std::string& path);
   void AddFolder(const std::string& path);
   // Making anything new at `path` fails with `error` (a folder that
   // refuses new files, a full disk).
@@ -75,6 +77,7 @@ class MemoryDisk : public tangocho::Disk {
  private:
   std::map<std::string, std::shared_ptr<File>, std::less<>> files_;
   std::set<std::string, std::less<>> folders_;
+  std::set<std::string, std::less<>> symbolic_links_;
   std::map<std::string, int, std::less<>> refused_;
   std::vector<std::string> calls_;
   uint64_t next_identity_ = 1;
