@@ -89,6 +89,17 @@ std::vector<Case> Cases() {
       {"StandardInputFromAPipe", {"-o", "site", "-"},
        [](MemoryHost& host) { host.standard_input = kList; }, 0,
        "2 entries, 6 files in 'site', 0 unchanged\n", "", ListSite(), "site"},
+      // A pipe that goes on and on is copied only so far, and nothing
+      // is written.
+      {"StandardInputLongerThanACopyHolds", {"-o", "site", "-"},
+       [](MemoryHost& host) {
+         host.standard_input = kList;
+         host.most_copied_bytes = kList.size() - 1;
+       },
+       1, "",
+       "tangocho: cannot read '-': it goes on past 1 GiB, the most a list "
+       "from a pipe or a device may hold\n",
+       {}},
       {"StandardInputClosed", {"-o", "site", "-"},
        [](MemoryHost& host) { host.standard_input.reset(); }, 1, "",
        "tangocho: cannot read '-': Bad file descriptor\n", {}},

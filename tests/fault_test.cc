@@ -677,6 +677,14 @@ std::vector<CommandFault> CommandFaults() {
        [](Stage& stage) { stage.options.args = {"-o", "new/site", "x.txt"}; },
        1, "", "tangocho: cannot open 'x.txt': No such file or directory\n",
        {}, /*folder_left=*/false},
+      // An endless device is copied only so far: the run stops before it
+      // makes anything, and the temporary folder's disk is not filled.
+      {"EndlessDeviceAsList",
+       [](Stage& stage) { stage.options.args = {"-o", "site", "/dev/zero"}; },
+       1, "",
+       "tangocho: cannot read '/dev/zero': it goes on past 1 GiB, the most "
+       "a list from a pipe or a device may hold\n",
+       {}, /*folder_left=*/false},
       // Closed standard streams: no file the run opens takes their
       // numbers, so nothing is read from or written into the wrong file.
       {"ListFromAClosedStandardInput",

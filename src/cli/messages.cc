@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/list_streams.h"
 #include "platform/path_syntax.h"
 #include "wordlist/text_bytes.h"
 
@@ -76,6 +77,12 @@ std::string UsageErrorText(std::string_view message) {
 std::string CannotCopyMessage(std::string_view list, int error) {
   return "cannot copy " + Quoted(list) + " to a temporary file: " +
          Reason(error);
+}
+
+std::string TooLongMessage(std::string_view list) {
+  return "cannot read " + Quoted(list) + ": it goes on past " +
+         std::to_string(kMostCopiedListBytes >> 30) +
+         " GiB, the most a list from a pipe or a device may hold";
 }
 
 std::string OutOfMemoryMessage(std::string_view list, ReadingPlace place) {

@@ -37,6 +37,10 @@ std::string UsageErrorText(std::string_view message);
 // "cannot copy 'L' to a temporary file: REASON".
 std::string CannotCopyMessage(std::string_view list, int error);
 
+// "cannot read 'L': it goes on past 1 GiB, the most a list from a pipe or
+// a device may hold".
+std::string TooLongMessage(std::string_view list);
+
 // "out of memory reading 'L'", with " at row N" (CSV, TSV) or " at line
 // N" (slash) where the place is known.
 std::string OutOfMemoryMessage(std::string_view list, ReadingPlace place);

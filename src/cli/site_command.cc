@@ -99,6 +99,9 @@ std::unique_ptr<WordListOpener> OpenList(const std::string& name, Host& host,
     case OpenedWordList::Failure::kCannotCopy:
       messages.Say(CannotCopyMessage(name, opened.error));
       break;
+    case OpenedWordList::Failure::kTooLong:
+      messages.Say(TooLongMessage(name));
+      break;
   }
   return std::move(opened.list);
 }

@@ -46,20 +46,22 @@ OpenedWordList Take(std::FILE* stream, bool owned) {
   // The copy still guards the file it came from: a named pipe in the
   // output folder, say, which a page opened for writing would wait on.
   const std::optional<FileIdentity> original = IdentityOf(stream);
-  int read_error = 0;
-  int spool_error = 0;
-  std::FILE* spool = SpoolToTemporaryFile(stream, &read_error, &spool_error);
+  const ListCopy copied = SpoolToTemporaryFile(stream);
   // A list that is not a file was only read; closing it loses nothing.
   if (owned) (void)std::fclose(stream);
-  if (read_error != 0) {
-    return Failed(read_error == EISDIR ? OpenedWordList::Failure::kCannotOpen
-                                       : OpenedWordList::Failure::kCannotRead,
-                  read_error);
+  if (copied.too_long) {
+    return Failed(OpenedWordList::Failure::kTooLong, EFBIG);
   }
-  if (spool_error != 0) {
-    return Failed(OpenedWordList::Failure::kCannotCopy, spool_error);
+  if (copied.read_error != 0) {
+    return Failed(copied.read_error == EISDIR
+                      ? OpenedWordList::Failure::kCannotOpen
+                      : OpenedWordList::Failure::kCannotRead,
+                  copied.read_error);
   }
-  opened.list = std::make_unique<RewindableWordList>(spool, true, original);
+  if (copied.spool_error != 0) {
+    return Failed(OpenedWordList::Failure::kCannotCopy, copied.spool_error);
+  }
+  opened.list = std::make_unique<RewindableWordList>(copied.copy, true, original);
   return opened;
 }
 

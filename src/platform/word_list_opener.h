@@ -31,6 +31,7 @@ struct OpenedWordList {
     kCannotOpen,  // the name opens nothing, or a folder
     kCannotRead,  // a list that is not a file failed while being copied
     kCannotCopy,  // the temporary file could not be made or written
+    kTooLong,     // a list that is not a file went on past what is copied
   };
   std::unique_ptr<WordListOpener> list;  // set when failure is kNone
   Failure failure = Failure::kNone;

@@ -112,15 +112,20 @@ void StringSink::Write(std::string_view bytes) {
   text.append(bytes);
 }
 
+OpenedWordList MemoryHost::Copied(const std::string& bytes) const {
+  if (bytes.size() > most_copied_bytes) {
+    return Failed(OpenedWordList::Failure::kTooLong, EFBIG);
+  }
+  return Opened(std::make_unique<CopiedWordList>(bytes));
+}
+
 OpenedWordList MemoryHost::OpenList(const std::string& path) {
   MemoryDisk::File* file = disk_.Find(path);
   if (!file) {
     return Failed(OpenedWordList::Failure::kCannotOpen,
                   disk_.IsFolder(path) ? EISDIR : ENOENT);
   }
-  if (file->kind != FileKind::kRegular) {
-    return Opened(std::make_unique<CopiedWordList>(file->bytes));
-  }
+  if (file->kind != FileKind::kRegular) return Copied(file->bytes);
   return Opened(std::make_unique<DiskWordList>(disk_, path));
 }
 
@@ -128,14 +133,12 @@ OpenedWordList MemoryHost::TakeStandardInput() {
   if (!standard_input) {
     return Failed(OpenedWordList::Failure::kCannotRead, EBADF);
   }
-  return Opened(std::make_unique<CopiedWordList>(*standard_input));
+  return Copied(*standard_input);
 }
 
 OpenedWordList MemoryHost::OpenTypedList(const std::string& name) {
   MemoryDisk::File* file = disk_.Find(name);
-  if (file && file->kind != FileKind::kRegular) {
-    return Opened(std::make_unique<CopiedWordList>(file->bytes));
-  }
+  if (file && file->kind != FileKind::kRegular) return Copied(file->bytes);
   return Opened(std::make_unique<DiskWordList>(disk_, name));
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/list_streams.h"
 #include "support/memory_disk.h"
 
 namespace tangocho_test {
@@ -53,6 +54,8 @@ class MemoryHost final : public tangocho::Host {
 
   // What standard input holds; nullopt: the program started without it.
   std::optional<std::string> standard_input = std::string();
+  // The most bytes of a list that is no regular file the host copies.
+  uint64_t most_copied_bytes = tangocho::kMostCopiedListBytes;
   bool utf8_terminal = false;
   bool own_console_window = false;
   // The next turn at a folder is held by another run for a while, so the
@@ -66,6 +69,9 @@ class MemoryHost final : public tangocho::Host {
   void StartProcess();
 
  private:
+  // A list that can be read once, as the host copies it.
+  tangocho::OpenedWordList Copied(const std::string& bytes) const;
+
   MemoryDisk disk_;
   size_t typed_ = 0;  // the bytes of standard input read so far
   StringSink out_;
