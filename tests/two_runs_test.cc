@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         SecondRun{"CommandLineSaysItWaits",
                   {"-o", "site", "b.txt"},
                   "",
-                  "1 entries, 4 files in 'site', 1 unchanged\n",
+                  "1 entry, 4 files in 'site', 1 unchanged\n",
                   "tangocho: waiting for another run writing into 'site'...\n"},
         // The dialogue's console says what it always says.
         SecondRun{"DialogueWaitsUnannounced",

@@ -21,6 +21,10 @@ std::string WarningCount(size_t warnings) {
   return std::to_string(warnings) + (warnings == 1 ? " warning" : " warnings");
 }
 
+std::string EntryCount(size_t entries) {
+  return std::to_string(entries) + (entries == 1 ? " entry" : " entries");
+}
+
 }  // namespace
 
 std::string ShownName(std::string_view name) {
@@ -127,7 +131,7 @@ std::string WarningLines(std::string_view list, const ListWarnings& warnings) {
 
 std::string SiteSummaryLine(const SiteSummary& summary,
                             std::string_view folder) {
-  std::string text = std::to_string(summary.entries) + " entries, " +
+  std::string text = EntryCount(summary.entries) + ", " +
                      std::to_string(summary.files) + " files in " +
                      Quoted(folder) + ", " +
                      std::to_string(summary.unchanged) + " unchanged";
@@ -136,8 +140,7 @@ std::string SiteSummaryLine(const SiteSummary& summary,
 }
 
 std::string CheckSummaryLine(const SiteSummary& summary) {
-  return std::to_string(summary.entries) + " entries, " +
-         WarningCount(summary.warnings);
+  return EntryCount(summary.entries) + ", " + WarningCount(summary.warnings);
 }
 
 }  // namespace tangocho

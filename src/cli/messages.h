@@ -61,7 +61,7 @@ std::string WaitingMessage(std::string_view folder);
 std::string WarningLines(std::string_view list, const ListWarnings& warnings);
 
 // The summary line of a run: "30 entries, 62 files in 'site', 0
-// unchanged", with ", N warnings" when there were any.
+// unchanged" ("1 entry, ..."), with ", N warnings" when there were any.
 std::string SiteSummaryLine(const SiteSummary& summary,
                             std::string_view folder);
 
