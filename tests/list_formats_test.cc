@@ -376,9 +376,10 @@ TEST_P(ListFormatsTest, CommandLineMakesTheExpectedSite) {
     EXPECT_EQ(run.err, "");
   }
   EXPECT_EQ(run.err.find("tangocho: "), std::string::npos) << run.err;
-  const std::string summary = std::to_string(pages.size()) + " entries, " +
-                              std::to_string(FileCount(pages)) +
-                              " files in 'site'";
+  const std::string summary =
+      std::to_string(pages.size()) +
+      (pages.size() == 1 ? " entry, " : " entries, ") +
+      std::to_string(FileCount(pages)) + " files in 'site'";
   EXPECT_TRUE(run.out.starts_with(summary)) << run.out;
   ExpectSite(host.disk().FilesIn("site"), SiteOf(pages));
 }

@@ -11,10 +11,29 @@ namespace tangocho {
 
 namespace {
 
+constexpr std::string_view kEllipsis = "\u2026";
+
+// How much of a long name a message shows: its start and its end, which
+// tell most, and "…" between, so the reason after it still fits the line.
+constexpr size_t kNameHeadBytes = 240;
+constexpr size_t kNameTailBytes = 200;
+
+bool InsideCharacter(std::string_view text, size_t at) {
+  return at < text.size() &&
+         (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
+}
+
+std::string Shortened(std::string shown) {
+  if (shown.size() <= kNameHeadBytes + kNameTailBytes) return shown;
+  size_t head = kNameHeadBytes;
+  while (head > 0 && InsideCharacter(shown, head)) --head;
+  size_t tail = shown.size() - kNameTailBytes;
+  while (InsideCharacter(shown, tail)) ++tail;
+  return shown.substr(0, head) + std::string(kEllipsis) + shown.substr(tail);
+}
+
 std::string Quoted(std::string_view name) {
-  std::string text = "'";
-  text.append(ShownName(name)).push_back('\'');
-  return text;
+  return "'" + Shortened(ShownName(name)) + "'";
 }
 
 std::string WarningCount(size_t warnings) {
@@ -55,6 +74,14 @@ std::string ShownName(std::string_view name) {
     }
   }
   return shown;
+}
+
+std::string CutToFit(std::string line, size_t room) {
+  if (line.size() + room <= kMostLineBytes) return line;
+  size_t end = kMostLineBytes - room - kEllipsis.size();
+  while (end > 0 && InsideCharacter(line, end)) --end;
+  line.resize(end);
+  return line.append(kEllipsis);
 }
 
 // The program has one thread, so the C library's shared buffer is safe
@@ -113,12 +140,14 @@ std::string WaitingMessage(std::string_view folder) {
 }
 
 std::string WarningLines(std::string_view list, const ListWarnings& warnings) {
-  const std::string shown = ShownName(list);
+  const std::string shown = Shortened(ShownName(list));
   std::string text;
   for (const WarningGroup& group : warnings.groups) {
     for (const ListWarning& warning : group.shown) {
-      text += shown + ":" + std::to_string(warning.line) +
-              ": warning: " + warning.text + "\n";
+      text += CutToFit(shown + ":" + std::to_string(warning.line) +
+                           ": warning: " + warning.text,
+                       1) +
+              "\n";
     }
     if (group.more > 0) {
       text += "... and " + std::to_string(group.more) +

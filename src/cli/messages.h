@@ -24,6 +24,14 @@ std::string ShownName(std::string_view name);
 // The system's text for the errno-style `error`.
 std::string Reason(int error);
 
+// The most bytes a line of the command line's messages takes, its line
+// end included: a longer one is cut, "…" in place of the rest.
+inline constexpr size_t kMostLineBytes = 999;
+
+// `line` (its line end not counted) cut so that with `room` more bytes
+// (a prefix, the line end) it fits kMostLineBytes.
+std::string CutToFit(std::string line, size_t room);
+
 // "WHAT 'PATH': REASON", `path` shown, not obeyed.
 std::string FailureMessage(std::string_view what, std::string_view path,
                            int error);

@@ -21,7 +21,7 @@ class Messages {
 
   void Say(const std::string& message) {
     if (progress_) progress_->Erase();
-    err_.WriteText("tangocho: " + message + "\n");
+    err_.WriteText(CutToFit("tangocho: " + message, 1) + "\n");
   }
   void Write(const std::string& text) {
     if (progress_) progress_->Erase();
