@@ -144,7 +144,10 @@ TEST_P(CommandLineRunTest, SaysWhatItDidAndWritesTheSite) {
   const Case& c = GetParam();
   MemoryHost host;
   if (c.arrange) c.arrange(host);
-  InProcessRun run = RunInProcess(host, c.args);
+  // The pages the files are spelled out as; the default is tested apart.
+  std::vector<std::string> args = c.args;
+  args.insert(args.begin(), "--pages=classic");
+  InProcessRun run = RunInProcess(host, args);
   EXPECT_EQ(run.exit_status, c.status);
   EXPECT_EQ(run.out, c.out);
   EXPECT_EQ(run.err, c.err);
@@ -167,6 +170,80 @@ TEST(CommandLineHelpTest, PrintsUsageAndNothingElse) {
   EXPECT_TRUE(host.disk().RegularFiles().empty());
 }
 
+// Without --pages the command line makes the modern pages, but into a
+// folder that holds a classic site, whose pages stay classic: said in a
+// note, unless quiet.
+TEST(CommandLinePageSetTest, ModernUnlessTheFolderHoldsAClassicSite) {
+  const std::vector<std::string> kModernFiles = {
+      "drill.js",      "index.html",    "print.html",   "style.css",
+      "test.html",     "word-001.html", "word-002.html"};
+  const std::string kNote =
+      "tangocho: 'site' holds a classic site, so its pages are made classic "
+      "again; --pages=modern makes the modern pages there\n";
+  const struct {
+    const char* what;
+    std::vector<std::string> old_files;  // in site/ before the run
+    std::vector<std::string> args;
+    std::string err;
+    bool classic;
+  } cases[] = {
+      {"a new folder", {}, {"-o", "site", "list.txt"}, "", false},
+      {"a classic site", {"english.css", "word-001q.html"},
+       {"-o", "site", "list.txt"}, kNote, true},
+      {"a classic site, quiet", {"english.css", "word-007q.html"},
+       {"-q", "-o", "site", "list.txt"}, "", true},
+      {"a classic site with a negative number", {"english.css", "word--05q.html"},
+       {"-o", "site", "list.txt"}, kNote, true},
+      {"a classic site, asked for modern pages",
+       {"english.css", "word-001q.html"},
+       {"--pages=modern", "-o", "site", "list.txt"}, "", false},
+      {"a style sheet alone", {"english.css"}, {"-o", "site", "list.txt"}, "",
+       false},
+      {"pages alone", {"word-001q.html"}, {"-o", "site", "list.txt"}, "",
+       false},
+      {"a file named like a page, not as the program names them",
+       {"english.css", "word-1q.html"}, {"-o", "site", "list.txt"}, "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    MemoryHost host;
+    host.disk().AddFile("list.txt", kList);
+    host.disk().AddFolder("site");
+    for (const std::string& name : c.old_files) {
+      host.disk().AddFile("site/" + name, "old");
+    }
+    InProcessRun run = RunInProcess(host, c.args);
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.err, c.err);
+    const Site site = host.disk().FilesIn("site");
+    if (c.classic) {
+      EXPECT_EQ(site.at("word-001q.html"), ListSite().at("word-001q.html"));
+      EXPECT_FALSE(site.count("word-001.html"));
+    } else {
+      for (const std::string& name : kModernFiles) {
+        EXPECT_TRUE(site.count(name)) << name;
+      }
+      EXPECT_FALSE(site.count("word-002q.html"));
+    }
+  }
+}
+
+TEST(CommandLinePageSetTest, ModernOptionsDoNotFitAClassicSite) {
+  MemoryHost host;
+  host.disk().AddFile("list.txt", kList);
+  host.disk().AddFolder("site");
+  host.disk().AddFile("site/english.css", "old");
+  host.disk().AddFile("site/word-001q.html", "old");
+  InProcessRun run =
+      RunInProcess(host, {"--word-lang=en", "-o", "site", "list.txt"});
+  EXPECT_EQ(run.exit_status, 2);
+  EXPECT_EQ(run.err,
+            "tangocho: 'site' holds a classic site, which --word-lang does not "
+            "go with; --pages=modern makes the modern pages there\n" +
+                kHint);
+  EXPECT_EQ(host.disk().FilesIn("site").at("word-001q.html"), "old");
+}
+
 // A page whose name is a symbolic link is never written through, in
 // either page set, by either door: it is told, and the rest is written.
 TEST(CommandLineLinkTest, APageThatIsASymbolicLinkIsLeftAlone) {
@@ -174,7 +251,7 @@ TEST(CommandLineLinkTest, APageThatIsASymbolicLinkIsLeftAlone) {
     std::vector<std::string> args;
     std::string page;
   } cases[] = {
-      {{"-o", "site", "list.txt"}, "word-002q.html"},
+      {{"--pages=classic", "-o", "site", "list.txt"}, "word-002q.html"},
       {{"--pages=modern", "-o", "site", "list.txt"}, "word-002.html"},
   };
   for (const auto& c : cases) {
@@ -283,7 +360,7 @@ TEST(CommandLineSiteTest, IsTheDialoguesSiteByteForByte) {
 
   RunOptions command;
   command.cwd = dir.path();
-  command.args = {"-o", "command", "-"};
+  command.args = {"--pages=classic", "-o", "command", "-"};
   command.input_file = list;
   RunResult run = RunTangocho(command);
   ASSERT_EQ(run.exit_status, 0);

@@ -646,7 +646,8 @@ std::vector<CommandFault> CommandFaults() {
       {"QuietWithStandardOutputClosed",
        [](Stage& stage) {
          WriteFileBytes(stage.cwd() / "list.txt", kTwoLines);
-         stage.options.args = {"-q", "-o", "site", "list.txt"};
+         stage.options.args = {"--pages=classic", "-q", "-o", "site",
+                               "list.txt"};
          stage.options.output_closed = true;
        },
        0, "", "", TwoLineSite()},
@@ -706,7 +707,7 @@ std::vector<CommandFault> CommandFaults() {
       // in that copy, whose later blocks are still to be read.
       {"MessagesWithStandardErrorClosed",
        [](Stage& stage) {
-         stage.options.args = {"-o", "site", "-"};
+         stage.options.args = {"--pages=classic", "-o", "site", "-"};
          stage.options.input = WholeBlocks(kBlocksRead).bytes;
          stage.options.error_closed = true;
          fs::create_directories(stage.cwd() / "site" / "word-001q.html");
@@ -749,7 +750,8 @@ std::vector<CommandFault> CommandFaults() {
          stage.pipe = std::make_unique<ListPipe>(
              stage.cwd() / "site" / "index.html",
              std::vector<PipeOpening>{{kTwoLines, nullptr}});
-         stage.options.args = {"-o", "site", "site/index.html"};
+         stage.options.args = {"--pages=classic", "-o", "site",
+                               "site/index.html"};
        },
        1, "2 entries, 5 files in 'site', 0 unchanged\n",
        "tangocho: cannot create 'site/index.html': it is the word list\n",
@@ -765,7 +767,8 @@ std::vector<CommandFault> CommandFaults() {
       {"ControlCharactersOfANameAreShownEscaped",
        [](Stage& stage) {
          WriteFileBytes(stage.cwd() / "l\x1B[2J.txt", "1/a/b/c\n\n");
-         stage.options.args = {"-o", "site", "l\x1B[2J.txt"};
+         stage.options.args = {"--pages=classic", "-o", "site",
+                               "l\x1B[2J.txt"};
        },
        0, "2 entries, 6 files in 'site', 0 unchanged, 1 warning\n",
        "l\\033[2J.txt:2: warning: no entry number (a blank line): written as "
@@ -784,7 +787,7 @@ TEST_P(CommandFaultTest, NothingCrashesAndNothingIsLost) {
   TempDir dir;
   Stage stage{dir, {}, nullptr, std::nullopt};
   stage.options.cwd = dir.path();
-  stage.options.args = {"-o", "site", "list.txt"};
+  stage.options.args = {"--pages=classic", "-o", "site", "list.txt"};
   fault.arrange(stage);
   WriteFileBytes(stage.cwd() / kBystander, kBystanderBytes);
   if (stage.skip) GTEST_SKIP() << *stage.skip;

@@ -369,7 +369,7 @@ TEST_P(ListFormatsTest, CommandLineMakesTheExpectedSite) {
   MemoryHost host;
   host.disk().AddFile("list.txt", c.list());
   std::vector<std::string> args = c.options;
-  args.insert(args.end(), {"-o", "site", "list.txt"});
+  args.insert(args.end(), {"--pages=classic", "-o", "site", "list.txt"});
   InProcessRun run = RunInProcess(host, args);
   EXPECT_EQ(run.exit_status, 0);
   if (!c.may_warn) {

@@ -210,7 +210,7 @@ TEST_P(ListShapesTest, TellsWhatWentWrongAndMakesTheseEntries) {
   MemoryHost host;
   host.disk().AddFile(s.file, s.list);
   std::vector<std::string> args = s.options;
-  args.insert(args.end(), {"-o", "site", s.file});
+  args.insert(args.end(), {"--pages=classic", "-o", "site", s.file});
   InProcessRun run = RunInProcess(host, args);
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_THAT(Lines(run.err), testing::ElementsAreArray(s.warnings));

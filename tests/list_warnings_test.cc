@@ -29,12 +29,15 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
-// A run of the command line over the list `list`, called l.txt.
+// A run of the command line over the list `list`, called l.txt, for the
+// classic pages, whose walk over NEXT and "(null)" have warnings of
+// their own.
 InProcessRun RunOver(const std::string& list, std::vector<std::string> args,
                      MemoryHost* host = nullptr) {
   MemoryHost own;
   if (!host) host = &own;
   host->disk().AddFile("l.txt", list);
+  args.insert(args.begin(), "--pages=classic");
   return RunInProcess(*host, std::move(args));
 }
 

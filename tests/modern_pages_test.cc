@@ -308,7 +308,7 @@ TEST(ModernPagesTest, WarningsFitThePages) {
             "line 2\n"
             "l.txt:5: warning: 1 line has fewer than four fields, left empty "
             "on the pages: line 5\n");
-  run = RunIn(dir.path(), {"--check", "l.txt"});
+  run = RunIn(dir.path(), {"--check", "--pages=classic", "l.txt"});
   EXPECT_THAT(run.err, HasSubstr("shown as \"(null)\""));
   EXPECT_THAT(run.err, HasSubstr("entry 002 is never reached by NEXT"));
 }
@@ -319,7 +319,8 @@ TEST(ModernPagesTest, ClassicTitleChangesTheIndexTitleOnly) {
   TempDir dir;
   const std::string list = "1/one/a/n\n2/two/b/v\n";
   WriteFileBytes(dir / "l.txt", list);
-  RunResult run = RunIn(dir.path(), {"--title=Unit 3 & ノート café", "l.txt"});
+  RunResult run = RunIn(dir.path(), {"--pages=classic",
+                                     "--title=Unit 3 & ノート café", "l.txt"});
   ASSERT_EQ(run.exit_status, 0) << run.err;
   Site site = expected::SiteOf({{"001", "one", "a", "n\n", "002"},
                                 {"002", "two", "b", "v\n", std::nullopt}});

@@ -61,7 +61,8 @@ InProcessRun Dialogue(MemoryHost& host, const std::string& typed) {
 }
 
 // The command line with `args`, in process.
-InProcessRun Command(MemoryHost& host, const std::vector<std::string>& args) {
+InProcessRun Command(MemoryHost& host, std::vector<std::string> args) {
+  args.insert(args.begin(), "--pages=classic");
   return tangocho_test::RunInProcess(host, args);
 }
 
@@ -276,7 +277,7 @@ TEST(WordListInTheWayOnDiskTest, ReachedThroughAnotherPath) {
 
   RunOptions command;
   command.cwd = dir.path();
-  command.args = {"./sub/../index.html"};
+  command.args = {"--pages=classic", "./sub/../index.html"};
   RunResult said = RunTangocho(command);
   EXPECT_EQ(said.exit_status, 1);
   EXPECT_EQ(said.err,

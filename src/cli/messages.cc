@@ -135,6 +135,19 @@ std::string SymbolicLinkMessage(std::string_view path) {
   return "cannot create " + Quoted(path) + ": it is a symbolic link";
 }
 
+std::string ClassicFolderNote(std::string_view folder) {
+  return Quoted(folder) +
+         " holds a classic site, so its pages are made classic again; "
+         "--pages=modern makes the modern pages there";
+}
+
+std::string ClassicFolderConflict(std::string_view folder,
+                                  std::string_view option) {
+  return Quoted(folder) + " holds a classic site, which " +
+         std::string(option) +
+         " does not go with; --pages=modern makes the modern pages there";
+}
+
 std::string WaitingMessage(std::string_view folder) {
   return "waiting for another run writing into " + Quoted(folder) + "...";
 }

@@ -60,6 +60,14 @@ std::string WordListInTheWay(std::string_view path, bool for_sure);
 // "cannot create 'P': it is a symbolic link".
 std::string SymbolicLinkMessage(std::string_view path);
 
+// The note of a run that found a classic site where it writes and, asked
+// for no page set, makes the classic pages again.
+std::string ClassicFolderNote(std::string_view folder);
+
+// The error of options of the modern pages given for such a folder.
+std::string ClassicFolderConflict(std::string_view folder,
+                                  std::string_view option);
+
 // "waiting for another run writing into 'DIR'...".
 std::string WaitingMessage(std::string_view folder);
 

@@ -1,10 +1,12 @@
 #include "cli/site_command.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "cli/messages.h"
 #include "cli/progress_line.h"
+#include "site/classic_site.h"
 #include "site/list_title.h"
 #include "site/output_folder.h"
 #include "site/site_builder.h"
@@ -106,6 +108,26 @@ std::unique_ptr<WordListOpener> OpenList(const std::string& name, Host& host,
   return std::move(opened.list);
 }
 
+// The page set of a run that named none: the modern pages, unless the
+// folder holds a classic site, whose pages stay classic. Returns the
+// modern-only option that then does not fit, if one was given.
+std::optional<std::string> SettlePageSet(const CommandLine& command,
+                                         const OutputFolder& folder,
+                                         Messages& messages,
+                                         SiteOptions* options) {
+  if (command.pages_named || !HoldsClassicSite(folder)) return std::nullopt;
+  const std::string shown = command.output_folder.value_or(".");
+  if (command.site.pages.word_lang) {
+    return ClassicFolderConflict(shown, "--word-lang");
+  }
+  if (command.site.pages.answer_lang) {
+    return ClassicFolderConflict(shown, "--answer-lang");
+  }
+  options->pages.set = PageSetKind::kClassic;
+  if (!command.quiet) messages.Say(ClassicFolderNote(shown));
+  return std::nullopt;
+}
+
 BuildRun RunOf(const CommandLine& command) {
   BuildRun run;
   run.write_files = command.action != CommandLine::Action::kCheckList;
@@ -130,8 +152,10 @@ int RunSiteCommand(const CommandLine& command, Host& host) {
       OpenList(*command.list, host, messages);
   if (!list) return kCommandFailed;
   OutputFolder folder(host.disk());
-  if (command.output_folder && run.write_files) {
+  if (command.output_folder) {
     folder = OutputFolder(host.disk(), *command.output_folder);
+  }
+  if (command.output_folder && run.write_files) {
     if (int error = folder.Make()) {
       messages.Say(FailureMessage("cannot create directory",
                                   *command.output_folder, error));
@@ -148,9 +172,17 @@ int RunSiteCommand(const CommandLine& command, Host& host) {
         path, [&messages, &path] { messages.Say(WaitingMessage(path)); });
   }
 
+  // Looked at in turn: the run before may still be writing the folder.
+  SiteOptions options = command.site;
+  if (std::optional<std::string> conflict =
+          SettlePageSet(command, folder, messages, &options)) {
+    host.err().WriteText(UsageErrorText(*conflict));
+    return kCommandUsage;
+  }
+
   CommandReporter reporter(messages, *command.list, folder, progress.get());
   const SiteSummary summary =
-      BuildSite(*list, folder, command.site, run, reporter);
+      BuildSite(*list, folder, options, run, reporter);
   if (progress) progress->Erase();
   if (!summary.list_read) return kCommandFailed;
   if (!run.write_files) {

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file_identity.h"
 
@@ -89,6 +91,10 @@ class Disk {
   [[nodiscard]] virtual int MakeFolder(std::string_view path) = 0;
   // True when `path` is a folder, or a link to one.
   virtual bool IsFolder(std::string_view path) = 0;
+  // The names of what is in the folder at `path` ("." for the current
+  // folder), in no order, "." and ".." left out.
+  [[nodiscard]] virtual int ListFolder(std::string_view path,
+                                       std::vector<std::string>* names) = 0;
 
   // A new, empty file with no name for what a run keeps aside while it
   // works; it is gone once closed. `*file` is set only on success.

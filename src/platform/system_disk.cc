@@ -12,7 +12,10 @@
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+
+#include "platform/windows_text.h"
 #else
+#include <dirent.h>
 #include <sys/stat.h>
 #endif
 
@@ -53,6 +56,23 @@ bool SystemDisk::IsFolder(std::string_view path) {
          (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+int SystemDisk::ListFolder(std::string_view path,
+                           std::vector<std::string>* names) {
+  std::optional<NativePath> wide = ToNativePath(path);
+  if (!wide) return EILSEQ;
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((*wide + L"\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) {
+    return GetLastError() == ERROR_FILE_NOT_FOUND ? 0 : ENOENT;
+  }
+  do {
+    const std::wstring name = found.cFileName;
+    if (name != L"." && name != L"..") names->push_back(Utf8FromWide(name));
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  return 0;
+}
+
 #else
 
 int SystemDisk::MakeFolder(std::string_view path) {
@@ -64,6 +84,21 @@ bool SystemDisk::IsFolder(std::string_view path) {
   const NativePath native(path);
   struct stat status {};
   return stat(native.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+int SystemDisk::ListFolder(std::string_view path,
+                           std::vector<std::string>* names) {
+  const NativePath native(path);
+  DIR* folder = opendir(native.c_str());
+  if (!folder) return errno;
+  errno = 0;
+  while (const dirent* entry = readdir(folder)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names->emplace_back(name);
+  }
+  const int error = errno;
+  (void)closedir(folder);  // only read
+  return error;
 }
 
 #endif

@@ -70,6 +70,12 @@ int OutputFolder::Make() const {
   return MakeFolders(*disk_, *path_);
 }
 
+int OutputFolder::List(std::vector<std::string>* names) const {
+  if (!path_) return disk_->ListFolder(".", names);
+  if (path_->empty()) return ENOENT;
+  return disk_->ListFolder(*path_, names);
+}
+
 std::string OutputFolder::PathOf(std::string_view name) const {
   std::string joined = prefix_;
   joined += name;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/disk.h"
 
@@ -41,6 +42,9 @@ class OutputFolder {
   // Opens the file `name` in the folder; `*file` is set only on success.
   [[nodiscard]] int OpenFile(std::string_view name, OpenAccess access,
                std::unique_ptr<DiskFile>* file) const;
+
+  // The names of what is in the folder.
+  [[nodiscard]] int List(std::vector<std::string>* names) const;
 
   // The disk the folder is on.
   Disk& disk() const { return *disk_; }

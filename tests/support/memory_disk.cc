@@ -238,6 +238,25 @@ int MemoryDisk::MakeScratchFile(std::unique_ptr<DiskFile>* file) {
   return 0;
 }
 
+int MemoryDisk::ListFolder(std::string_view path,
+                           std::vector<std::string>* names) {
+  Log("list " + std::string(path));
+  const std::string folder = path == "." ? "" : std::string(path);
+  if (!folder.empty() && !folders_.count(folder)) return ENOENT;
+  const std::string prefix = folder.empty() ? "" : folder + "/";
+  auto take = [&](const std::string& entry) {
+    if (!entry.starts_with(prefix)) return;
+    const std::string name = entry.substr(prefix.size());
+    if (!name.empty() && name.find('/') == std::string::npos) {
+      names->push_back(name);
+    }
+  };
+  for (const auto& [entry, file] : files_) take(entry);
+  for (const std::string& entry : folders_) take(entry);
+  for (const std::string& entry : symbolic_links_) take(entry);
+  return 0;
+}
+
 bool MemoryDisk::IsFolder(std::string_view path) {
   return folders_.count(path) > 0;
 }

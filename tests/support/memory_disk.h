@@ -66,6 +66,8 @@ class MemoryDisk : public tangocho::Disk {
                std::unique_ptr<tangocho::DiskFile>* file) override;
   [[nodiscard]] int MakeFolder(std::string_view path) override;
   bool IsFolder(std::string_view path) override;
+  [[nodiscard]] int ListFolder(std::string_view path,
+                               std::vector<std::string>* names) override;
   [[nodiscard]] int MakeScratchFile(std::unique_ptr<tangocho::DiskFile>* file) override;
 
   // The error the next MakeScratchFile gives; 0 for none.
