@@ -171,6 +171,12 @@ std::string WarningLines(std::string_view list, const ListWarnings& warnings) {
   return text;
 }
 
+std::string OldPagesRemovedLine(size_t count) {
+  return count == 1 ? "1 page of an entry no longer in the list removed"
+                    : std::to_string(count) +
+                          " pages of entries no longer in the list removed";
+}
+
 std::string SiteSummaryLine(const SiteSummary& summary,
                             std::string_view folder) {
   std::string text = EntryCount(summary.entries) + ", " +

@@ -76,6 +76,9 @@ std::string WaitingMessage(std::string_view folder);
 // this" after a group cut short.
 std::string WarningLines(std::string_view list, const ListWarnings& warnings);
 
+// "3 pages of entries no longer in the list removed".
+std::string OldPagesRemovedLine(size_t count);
+
 // The summary line of a run: "30 entries, 62 files in 'site', 0
 // unchanged" ("1 entry, ..."), with ", N warnings" when there were any.
 std::string SiteSummaryLine(const SiteSummary& summary,

@@ -68,6 +68,9 @@ class CommandReporter : public SiteReporter {
   void CannotWrite(std::string_view name, int error) override {
     messages_.Say(FailureMessage("cannot write", folder_.PathOf(name), error));
   }
+  void CannotRemove(std::string_view name, int error) override {
+    messages_.Say(FailureMessage("cannot remove", folder_.PathOf(name), error));
+  }
   void EntriesCounted(size_t) override {}
   void PagesWritten(size_t done, size_t total) override {
     if (progress_) progress_->Update(done, total);
@@ -132,6 +135,7 @@ BuildRun RunOf(const CommandLine& command) {
   BuildRun run;
   run.write_files = command.action != CommandLine::Action::kCheckList;
   run.check_list = true;
+  run.remove_old_pages = true;
   if (*command.list != "-") run.list_title = TitleOfList(*command.list);
   return run;
 }
@@ -190,6 +194,10 @@ int RunSiteCommand(const CommandLine& command, Host& host) {
     return summary.warnings > 0 ? kCommandFailed : kCommandDone;
   }
   if (!command.quiet) {
+    if (summary.old_pages_removed > 0) {
+      host.out().WriteText(OldPagesRemovedLine(summary.old_pages_removed) +
+                           "\n");
+    }
     host.out().WriteText(
         SiteSummaryLine(summary, command.output_folder.value_or(".")) + "\n");
   }

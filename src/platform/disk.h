@@ -91,6 +91,9 @@ class Disk {
   [[nodiscard]] virtual int MakeFolder(std::string_view path) = 0;
   // True when `path` is a folder, or a link to one.
   virtual bool IsFolder(std::string_view path) = 0;
+  // Removes the file at `path` (a symbolic link itself, not what it
+  // leads to).
+  [[nodiscard]] virtual int RemoveFile(std::string_view path) = 0;
   // The names of what is in the folder at `path` ("." for the current
   // folder), in no order, "." and ".." left out.
   [[nodiscard]] virtual int ListFolder(std::string_view path,

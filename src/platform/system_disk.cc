@@ -9,6 +9,7 @@
 
 #ifdef _WIN32
 #include <direct.h>
+#include <io.h>
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -17,6 +18,7 @@
 #else
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace tangocho {
@@ -56,6 +58,12 @@ bool SystemDisk::IsFolder(std::string_view path) {
          (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+int SystemDisk::RemoveFile(std::string_view path) {
+  std::optional<NativePath> wide = ToNativePath(path);
+  if (!wide) return EILSEQ;
+  return _wunlink(wide->c_str()) == 0 ? 0 : errno;
+}
+
 int SystemDisk::ListFolder(std::string_view path,
                            std::vector<std::string>* names) {
   std::optional<NativePath> wide = ToNativePath(path);
@@ -84,6 +92,11 @@ bool SystemDisk::IsFolder(std::string_view path) {
   const NativePath native(path);
   struct stat status {};
   return stat(native.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+int SystemDisk::RemoveFile(std::string_view path) {
+  const NativePath native(path);
+  return unlink(native.c_str()) == 0 ? 0 : errno;
 }
 
 int SystemDisk::ListFolder(std::string_view path,

@@ -15,6 +15,7 @@ class SystemDisk final : public Disk {
                std::unique_ptr<DiskFile>* file) override;
   [[nodiscard]] int MakeFolder(std::string_view path) override;
   bool IsFolder(std::string_view path) override;
+  [[nodiscard]] int RemoveFile(std::string_view path) override;
   [[nodiscard]] int ListFolder(std::string_view path,
                                std::vector<std::string>* names) override;
   // In $TMPDIR (else /tmp), or %TEMP% on Windows.

@@ -7,6 +7,7 @@
 #include "check/list_checker.h"
 #include "site/classic_pages.h"
 #include "site/modern_pages.h"
+#include "site/old_pages.h"
 #include "site/page_set.h"
 #include "site/site_files.h"
 #include "wordlist/entry_reader.h"
@@ -159,11 +160,18 @@ SiteSummary BuildSiteOf(WordListOpener& list, const OutputFolder& folder,
   source.reset();
 
   if (pages) pages->Finish(maker.page_numbers());
+  bool removal_failed = false;
+  if (pages && run.remove_old_pages && IsModern(options)) {
+    const OldPagesRemoved old = RemoveOldModernPages(
+        folder, maker.page_numbers(), list.guard(), reporter);
+    summary.old_pages_removed = old.removed;
+    removal_failed = old.any_failed;
+  }
   summary.list_read = true;
   const SiteFiles::FileCounts counts = files.CountFiles();
   summary.files = counts.in_place;
   summary.unchanged = counts.unchanged;
-  summary.any_file_failed = files.any_failed();
+  summary.any_file_failed = files.any_failed() || removal_failed;
   summary.warnings = warnings.count();
   if (checker) reporter.ListChecked(warnings);
   return summary;

@@ -19,6 +19,7 @@ struct SiteSummary {
   size_t unchanged = 0;  // of those, the ones already holding their bytes
   bool any_file_failed = false;
   size_t warnings = 0;  // what was found wrong with the list
+  size_t old_pages_removed = 0;  // of entries no longer in the list
 };
 
 // What a front door decides about a build, apart from the user's choices.
@@ -28,6 +29,9 @@ struct BuildRun {
   // The site's title where the user gave none: the list's file name
   // without its extension, which the front door knows.
   std::string list_title = "Word list";
+  // The modern pages: remove the word pages an earlier run wrote for
+  // entries no longer in the list.
+  bool remove_old_pages = false;
 };
 
 // Builds the site of the word list `list` into `folder`: the number pass

@@ -238,6 +238,17 @@ int MemoryDisk::MakeScratchFile(std::unique_ptr<DiskFile>* file) {
   return 0;
 }
 
+int MemoryDisk::RemoveFile(std::string_view path) {
+  Log("remove " + std::string(path));
+  if (folders_.count(path)) return EISDIR;
+  if (symbolic_links_.erase(std::string(path)) > 0) return 0;
+  auto found = files_.find(path);
+  if (found == files_.end()) return ENOENT;
+  if (int error = Take(found->second->remove_error)) return error;
+  files_.erase(found);
+  return 0;
+}
+
 int MemoryDisk::ListFolder(std::string_view path,
                            std::vector<std::string>* names) {
   Log("list " + std::string(path));

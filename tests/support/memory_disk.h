@@ -34,6 +34,7 @@ class MemoryDisk : public tangocho::Disk {
     int write_error = 0;
     int cut_error = 0;
     int close_error = 0;
+    int remove_error = 0;
   };
 
   // A regular file at `path` (made, or replaced) holding `bytes`, with an
@@ -66,6 +67,7 @@ class MemoryDisk : public tangocho::Disk {
                std::unique_ptr<tangocho::DiskFile>* file) override;
   [[nodiscard]] int MakeFolder(std::string_view path) override;
   bool IsFolder(std::string_view path) override;
+  [[nodiscard]] int RemoveFile(std::string_view path) override;
   [[nodiscard]] int ListFolder(std::string_view path,
                                std::vector<std::string>* names) override;
   [[nodiscard]] int MakeScratchFile(std::unique_ptr<tangocho::DiskFile>* file) override;
