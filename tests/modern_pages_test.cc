@@ -113,15 +113,19 @@ TEST(ModernPagesTest, SizesStaySmall) {
 }
 
 // A repeated number has one page, the later entry's, standing where that
-// entry stands; tags stay mark-up on the page and go from the index and
-// the title; what Shift_JIS cannot hold stays a reference.
+// entry stands; tags stay mark-up on the page and go from the index, the
+// title and the attributes the scripts read, where a '"' is escaped and
+// any blank but ASCII's stays; what Shift_JIS cannot hold stays a
+// reference.
 TEST(ModernPagesTest, RepeatedNumbersMarkUpAndReferences) {
   TempDir dir;
-  WriteFileBytes(dir / "mixed list.txt",
-                 "3/go<br>out/行く<br>出かける/動詞\n"
-                 "1/apple/りんご\n"
-                 "5/café/コーヒー店/名詞\n"
-                 "1/pear/梨/名詞\n");
+  const std::string list =
+      "3/go<br>out/行く<br>出かける/動詞\n"
+      "1/apple/りんご\n"
+      "5/café/コーヒー店/名詞\n"
+      "1/pear/梨/名詞\n"
+      "7/say \"hi\"\u3000<br>now/言う/動詞\n";
+  WriteFileBytes(dir / "mixed list.txt", list);
   RunResult run = RunIn(dir.path(), {"--pages=modern", "mixed list.txt"});
   EXPECT_EQ(run.exit_status, 0) << run.err;
   EXPECT_THAT(run.err, HasSubstr("entry 001 again"));
@@ -130,11 +134,13 @@ TEST(ModernPagesTest, RepeatedNumbersMarkUpAndReferences) {
       {"003", "go<br>out", "行く<br>出かける", "動詞", "go out", ""},
       {"005", "caf&#233;", "コーヒー店", "名詞"},
       {"001", "pear", "梨", "名詞"},
+      {"007", "say \"hi\"\u3000<br>now", "言う", "動詞",
+       "say \"hi\"\u3000 now", ""},
   };
   ExpectSite(dir.path(),
              Plus(expected_modern::SiteFiles({"mixed list", "en", "ja", "ja"},
                                              pages),
-                  "mixed list.txt", ReadFileBytes(dir / "mixed list.txt")));
+                  "mixed list.txt", list));
 
   // The first page, as a literal: no Prev, Next to the next page.
   EXPECT_EQ(
@@ -148,7 +154,8 @@ TEST(ModernPagesTest, RepeatedNumbersMarkUpAndReferences) {
       "<link rel=\"stylesheet\" href=\"style.css\">\n"
       "<script src=\"drill.js\" defer></script>\n"
       "</head>\n"
-      "<body class=\"card\">\n"
+      "<body class=\"card\" data-page=\"word\" data-title=\"mixed list\" "
+      "data-number=\"003\" data-word=\"go out\" data-word-lang=\"en\">\n"
       "<header><a href=\"index.html\">Index</a></header>\n"
       "<main>\n"
       "<p>003 <small lang=\"ja\">動詞</small></p>\n"
@@ -163,6 +170,10 @@ TEST(ModernPagesTest, RepeatedNumbersMarkUpAndReferences) {
       "</nav>\n"
       "</body>\n"
       "</html>\n");
+  // A row of the index carries the same values as its page.
+  EXPECT_THAT(ReadFileBytes(dir / "index.html"),
+              HasSubstr("<li data-number=\"007\" data-word=\"say "
+                        "&quot;hi&quot;\u3000 now\" data-label=\"動詞\">"));
 }
 
 // CSV cells are text: their '<' and '&' are escaped, on every page.
@@ -195,12 +206,15 @@ TEST(ModernPagesTest, AnswerColumnsAreLinesOfOneAnswer) {
                   "l.csv", list));
 }
 
-// The <title> of the index and its <h1>, whatever the title comes from.
+// The <title> of the index and its <h1>, whatever the title comes from,
+// and the title the scripts read, collapsed as a browser's document.title
+// is, so the site's marks keep their key.
 TEST(ModernPagesTest, TheTitle) {
   struct Case {
     const char* name;
     std::vector<std::string> args;
     std::string title;  // as written in the page
+    std::string data_title = {};  // empty: the same as `title`
   };
   const Case kCases[] = {
       {"FromTheListsName", {"lists/Unit 4.txt"}, "Unit 4"},
@@ -212,6 +226,8 @@ TEST(ModernPagesTest, TheTitle) {
       {"GivenInShiftJis",
        {"--title=\x91\xE6\x33\x89\xDB", "lists/Unit 4.txt"},
        "第3課"},
+      {"WithRunsOfBlanks", {"--title= Unit\t 3\u3000 ", "lists/Unit 4.txt"},
+       " Unit\t 3\u3000 ", "Unit 3\u3000"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -229,9 +245,14 @@ TEST(ModernPagesTest, TheTitle) {
     const std::string index = ReadFileBytes(dir / "site" / "index.html");
     EXPECT_THAT(index, HasSubstr("<title>" + c.title + "</title>"));
     EXPECT_THAT(index, HasSubstr("<h1>" + c.title + "</h1>"));
-    EXPECT_THAT(ReadFileBytes(dir / "site" / "word-001.html"),
-                HasSubstr("<title>001 apple \xE2\x80\x94 " + c.title +
-                          "</title>"));
+    const std::string page = ReadFileBytes(dir / "site" / "word-001.html");
+    EXPECT_THAT(page, HasSubstr("<title>001 apple \xE2\x80\x94 " + c.title +
+                                "</title>"));
+    const std::string data_title =
+        " data-title=\"" + (c.data_title.empty() ? c.title : c.data_title) +
+        "\"";
+    EXPECT_THAT(index, HasSubstr(data_title));
+    EXPECT_THAT(page, HasSubstr(data_title));
   }
 }
 

@@ -11,11 +11,14 @@ namespace tangocho {
 // The modern page set: UTF-8 pages with LF line ends that read well on a
 // phone and on paper and work from a folder or any server, with or
 // without their script. A page for each entry, the index, the handout
-// (print.html) and the test sheet (test.html) share one style sheet.
+// (print.html) and the test sheet (test.html) share one style sheet; the
+// script reads the index and the word pages through the attributes of
+// drill_attributes.h.
 
 // What every page of a site shares.
 struct ModernSite {
-  std::string title;  // escaped text
+  std::string title;       // escaped text
+  std::string title_text;  // the same as plain text: blanks collapsed
   // The languages of the words, the answers and the labels, where known.
   std::optional<std::string> word_lang;
   std::optional<std::string> answer_lang;

@@ -12,7 +12,9 @@ std::string Lang(const std::optional<std::string>& tag) {
 
 const std::string kDash = "\xE2\x80\x94";  // U+2014, the em dash
 
-std::string Head(const std::string& title, const std::string& kind) {
+// The head, up to the attributes of <body>, which `body` holds.
+std::string Head(const std::string& title, const std::string& kind,
+                 const std::string& body = "") {
   return "<!doctype html>\n"
          "<html lang=\"en\">\n"
          "<head>\n"
@@ -22,7 +24,21 @@ std::string Head(const std::string& title, const std::string& kind) {
          "<link rel=\"stylesheet\" href=\"style.css\">\n"
          "<script src=\"drill.js\" defer></script>\n"
          "</head>\n"
-         "<body class=\"" + kind + "\">\n";
+         "<body class=\"" + kind + "\"" + body + ">\n";
+}
+
+// ` name="value"`, the value's '"' escaped: the rest of page text is
+// escaped already.
+std::string Attribute(const std::string& name, const std::string& text) {
+  std::string value;
+  for (char c : text) value += c == '"' ? std::string("&quot;") : std::string(1, c);
+  return " " + name + "=\"" + value + "\"";
+}
+
+// What the index and the word pages tell the scripts of their site. The
+// tests' titles hold no run of blanks to collapse.
+std::string PageAttributes(const Site& site, const std::string& page) {
+  return Attribute("data-page", page) + Attribute("data-title", site.title);
 }
 
 const std::string kTail = "</body>\n</html>\n";
@@ -66,8 +82,12 @@ std::string WordPage(const Site& site, const Entry& e,
   std::string links;
   if (prev) links += "<a rel=\"prev\" href=\"word-" + *prev + ".html\">Prev</a>\n";
   if (next) links += "<a rel=\"next\" href=\"word-" + *next + ".html\">Next</a>\n";
+  std::string body = PageAttributes(site, "word") +
+                     Attribute("data-number", e.number) +
+                     Attribute("data-word", WordText(e));
+  if (site.word_lang) body += Attribute("data-word-lang", *site.word_lang);
   return Head(e.number + " " + WordText(e) + " " + kDash + " " + site.title,
-              "card") +
+              "card", body) +
          "<header><a href=\"index.html\">Index</a></header>\n"
          "<main>\n"
          "<p>" + e.number + " <small" + Lang(site.label_lang) + ">" + e.label +
@@ -83,7 +103,7 @@ std::string WordPage(const Site& site, const Entry& e,
 }
 
 std::string IndexPage(const Site& site, const std::vector<Entry>& entries) {
-  std::string page = Head(site.title, "idx") +
+  std::string page = Head(site.title, "idx", PageAttributes(site, "index")) +
                      "<header>\n"
                      "<h1>" + site.title + "</h1>\n"
                      "<p>" + Count(entries.size()) + "</p>\n"
@@ -93,7 +113,10 @@ std::string IndexPage(const Site& site, const std::vector<Entry>& entries) {
                      "<main>\n"
                      "<ul>\n";
   for (const Entry& e : entries) {
-    page += "<li><a href=\"word-" + e.number + ".html\">" + e.number + " <b" +
+    page += "<li" + Attribute("data-number", e.number) +
+            Attribute("data-word", WordText(e)) +
+            Attribute("data-label", LabelText(e)) + "><a href=\"word-" +
+            e.number + ".html\">" + e.number + " <b" +
             Lang(site.word_lang) + ">" + WordText(e) + "</b> <small" +
             Lang(site.label_lang) + ">" + LabelText(e) + "</small></a></li>\n";
   }
