@@ -1,6 +1,6 @@
 # Writes OUTPUT, a C++ source that holds the bytes of each file given as
 # NAME=PATH in ASSETS (a list) as `extern const std::string_view NAME`,
-# so the program carries its style sheet and script with nothing beside
+# so the program carries its style sheet and scripts with nothing beside
 # it. Run as: cmake -DOUTPUT=... -DASSETS="kName=path;..." -P embed_assets.cmake
 set(text "// Made by cmake/embed_assets.cmake from the files named below; do not edit.\n")
 string(APPEND text "#include <string_view>\n\nnamespace tangocho {\n")

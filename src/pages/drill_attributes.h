@@ -6,10 +6,11 @@
 
 namespace tangocho {
 
-// Every attribute the modern pages write for their drill: what it needs
-// of a page, each as plain text, the field as the index shows it, so a
-// word page and its row on the index carry the same values and the keys
-// the drill builds from them agree.
+// Every attribute the modern pages write for their drill scripts, which
+// read a page through these and nothing else (drill_page.js lists the same
+// at its head). Each holds plain text, the field as the index shows it, so
+// a word page and its row on the index carry the same values and the keys
+// the scripts build from them agree.
 
 // On <body> of the index and of each word page: which page's behaviour
 // the scripts run there.

@@ -1,6 +1,7 @@
 #include "pages/modern_pages.h"
 
 #include "pages/drill_attributes.h"
+#include "pages/drill_scripts.h"
 
 namespace tangocho {
 
@@ -37,11 +38,12 @@ void AppendHead(std::string_view kind, std::string* out,
   (out->append(title_parts), ...);
   out->append(
       "</title>\n"
-      "<link rel=\"stylesheet\" href=\"style.css\">\n"
-      "<script src=\"drill.js\" defer></script>\n"
-      "</head>\n"
-      "<body class=\""sv);
-  out->append(kind).append("\""sv);
+      "<link rel=\"stylesheet\" href=\"style.css\">\n"sv);
+  for (const DrillScript& script : DrillScripts()) {
+    out->append("<script src=\""sv).append(script.name).append(
+        "\" defer></script>\n"sv);
+  }
+  out->append("</head>\n<body class=\""sv).append(kind).append("\""sv);
 }
 
 // Closes the tag of <body>, after its attributes.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "pages/drill_scripts.h"
 #include "pages/modern_text.h"
 #include "wordlist/reused_buffer.h"
 #include "wordlist/entry_number.h"
@@ -159,7 +160,9 @@ void ModernPages::Finish(const NumberList&) {
   RenderTestSheetHead(site_, &head);
   WriteListing(kTestSheetName, head, test_rows_, tail);
   files_.WriteFile(kModernStyleSheetName, kModernStyleSheet);
-  files_.WriteFile(kDrillScriptName, kDrillScript);
+  for (const DrillScript& script : DrillScripts()) {
+    files_.WriteFile(script.name, script.bytes);
+  }
 }
 
 }  // namespace tangocho

@@ -1,5 +1,7 @@
 #include "support/expected_modern_pages.h"
 
+#include <vector>
+
 #include "support/files.h"
 
 namespace expected_modern {
@@ -12,19 +14,27 @@ std::string Lang(const std::optional<std::string>& tag) {
 
 const std::string kDash = "\xE2\x80\x94";  // U+2014, the em dash
 
+// The drill's scripts, in the order every page loads them.
+const std::vector<std::string> kScripts = {
+    "drill_texts.js",   "drill_fragment.js", "drill_schedule.js",
+    "drill_storage.js", "drill_page.js",     "drill_index.js",
+    "drill_word.js"};
+
 // The head, up to the attributes of <body>, which `body` holds.
 std::string Head(const std::string& title, const std::string& kind,
                  const std::string& body = "") {
-  return "<!doctype html>\n"
-         "<html lang=\"en\">\n"
-         "<head>\n"
-         "<meta charset=\"utf-8\">\n"
-         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-         "<title>" + title + "</title>\n"
-         "<link rel=\"stylesheet\" href=\"style.css\">\n"
-         "<script src=\"drill.js\" defer></script>\n"
-         "</head>\n"
-         "<body class=\"" + kind + "\"" + body + ">\n";
+  std::string head =
+      "<!doctype html>\n"
+      "<html lang=\"en\">\n"
+      "<head>\n"
+      "<meta charset=\"utf-8\">\n"
+      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+      "<title>" + title + "</title>\n"
+      "<link rel=\"stylesheet\" href=\"style.css\">\n";
+  for (const std::string& script : kScripts) {
+    head += "<script src=\"" + script + "\" defer></script>\n";
+  }
+  return head + "</head>\n<body class=\"" + kind + "\"" + body + ">\n";
 }
 
 // ` name="value"`, the value's '"' escaped: the rest of page text is
@@ -166,7 +176,9 @@ std::map<std::string, std::string> SiteFiles(
   files["test.html"] = TestSheet(site, entries);
   const std::string assets = TANGOCHO_SOURCE_DIR "/src/pages/assets/";
   files["style.css"] = tangocho_test::ReadFileBytes(assets + "style.css");
-  files["drill.js"] = tangocho_test::ReadFileBytes(assets + "drill.js");
+  for (const std::string& script : kScripts) {
+    files[script] = tangocho_test::ReadFileBytes(assets + script);
+  }
   return files;
 }
 
