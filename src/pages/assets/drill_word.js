@@ -51,8 +51,6 @@
     const { entry } = parts;
     const found = fragment.readDrill(location.hash);
     const place = found ? found.order.indexOf(entry.number) : -1;
-    const arrived = fragment.readUnsaved(location.hash);
-    if (arrived === 'tell') page.sayNotSaved(parts.header, texts);
     return {
       ...parts,
       site: storage.siteKey(location.href, document.body.dataset.title ?? ''),
@@ -60,8 +58,8 @@
       earlierKey: storage.earlierWordKey(entry.numberText, entry.word),
       drill: place < 0 ? null : found,
       place,
-      // Once told, a page tells no more.
-      unsaved: arrived ? 'told' : '',
+      // Told on this page or before, the learner is not told again.
+      unsaved: fragment.readUnsaved(location.hash) ? 'told' : '',
       prev: parts.nav.querySelector('[rel=prev]'),
       next: parts.nav.querySelector('[rel=next]'),
     };
@@ -184,6 +182,7 @@
     const parts = findParts();
     if (!parts) return;
     const card = makeCard(parts);
+    if (fragment.readUnsaved(location.hash) === 'tell') page.sayNotSaved(card.header, texts);
     if (card.drill) fitLinksToDrill(card);
     if (card.drill || card.unsaved) relink(card);
     addMarksAndKeys(card);
