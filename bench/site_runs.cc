@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "pages/drill_scripts.h"
 #include "pages/modern_pages.h"
 #include "pages/page_text.h"
 #include "pages/text_constants.h"
@@ -51,9 +52,11 @@ class SilentReporter : public tangocho::SiteReporter {
 
 // How many files the site of a list of `lines` entries has: two pages an
 // entry, the index and english.css; or a page an entry, the index, the
-// handout, the test sheet, style.css and drill.js.
+// handout, the test sheet, style.css and the drill's scripts.
 size_t FilesOfSite(size_t lines, tangocho::PageSetKind pages) {
-  return pages == tangocho::PageSetKind::kClassic ? 2 * lines + 2 : lines + 5;
+  return pages == tangocho::PageSetKind::kClassic
+             ? 2 * lines + 2
+             : lines + 4 + tangocho::DrillScripts().size();
 }
 
 // Builds the site of `pages` of the list at `list_path` into `folder` and
@@ -95,7 +98,7 @@ double TimeRun(const std::string& list_path, const fs::path& folder,
 // The names of a site's files in the order a run writes them, for a list
 // whose entries are numbered 1 to `lines`: each entry's two pages, then
 // the index and the style sheet; or each entry's page, then the index,
-// the handout, the test sheet, the style sheet and the script.
+// the handout, the test sheet, the style sheet and the scripts.
 std::vector<std::string> NamesInOrder(size_t lines,
                                       tangocho::PageSetKind pages) {
   std::vector<std::string> names;
@@ -106,9 +109,11 @@ std::vector<std::string> NamesInOrder(size_t lines,
     }
     for (std::string_view name :
          {tangocho::kModernIndexName, tangocho::kHandoutName,
-          tangocho::kTestSheetName, tangocho::kModernStyleSheetName,
-          tangocho::kDrillScriptName}) {
+          tangocho::kTestSheetName, tangocho::kModernStyleSheetName}) {
       names.emplace_back(name);
+    }
+    for (const tangocho::DrillScript& script : tangocho::DrillScripts()) {
+      names.emplace_back(script.name);
     }
     return names;
   }

@@ -175,7 +175,7 @@ TEST(CommandLineHelpTest, PrintsUsageAndNothingElse) {
 // note, unless quiet.
 TEST(CommandLinePageSetTest, ModernUnlessTheFolderHoldsAClassicSite) {
   const std::vector<std::string> kModernFiles = {
-      "drill.js",      "index.html",    "print.html",   "style.css",
+      "drill_page.js", "index.html",    "print.html",   "style.css",
       "test.html",     "word-001.html", "word-002.html"};
   const std::string kNote =
       "tangocho: 'site' holds a classic site, so its pages are made classic "

@@ -314,7 +314,8 @@ TEST(SiteBuilderTest, ModernListingsComeOutWholeWithOrWithoutScratch) {
     options.pages.set = PageSetKind::kModern;
     SiteSummary summary =
         BuildSite(words, OutputFolder(disk), options, BuildRun{}, reporter);
-    EXPECT_EQ(summary.files, 16005u);
+    // 16,000 pages, the index, the two sheets, style.css and 7 scripts.
+    EXPECT_EQ(summary.files, 16011u);
     EXPECT_FALSE(summary.any_file_failed);
     EXPECT_EQ(disk.RegularFiles(), site);
     const std::vector<std::string> calls = disk.TakeCalls();
