@@ -58,7 +58,12 @@ Files ClassicSite() {
 // The list and every file of `site` in `folder`.
 Files DiskAfter(const std::string& folder, const Files& site) {
   Files files = {{kListPath, kList}};
-  for (const auto& [name, bytes] : site) files[folder + "/" + name] = bytes;
+  for (const auto& [name, bytes] : site) {
+    std::string path = folder;
+    path += '/';
+    path += name;
+    files[path] = bytes;
+  }
   return files;
 }
 
