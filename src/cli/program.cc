@@ -43,7 +43,9 @@ int RunCommand(CommandLine command, Host& host) {
     case CommandLine::Action::kCheckList:
       break;
   }
-  if (host.InOwnConsoleWindow()) return RunDroppedList(std::move(command), host);
+  if (host.InOwnConsoleWindow()) {
+    return RunDroppedList(std::move(command), host);
+  }
   return RunSiteCommand(command, host);
 }
 
