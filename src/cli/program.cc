@@ -1,5 +1,7 @@
 #include "cli/program.h"
 
+#include <utility>
+
 #include "cli/command_line.h"
 #include "cli/dropped_list.h"
 #include "cli/messages.h"
@@ -41,10 +43,8 @@ int RunCommand(CommandLine command, Host& host) {
     case CommandLine::Action::kCheckList:
       break;
   }
-  // A list dropped onto the program: its window's current folder is
-  // nobody's choice, so the site goes beside the list.
-  if (!command.output_folder && host.InOwnConsoleWindow()) {
-    command.output_folder = SiteFolderBesideList(*command.list);
+  if (host.InOwnConsoleWindow()) {
+    return RunDroppedList(std::move(command), host);
   }
   return RunSiteCommand(command, host);
 }

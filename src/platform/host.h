@@ -58,6 +58,10 @@ class Host {
   // True when the program's console window is its own (Windows: it was
   // started by dropping a list onto it), so no one chose its folder.
   virtual bool InOwnConsoleWindow() = 0;
+
+  // Opens the file at `path` (UTF-8) in the default web browser, as a
+  // double-click on it would, and returns without waiting for it.
+  virtual void OpenInBrowser(const std::string& path) = 0;
 };
 
 }  // namespace tangocho

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/browser.h"
 #include "platform/console_window.h"
 #include "platform/folder_lock.h"
 #include "platform/terminal.h"
@@ -54,5 +55,9 @@ std::unique_ptr<FolderTurn> SystemHost::TakeFolderTurn(
 bool SystemHost::OutputIsUtf8Terminal() { return IsUtf8Terminal(stdout); }
 
 bool SystemHost::InOwnConsoleWindow() { return tangocho::InOwnConsoleWindow(); }
+
+void SystemHost::OpenInBrowser(const std::string& path) {
+  tangocho::OpenInBrowser(path);
+}
 
 }  // namespace tangocho

@@ -30,6 +30,8 @@ class SystemHost final : public Host {
   TextSink& err() override { return err_; }
   bool OutputIsUtf8Terminal() override;
   bool InOwnConsoleWindow() override;
+  // Windows only: elsewhere the program is never a dropped list's window.
+  void OpenInBrowser(const std::string& path) override;
 
  private:
   ClosedStandardStreams closed_;

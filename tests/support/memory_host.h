@@ -4,7 +4,7 @@
 // The world outside the process, in memory, for running both front doors
 // in a test: the memory disk (which also holds the lists, opened by
 // name), standard input as bytes, standard output and error as strings,
-// and a folder turn that records who held it.
+// and a folder turn and a browser that record what was asked of them.
 
 #include <functional>
 #include <memory>
@@ -51,6 +51,9 @@ class MemoryHost final : public tangocho::Host {
   StringSink& err() override { return err_; }
   bool OutputIsUtf8Terminal() override { return utf8_terminal; }
   bool InOwnConsoleWindow() override { return own_console_window; }
+  void OpenInBrowser(const std::string& path) override {
+    opened_in_browser.push_back(path);
+  }
 
   // What standard input holds; nullopt: the program started without it.
   std::optional<std::string> standard_input = std::string();
@@ -63,6 +66,8 @@ class MemoryHost final : public tangocho::Host {
   bool another_run_writing = false;
   // "take DIR", "wait DIR" and "give DIR", in the order they happened.
   std::vector<std::string> turns;
+  // The paths asked to open in the browser, in order.
+  std::vector<std::string> opened_in_browser;
 
   // A new run begins, as a new process would: standard input is read from
   // its start again, and standard output and error are new.
