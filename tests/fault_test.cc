@@ -177,7 +177,7 @@ const std::string kPrecious = "the user's own file\r\n";
 
 // `name` is a symbolic link to a file of the user's elsewhere, which
 // stays as it is: the link is not followed.
-void LinkOutOfTheFolder(Stage& stage, const std::string& name) {
+void LinkOutOfTheFolder(const Stage& stage, const std::string& name) {
   fs::create_directory(stage.dir / "elsewhere");
   WriteFileBytes(stage.dir / "elsewhere" / "precious.txt", kPrecious);
   fs::create_symlink(stage.dir / "elsewhere" / "precious.txt",
@@ -186,7 +186,7 @@ void LinkOutOfTheFolder(Stage& stage, const std::string& name) {
 
 Fault PageIsASymbolicLink(const std::string& row, const std::string& name) {
   return {row,
-          [name](Stage& stage) {
+          [name](const Stage& stage) {
             WriteFileBytes(stage.cwd() / "list.txt", kTwoLines);
             LinkOutOfTheFolder(stage, name);
           },
@@ -720,7 +720,7 @@ std::vector<CommandFault> CommandFaults() {
       // A page whose name is a symbolic link is not written through it,
       // in either page set: the link could lead out of the folder.
       {"PageIsASymbolicLink",
-       [](Stage& stage) {
+       [](const Stage& stage) {
          WriteFileBytes(stage.cwd() / "list.txt", kTwoLines);
          fs::create_directory(stage.cwd() / "site");
          LinkOutOfTheFolder(stage, "site/word-002a.html");

@@ -105,6 +105,8 @@ int SystemDisk::ListFolder(std::string_view path,
   DIR* folder = opendir(native.c_str());
   if (!folder) return errno;
   errno = 0;
+  // One thread reads the folder; readdir_r is deprecated in its favour.
+  // cppcheck-suppress readdirCalled
   while (const dirent* entry = readdir(folder)) {
     const std::string_view name = entry->d_name;
     if (name != "." && name != "..") names->emplace_back(name);
