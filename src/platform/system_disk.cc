@@ -107,7 +107,8 @@ int SystemDisk::ListFolder(std::string_view path,
   errno = 0;
   // One thread reads the folder; readdir_r is deprecated in its favour.
   // cppcheck-suppress readdirCalled
-  while (const dirent* entry = readdir(folder)) {
+  while (const dirent* entry =
+             readdir(folder)) {  // NOLINT(concurrency-mt-unsafe)
     const std::string_view name = entry->d_name;
     if (name != "." && name != "..") names->emplace_back(name);
   }
