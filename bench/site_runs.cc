@@ -56,7 +56,9 @@ class SilentReporter : public tangocho::SiteReporter {
 size_t FilesOfSite(size_t lines, tangocho::PageSetKind pages) {
   return pages == tangocho::PageSetKind::kClassic
              ? 2 * lines + 2
-             : lines + 4 + tangocho::DrillScripts().size();
+             : lines + 4 +
+                   tangocho::DrillScripts(tangocho::UiLanguage::kEnglish)
+                       .size();
 }
 
 // Builds the site of `pages` of the list at `list_path` into `folder` and
@@ -112,7 +114,9 @@ std::vector<std::string> NamesInOrder(size_t lines,
           tangocho::kTestSheetName, tangocho::kModernStyleSheetName}) {
       names.emplace_back(name);
     }
-    for (const tangocho::DrillScript& script : tangocho::DrillScripts()) {
+    // The scripts' names are the same in every interface language.
+    for (const tangocho::DrillScript& script :
+         tangocho::DrillScripts(tangocho::UiLanguage::kEnglish)) {
       names.emplace_back(script.name);
     }
     return names;

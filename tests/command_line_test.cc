@@ -28,7 +28,6 @@ using tangocho_test::RunResult;
 using tangocho_test::RunTangocho;
 using tangocho_test::Site;
 using tangocho_test::TempDir;
-using tangocho_test::WriteFileBytes;
 
 const std::string kList = "1/one/a/n\n2/two/b/v\n";
 
@@ -229,19 +228,22 @@ TEST(CommandLinePageSetTest, ModernUnlessTheFolderHoldsAClassicSite) {
 }
 
 TEST(CommandLinePageSetTest, ModernOptionsDoNotFitAClassicSite) {
-  MemoryHost host;
-  host.disk().AddFile("list.txt", kList);
-  host.disk().AddFolder("site");
-  host.disk().AddFile("site/english.css", "old");
-  host.disk().AddFile("site/word-001q.html", "old");
-  InProcessRun run =
-      RunInProcess(host, {"--word-lang=en", "-o", "site", "list.txt"});
-  EXPECT_EQ(run.exit_status, 2);
-  EXPECT_EQ(run.err,
-            "tangocho: 'site' holds a classic site, which --word-lang does not "
-            "go with; --pages=modern makes the modern pages there\n" +
-                kHint);
-  EXPECT_EQ(host.disk().FilesIn("site").at("word-001q.html"), "old");
+  for (const std::string option : {"--word-lang", "--ui-lang"}) {
+    MemoryHost host;
+    host.disk().AddFile("list.txt", kList);
+    host.disk().AddFolder("site");
+    host.disk().AddFile("site/english.css", "old");
+    host.disk().AddFile("site/word-001q.html", "old");
+    InProcessRun run =
+        RunInProcess(host, {option + "=en", "-o", "site", "list.txt"});
+    EXPECT_EQ(run.exit_status, 2);
+    std::string message = "tangocho: 'site' holds a classic site, which ";
+    message += option;
+    message += " does not go with; --pages=modern makes the modern pages "
+               "there\n";
+    EXPECT_EQ(run.err, message + kHint);
+    EXPECT_EQ(host.disk().FilesIn("site").at("word-001q.html"), "old");
+  }
 }
 
 // A page whose name is a symbolic link is never written through, in

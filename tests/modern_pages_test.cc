@@ -63,8 +63,9 @@ std::vector<Entry> ExampleEntries() {
   return entries;
 }
 
+// Its answers are Japanese, and so are its pages' own texts.
 Site ExampleSite(const std::string& title) {
-  return expected_modern::SiteFiles({title, "en", "ja", "ja"},
+  return expected_modern::SiteFiles({title, "en", "ja", "ja", "ja"},
                                     ExampleEntries());
 }
 
@@ -199,15 +200,16 @@ TEST(ModernPagesTest, RepeatedNumbersMarkUpAndReferences) {
        "say \"hi\"\u3000 now", ""},
   };
   ExpectSite(dir.path(),
-             Plus(expected_modern::SiteFiles({"mixed list", "en", "ja", "ja"},
-                                             pages),
+             Plus(expected_modern::SiteFiles(
+                      {"mixed list", "en", "ja", "ja", "ja"}, pages),
                   "mixed list.txt", list));
 
-  // The first page, as a literal: no Prev, Next to the next page.
+  // The first page, as a literal: no Prev, Next to the next page, in
+  // Japanese as the answers are.
   EXPECT_EQ(
       ReadFileBytes(dir / "word-003.html"),
       "\xEF\xBB\xBF<!doctype html>\n"
-      "<html lang=\"en\">\n"
+      "<html lang=\"ja\">\n"
       "<head>\n"
       "<meta charset=\"utf-8\">\n"
       "<meta name=\"generator\" content=\"tangocho\">\n"
@@ -224,17 +226,17 @@ TEST(ModernPagesTest, RepeatedNumbersMarkUpAndReferences) {
       "</head>\n"
       "<body class=\"card\" data-page=\"word\" data-title=\"mixed list\" "
       "data-number=\"003\" data-word=\"go out\" data-word-lang=\"en\">\n"
-      "<header><a href=\"index.html\">Index</a></header>\n"
+      "<header><a href=\"index.html\">一覧</a></header>\n"
       "<main>\n"
       "<p>003 <small lang=\"ja\">動詞</small></p>\n"
       "<h1 lang=\"en\">go<br>out</h1>\n"
       "<details>\n"
-      "<summary>Answer</summary>\n"
+      "<summary>答え</summary>\n"
       "<div class=\"ans\" lang=\"ja\">行く<br>出かける</div>\n"
       "</details>\n"
       "</main>\n"
       "<nav>\n"
-      "<a rel=\"next\" href=\"word-005.html\">Next</a>\n"
+      "<a rel=\"next\" href=\"word-005.html\">次へ</a>\n"
       "</nav>\n"
       "</body>\n"
       "</html>\n");

@@ -8,6 +8,7 @@
 #include "cli/option_scanner.h"
 
 #include "pages/language.h"
+#include "pages/ui_language.h"
 #include "wordlist/text_bytes.h"
 
 namespace tangocho {
@@ -23,6 +24,7 @@ enum LongOnly : int {
   kTitle,
   kWordLang,
   kAnswerLang,
+  kUiLang,
   kColumns,
 };
 
@@ -39,6 +41,7 @@ constexpr OptionRule kOptions[] = {
     {"title", '\0', true, kTitle},
     {"word-lang", '\0', true, kWordLang},
     {"answer-lang", '\0', true, kAnswerLang},
+    {"ui-lang", '\0', true, kUiLang},
     {"quiet", 'q', false, 'q'},
     {"check", 'n', false, 'n'},
     {"version", '\0', false, kVersionOption},
@@ -108,6 +111,13 @@ std::optional<std::string> Apply(int option_value, const std::string& value,
       (option_value == kWordLang ? command->site.pages.word_lang
                                  : command->site.pages.answer_lang) = value;
       return std::nullopt;
+    case kUiLang:
+      command->site.pages.ui_lang = ParseUiLanguage(value);
+      if (!command->site.pages.ui_lang) {
+        return "invalid interface language '" + ShownName(value) +
+               "' (en or ja)";
+      }
+      return std::nullopt;
     case 'q':
       command->quiet = true;
       return std::nullopt;
@@ -130,6 +140,7 @@ std::optional<std::string> Conflict(const CommandLine& command, bool check) {
     if (command.site.pages.answer_lang) {
       return "--answer-lang goes with --pages=modern";
     }
+    if (command.site.pages.ui_lang) return "--ui-lang goes with --pages=modern";
   }
   const ListFormat& format = command.site.format;
   if (format.auto_number && format.columns && !NumberedByRow(format)) {
@@ -245,6 +256,11 @@ standard input.
                            not with --pages=classic, nor in the dialogue
                            without --pages=modern
       --answer-lang=TAG  modern: the answers' language, the same way
+      --ui-lang=LANG     modern: the language of the pages' own texts
+                           (buttons, headings, the drill's lines), en or
+                           ja; by default ja where the answers' language
+                           is Japanese, else en; not with --pages=classic,
+                           nor in the dialogue without --pages=modern
   -n, --check            check LIST and report what is wrong with it;
                            write nothing
   -q, --quiet            print no summary (errors and warnings still go

@@ -24,6 +24,7 @@ struct Reading {
   std::optional<std::string> title = std::nullopt;
   std::optional<std::string> word_lang = std::nullopt;
   std::optional<std::string> answer_lang = std::nullopt;
+  std::optional<UiLanguage> ui_lang = std::nullopt;
   bool quiet = false;
   std::string usage_error = {};
   bool operator==(const Reading&) const = default;
@@ -40,7 +41,9 @@ void PrintTo(const Reading& r, std::ostream* out) {
        << " pages " << (r.pages ? static_cast<int>(*r.pages) : -1)
        << " title " << r.title.value_or("-none-") << " word_lang "
        << r.word_lang.value_or("-none-") << " answer_lang "
-       << r.answer_lang.value_or("-none-") << " quiet " << r.quiet
+       << r.answer_lang.value_or("-none-") << " ui_lang "
+       << (r.ui_lang ? UiLanguageTag(*r.ui_lang) : "-none-") << " quiet "
+       << r.quiet
        << " error '"
        << r.usage_error << "'";
 }
@@ -61,6 +64,7 @@ Reading Read(std::vector<std::string> args) {
           .title = c.site.pages.title,
           .word_lang = c.site.pages.word_lang,
           .answer_lang = c.site.pages.answer_lang,
+          .ui_lang = c.site.pages.ui_lang,
           .quiet = c.quiet,
           .usage_error = c.usage_error};
 }
@@ -167,9 +171,16 @@ TEST(ParseCommandLineTest, ReadsOptionsAndTheList) {
       // The languages go with the modern pages, a LIST's by default.
       {{"--word-lang=en", "w.txt"},
        {.action = kBuildSite, .list = "w.txt", .word_lang = "en"}},
-      // The dialogue takes the page set and the title too.
-      {{"--pages=modern", "--title=T"},
-       {.action = kDialogue, .pages = PageSetKind::kModern, .title = "T"}},
+      {{"--ui-lang=ja", "w.txt"},
+       {.action = kBuildSite, .list = "w.txt",
+        .ui_lang = UiLanguage::kJapanese}},
+      // The dialogue takes the page set and the title too, and with the
+      // modern pages their interface language.
+      {{"--pages=modern", "--title=T", "--ui-lang", "en"},
+       {.action = kDialogue,
+        .pages = PageSetKind::kModern,
+        .title = "T",
+        .ui_lang = UiLanguage::kEnglish}},
       // A title that is not UTF-8 is read as Shift_JIS.
       {{"--title=\x91\xE6\x33\x89\xDB", "w.txt"},
        {.action = kBuildSite, .list = "w.txt", .title = "第3課"}},
@@ -253,8 +264,14 @@ TEST(ParseCommandLineTest, TellsWhatMakesNoSense) {
        "invalid language tag 'ja\"x' (a BCP 47 tag such as en, ja or pt-BR)"},
       {{"--pages=classic", "--word-lang=en", "w.txt"},
        "--word-lang goes with --pages=modern"},
+      {{"--ui-lang=fr", "w.txt"}, "invalid interface language 'fr' (en or ja)"},
+      {{"--ui-lang=ja-JP", "w.txt"},
+       "invalid interface language 'ja-JP' (en or ja)"},
+      {{"--ui-lang=ja", "--pages=classic", "w.txt"},
+       "--ui-lang goes with --pages=modern"},
       // The dialogue makes the classic pages unless told otherwise.
       {{"--answer-lang=ja"}, "--answer-lang goes with --pages=modern"},
+      {{"--ui-lang=ja"}, "--ui-lang goes with --pages=modern"},
   };
   for (const Case& c : cases) {
     Reading reading = Read(c.args);

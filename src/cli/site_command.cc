@@ -126,6 +126,9 @@ std::optional<std::string> SettlePageSet(const CommandLine& command,
   if (command.site.pages.answer_lang) {
     return ClassicFolderConflict(shown, "--answer-lang");
   }
+  if (command.site.pages.ui_lang) {
+    return ClassicFolderConflict(shown, "--ui-lang");
+  }
   options->pages.set = PageSetKind::kClassic;
   if (!command.quiet) messages.Say(ClassicFolderNote(shown));
   return std::nullopt;

@@ -1,11 +1,13 @@
 #include "pages/drill_scripts.h"
 
 #include <array>
+#include <string>
+
+#include "pages/drill_texts_script.h"
 
 namespace tangocho {
 
 // The files' bytes, which the build embeds (cmake/embed_assets.cmake).
-extern const std::string_view kDrillTextsScript;
 extern const std::string_view kDrillFragmentScript;
 extern const std::string_view kDrillScheduleScript;
 extern const std::string_view kDrillStorageScript;
@@ -13,10 +15,19 @@ extern const std::string_view kDrillPageScript;
 extern const std::string_view kDrillIndexScript;
 extern const std::string_view kDrillWordScript;
 
-std::span<const DrillScript> DrillScripts() {
-  // Made on first use: the embedded bytes are another file's constants.
-  static const std::array<DrillScript, 7> kScripts = {{
-      {"drill_texts.js", kDrillTextsScript},
+namespace {
+
+using Scripts = std::array<DrillScript, 7>;
+
+std::string TextsScript(UiLanguage language) {
+  std::string texts;
+  AppendDrillTextsScript(language, &texts);
+  return texts;
+}
+
+Scripts WithTexts(std::string_view texts) {
+  return {{
+      {"drill_texts.js", texts},
       {"drill_fragment.js", kDrillFragmentScript},
       {"drill_schedule.js", kDrillScheduleScript},
       {"drill_storage.js", kDrillStorageScript},
@@ -24,7 +35,18 @@ std::span<const DrillScript> DrillScripts() {
       {"drill_index.js", kDrillIndexScript},
       {"drill_word.js", kDrillWordScript},
   }};
-  return kScripts;
+}
+
+}  // namespace
+
+std::span<const DrillScript> DrillScripts(UiLanguage language) {
+  // Made on first use: the embedded bytes are another file's constants.
+  static const std::string kEnglishTexts = TextsScript(UiLanguage::kEnglish);
+  static const std::string kJapaneseTexts =
+      TextsScript(UiLanguage::kJapanese);
+  static const Scripts kEnglish = WithTexts(kEnglishTexts);
+  static const Scripts kJapanese = WithTexts(kJapaneseTexts);
+  return language == UiLanguage::kJapanese ? kJapanese : kEnglish;
 }
 
 }  // namespace tangocho

@@ -4,20 +4,23 @@
 #include <span>
 #include <string_view>
 
+#include "pages/ui_language.h"
+
 namespace tangocho {
 
-// The modern pages' drill: classic scripts (src/pages/assets/), built into
-// the program and written beside the pages, which load them all, each
-// `defer`, in this order: the interface texts, the drill in the address,
-// the schedule, storage, what every page shares, the index's behaviour
-// and the word page's.
+// The modern pages' drill: classic scripts written beside the pages, which
+// load them all, each `defer`, in this order: the interface texts, the
+// drill in the address, the schedule, storage, what every page shares,
+// the index's behaviour and the word page's. The texts are written from
+// the table of interface texts in the site's language; the others are
+// files of src/pages/assets/ built into the program.
 struct DrillScript {
   std::string_view name;   // the file's name in the site's folder
   std::string_view bytes;  // the whole file
 };
 
-// Every script, in the order the pages load them.
-std::span<const DrillScript> DrillScripts();
+// Every script of a site in `language`, in the order the pages load them.
+std::span<const DrillScript> DrillScripts(UiLanguage language);
 
 }  // namespace tangocho
 

@@ -2,6 +2,7 @@
 
 #include "pages/drill_attributes.h"
 #include "pages/drill_scripts.h"
+#include "pages/interface_texts.h"
 
 namespace tangocho {
 
@@ -15,25 +16,47 @@ void AppendLang(const std::optional<std::string>& tag, std::string* out) {
   out->append(" lang=\""sv).append(*tag).append("\""sv);
 }
 
-// "30 entries", "1 entry".
-void AppendCount(size_t count, std::string* out) {
-  out->append(std::to_string(count)).append(count == 1 ? " entry" : " entries");
+// The site's text of the table's row `index`, as TextIndex("key") gives
+// it.
+std::string_view Text(const ModernSite& site, size_t index) {
+  return UiText(site.ui, index);
 }
 
-// Everything up to the attributes of <body>: the same for every page but
-// the title and the body's class (idx, card or sheet). The title is the
-// `title_parts` one after the other. The caller adds the body's
+// "30 words", "1 word": the site's text for `count` words.
+void AppendCount(const ModernSite& site, size_t count, std::string* out) {
+  const std::string_view text = count == 1 ? Text(site, TextIndex("oneWord"))
+                                           : Text(site, TextIndex("words"));
+  constexpr std::string_view kCount = "{count}";
+  const size_t at = text.find(kCount);
+  out->append(text.substr(0, at));
+  if (at == std::string_view::npos) return;
+  out->append(std::to_string(count)).append(text.substr(at + kCount.size()));
+}
+
+// `<a href="NAME">TEXT</a>`.
+void AppendLink(std::string_view name, std::string_view text,
+                std::string* out) {
+  out->append("<a href=\""sv).append(name).append("\">"sv).append(text).append(
+      "</a>"sv);
+}
+
+// Everything up to the attributes of <body>: the same for every page of a
+// site but the title and the body's class (idx, card or sheet). The title
+// is the `title_parts` one after the other. The caller adds the body's
 // attributes and closes its tag.
 template <typename... TitleParts>
-void AppendHead(std::string_view kind, std::string* out,
-                TitleParts... title_parts) {
+void AppendHead(const ModernSite& site, std::string_view kind,
+                std::string* out, TitleParts... title_parts) {
   // The byte order mark first: a browser reads it before a server's
   // character set, so a server set up for the classic pages' Shift_JIS
   // still has these read as UTF-8. The generator tag tells a later run
   // which word pages are its own to remove.
   out->append(
       "\xEF\xBB\xBF<!doctype html>\n"
-      "<html lang=\"en\">\n"
+      "<html lang=\""sv);
+  out->append(UiLanguageTag(site.ui));
+  out->append(
+      "\">\n"
       "<head>\n"
       "<meta charset=\"utf-8\">\n"
       "<meta name=\"generator\" content=\"tangocho\">\n"
@@ -44,7 +67,7 @@ void AppendHead(std::string_view kind, std::string* out,
   out->append(
       "</title>\n"
       "<link rel=\"stylesheet\" href=\"style.css\">\n"sv);
-  for (const DrillScript& script : DrillScripts()) {
+  for (const DrillScript& script : DrillScripts(site.ui)) {
     out->append("<script src=\""sv).append(script.name).append(
         "\" defer></script>\n"sv);
   }
@@ -72,7 +95,7 @@ constexpr std::string_view kPageTail =
 void AppendSheetHead(const ModernSite& site, std::string_view page_title,
                      std::string_view line, std::string_view links,
                      std::string* out) {
-  AppendHead("sheet", out, page_title, kDashBetween,
+  AppendHead(site, "sheet", out, page_title, kDashBetween,
              std::string_view(site.title));
   out->append(kBodyOpened);
   out->append("<header>\n<h1>"sv).append(site.title).append("</h1>\n"sv);
@@ -83,8 +106,15 @@ void AppendSheetHead(const ModernSite& site, std::string_view page_title,
       "<main>\n"
       "<table>\n"
       "<thead>\n"
-      "<tr><th scope=\"col\">No.</th><th scope=\"col\">Word</th>"
-      "<th scope=\"col\">Answer</th><th scope=\"col\">Label</th></tr>\n"
+      "<tr>"sv);
+  for (const size_t heading :
+       {TextIndex("numberHeading"), TextIndex("wordHeading"),
+        TextIndex("answer"), TextIndex("labelHeading")}) {
+    out->append("<th scope=\"col\">"sv).append(Text(site, heading)).append(
+        "</th>"sv);
+  }
+  out->append(
+      "</tr>\n"
       "</thead>\n"
       "<tbody>\n"sv);
 }
@@ -112,7 +142,7 @@ void RenderModernWordPage(const ModernSite& site, const ModernEntry& entry,
                           std::optional<std::string_view> prev,
                           std::optional<std::string_view> next,
                           std::string* out) {
-  AppendHead("card", out, std::string_view(entry.number), " "sv,
+  AppendHead(site, "card", out, std::string_view(entry.number), " "sv,
              std::string_view(entry.word_text), kDashBetween,
              std::string_view(site.title));
   AppendPageAttributes(site, kWordPageKind, out);
@@ -122,8 +152,10 @@ void RenderModernWordPage(const ModernSite& site, const ModernEntry& entry,
     AppendDrillAttribute(kWordLangAttribute, *site.word_lang, out);
   }
   out->append(kBodyOpened);
+  out->append("<header>"sv);
+  AppendLink(kModernIndexName, Text(site, TextIndex("index")), out);
   out->append(
-      "<header><a href=\"index.html\">Index</a></header>\n"
+      "</header>\n"
       "<main>\n"
       "<p>"sv);
   out->append(entry.number).append(" <small"sv);
@@ -133,7 +165,10 @@ void RenderModernWordPage(const ModernSite& site, const ModernEntry& entry,
   out->append(">"sv).append(entry.word).append(
       "</h1>\n"
       "<details>\n"
-      "<summary>Answer</summary>\n"
+      "<summary>"sv);
+  out->append(Text(site, TextIndex("answer")));
+  out->append(
+      "</summary>\n"
       "<div class=\"ans\""sv);
   AppendLang(site.answer_lang, out);
   out->append(">"sv).append(entry.answer).append(
@@ -144,26 +179,30 @@ void RenderModernWordPage(const ModernSite& site, const ModernEntry& entry,
   if (prev) {
     out->append("<a rel=\"prev\" href=\""sv);
     AppendModernPageName(*prev, out);
-    out->append("\">Prev</a>\n"sv);
+    out->append("\">"sv).append(Text(site, TextIndex("prev"))).append(
+        "</a>\n"sv);
   }
   if (next) {
     out->append("<a rel=\"next\" href=\""sv);
     AppendModernPageName(*next, out);
-    out->append("\">Next</a>\n"sv);
+    out->append("\">"sv).append(Text(site, TextIndex("next"))).append(
+        "</a>\n"sv);
   }
   out->append("</nav>\n"sv).append(kPageTail);
 }
 
 void RenderModernIndexHead(const ModernSite& site, std::string* out) {
-  AppendHead("idx", out, std::string_view(site.title));
+  AppendHead(site, "idx", out, std::string_view(site.title));
   AppendPageAttributes(site, kIndexPageKind, out);
   out->append(kBodyOpened);
   out->append("<header>\n<h1>"sv).append(site.title).append("</h1>\n<p>"sv);
-  AppendCount(site.pages, out);
+  AppendCount(site, site.pages, out);
+  out->append("</p>\n<nav>"sv);
+  AppendLink(kHandoutName, Text(site, TextIndex("print")), out);
+  out->push_back(' ');
+  AppendLink(kTestSheetName, Text(site, TextIndex("testSheet")), out);
   out->append(
-      "</p>\n"
-      "<nav><a href=\"print.html\">Print</a> "
-      "<a href=\"test.html\">Test sheet</a></nav>\n"
+      "</nav>\n"
       "</header>\n"
       "<main>\n"
       "<ul>\n"sv);
@@ -190,12 +229,13 @@ void RenderModernIndexTail(std::string* out) {
 
 void RenderHandoutHead(const ModernSite& site, std::string* out) {
   std::string line = "<p>";
-  AppendCount(site.pages, &line);
+  AppendCount(site, site.pages, &line);
   line += "</p>";
-  AppendSheetHead(site, "Print", line,
-                  "<a href=\"index.html\">Index</a> "
-                  "<a href=\"test.html\">Test sheet</a>",
-                  out);
+  std::string links;
+  AppendLink(kModernIndexName, Text(site, TextIndex("index")), &links);
+  links += ' ';
+  AppendLink(kTestSheetName, Text(site, TextIndex("testSheet")), &links);
+  AppendSheetHead(site, Text(site, TextIndex("print")), line, links, out);
 }
 
 void RenderHandoutRow(const ModernSite& site, const ModernEntry& entry,
@@ -208,13 +248,17 @@ void RenderHandoutRow(const ModernSite& site, const ModernEntry& entry,
 }
 
 void RenderTestSheetHead(const ModernSite& site, std::string* out) {
-  std::string line = "<p class=\"fill\">Name <span></span> Score <span></span> / ";
+  // A line to write the name on and one for the score, out of every word.
+  std::string line = "<p class=\"fill\">";
+  line.append(Text(site, TextIndex("name"))).append(" <span></span> "sv);
+  line.append(Text(site, TextIndex("score"))).append(" <span></span> / "sv);
   line += std::to_string(site.pages);
   line += "</p>";
-  AppendSheetHead(site, "Test sheet", line,
-                  "<a href=\"index.html\">Index</a> "
-                  "<a href=\"print.html\">Print</a>",
-                  out);
+  std::string links;
+  AppendLink(kModernIndexName, Text(site, TextIndex("index")), &links);
+  links += ' ';
+  AppendLink(kHandoutName, Text(site, TextIndex("print")), &links);
+  AppendSheetHead(site, Text(site, TextIndex("testSheet")), line, links, out);
 }
 
 void RenderTestSheetRow(const ModernSite& site, const ModernEntry& entry,

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "pages/ui_language.h"
+
 namespace tangocho {
 
 // The modern page set: UTF-8 pages with LF line ends that read well on a
@@ -23,6 +25,8 @@ struct ModernSite {
   std::optional<std::string> word_lang;
   std::optional<std::string> answer_lang;
   std::optional<std::string> label_lang;
+  // The language of the pages' own texts and of <html lang>.
+  UiLanguage ui = UiLanguage::kEnglish;
   size_t pages = 0;  // how many entries have a page
 };
 

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "pages/ui_language.h"
+
 namespace tangocho {
 
 // The two sets of pages a site can be made of.
@@ -24,6 +26,9 @@ struct PageOptions {
   // when not given.
   std::optional<std::string> word_lang;
   std::optional<std::string> answer_lang;
+  // --ui-lang: the language of the pages' own texts; by default the
+  // answers' (UiLanguageForAnswers).
+  std::optional<UiLanguage> ui_lang;
 };
 
 }  // namespace tangocho

@@ -72,6 +72,7 @@ ModernPages::ModernPages(const NumberList& list_numbers,
                                  languages ? &languages->answers : nullptr);
   site_.label_lang =
       LanguageOf(std::nullopt, languages ? &languages->labels : nullptr);
+  site_.ui = options.ui_lang.value_or(UiLanguageForAnswers(site_.answer_lang));
   site_.pages = owners_.pages();
 }
 
@@ -160,7 +161,7 @@ void ModernPages::Finish(const NumberList&) {
   RenderTestSheetHead(site_, &head);
   WriteListing(kTestSheetName, head, test_rows_, tail);
   files_.WriteFile(kModernStyleSheetName, kModernStyleSheet);
-  for (const DrillScript& script : DrillScripts()) {
+  for (const DrillScript& script : DrillScripts(site_.ui)) {
     files_.WriteFile(script.name, script.bytes);
   }
 }

@@ -56,11 +56,14 @@ function writeList(entries, name = 'words.txt') {
 }
 
 // The program's modern pages of `list` in `dir` (by default a new folder),
-// made again there when given: the site in a folder a person opens.
-function makeSite(list, dir = fs.mkdtempSync(path.join(session.tmp, 'site-'))) {
+// made again there when given: the site in a folder a person opens. The
+// drill's tests read its English texts, so its pages are English unless
+// `options` (more of the command line) say otherwise.
+function makeSite(list, dir = fs.mkdtempSync(path.join(session.tmp, 'site-')),
+                  options = ['--ui-lang=en']) {
   const program = process.env.TANGOCHO_EXE;
   assert.ok(program, 'TANGOCHO_EXE must name the program under test');
-  const run = spawnSync(program, ['--pages=modern', '-q', '-o', dir, list]);
+  const run = spawnSync(program, ['--pages=modern', '-q', ...options, '-o', dir, list]);
   assert.equal(run.status, 0, `${program}: ${run.stderr}`);
   return { dir, url: (name = 'index.html') => pathToFileURL(path.join(dir, name)).href };
 }

@@ -89,9 +89,14 @@ describe('the modern pages in Chromium', () => {
     assert.deepEqual([kLongLatin.length, [...kLongKanji].length,
                       [...kLongKana].length, kUnbroken.length],
                      [40, 40, 200, 200]);
+    // These tests read the English texts of the pages (ui_lang.test.js
+    // reads the Japanese ones), which most of these lists, with their
+    // Japanese answers, would not get by default.
     for (const [key, list] of Object.entries(lists)) {
       sites[key] = site_walk.makeSite(list.file, {
-        args: ['--pages=modern', '-q', ...list.args, list.file], input: '',
+        args: ['--pages=modern', '-q', '--ui-lang=en', ...list.args,
+               list.file],
+        input: '',
       });
     }
     browser = await site_walk.launchBrowser();
@@ -199,7 +204,7 @@ describe('the modern pages in Chromium', () => {
         entries.map((e) => [`${e.number} ${e.word} ${e.label}`,
                             wordPage(e)]));
       assert.equal(await page.locator('header p').textContent(),
-                   '30 entries');
+                   '30 words');
     });
 
     it('walks the Shift_JIS example from the index to its last page by ' +

@@ -1,5 +1,8 @@
 // drill_texts.js under Node's test runner: every text the scripts name is
-// there, each a string, and every text there is one the scripts show.
+// there, each a string, and every text there is one the scripts show. The
+// program writes the file from its table of interface texts; the build
+// writes the English one for the tests (TANGOCHO_DRILL_TEXTS names it,
+// else the dev build's is taken).
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -7,8 +10,10 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { describe, it } = require('node:test');
 
-const kAssets = path.join(__dirname, '..', '..', 'src', 'pages', 'assets');
-const texts = require(path.join(kAssets, 'drill_texts.js'));
+const kRoot = path.join(__dirname, '..', '..');
+const kAssets = path.join(kRoot, 'src', 'pages', 'assets');
+const texts = require(process.env.TANGOCHO_DRILL_TEXTS ??
+                      path.join(kRoot, 'build', 'dev', 'tests', 'interface_texts', 'drill_texts.js'));
 
 // The names the scripts look texts up by: texts.name, and the state
 // texts the index picks by a row's state ('stateNew' ...).

@@ -22,13 +22,106 @@ const std::vector<std::string> kScripts = {
     "drill_storage.js", "drill_page.js",     "drill_index.js",
     "drill_word.js"};
 
+// The texts of the pages and of their drill in one interface language.
+struct Texts {
+  std::string index, answer, prev, next, print, test_sheet;
+  std::string number, word, label;  // the sheets' columns
+  std::string name, score;          // the test sheet's lines
+  std::string one_word, words;      // after the number of a count
+  std::string drill_texts;  // drill_texts.js, its byte order mark aside
+};
+
+const Texts kEnglish = {
+    "Index", "Answer", "Prev", "Next", "Print", "Test sheet",
+    "No.", "Word", "Label",
+    "Name", "Score",
+    " word", " words",
+    R"js(// drill_texts.js: every text the drill's scripts show, in the site's
+// language, in one object. tangocho writes it from its table of
+// interface texts, the table the pages' own texts come from too.
+// {name} stands for a number the scripts fill in.
+'use strict';
+
+(() => {
+  const texts = {
+    startInOrder: 'Start in order',
+    shuffle: 'Shuffle',
+    reviewMissed: 'Review missed ({count})',
+    dueToday: 'Due today ({count})',
+    filter: 'Filter',
+    resetProgress: 'Reset progress',
+    confirmReset: 'Forget every mark made on this site?',
+    drillDone: 'Drill done: {knew} knew it, {missed} missed, of {total}.',
+    stateNew: 'new',
+    stateDue: 'due',
+    stateMissed: 'missed',
+    stateKnew: 'knew it',
+    missed: 'Missed',
+    knewIt: 'Knew it',
+    say: 'Say',
+    prev: 'Prev',
+    next: 'Next',
+    place: '{place} / {total}',
+    keys: 'Keys: Space or Enter, answer; → or N, next; ← or P, previous; X or 1, missed; O or 2, knew it; S, say; I or Esc, index.',
+    notSaved: 'Marks are not being saved in this browser.',
+  };
+
+  if (typeof module === 'object') module.exports = texts;
+  else (globalThis.tangocho ??= {}).texts = texts;
+})();
+)js"};
+
+const Texts kJapanese = {
+    "一覧", "答え", "前へ", "次へ", "印刷", "小テスト",
+    "番号", "単語", "分類",
+    "名前", "得点",
+    "語", "語",
+    R"js(// drill_texts.js: every text the drill's scripts show, in the site's
+// language, in one object. tangocho writes it from its table of
+// interface texts, the table the pages' own texts come from too.
+// {name} stands for a number the scripts fill in.
+'use strict';
+
+(() => {
+  const texts = {
+    startInOrder: '順番に',
+    shuffle: 'シャッフル',
+    reviewMissed: 'まちがえた単語（{count}）',
+    dueToday: '今日の復習（{count}）',
+    filter: '絞り込み',
+    resetProgress: '記録を消す',
+    confirmReset: 'このサイトでつけた記録をすべて消しますか？',
+    drillDone: '練習おわり：{total}語のうち、覚えた {knew}、まだ {missed}。',
+    stateNew: '新しい',
+    stateDue: '復習',
+    stateMissed: 'まだ',
+    stateKnew: '覚えた',
+    missed: 'まだ',
+    knewIt: '覚えた',
+    say: '読み上げ',
+    prev: '前へ',
+    next: '次へ',
+    place: '{place} / {total}',
+    keys: 'キー：Space か Enter で答え、→ か N で次へ、← か P で前へ、X か 1 でまだ、O か 2 で覚えた、S で読み上げ、I か Esc で一覧。',
+    notSaved: 'このブラウザーでは記録が保存されません。',
+  };
+
+  if (typeof module === 'object') module.exports = texts;
+  else (globalThis.tangocho ??= {}).texts = texts;
+})();
+)js"};
+
+const Texts& TextsOf(const Site& site) {
+  return site.ui_lang == "ja" ? kJapanese : kEnglish;
+}
+
 // The head, up to the attributes of <body>, which `body` holds.
-std::string Head(const std::string& title, const std::string& kind,
-                 const std::string& body = "") {
+std::string Head(const Site& site, const std::string& title,
+                 const std::string& kind, const std::string& body = "") {
   std::string head =
       kByteOrderMark +
       "<!doctype html>\n"
-      "<html lang=\"en\">\n"
+      "<html lang=\"" + site.ui_lang + "\">\n"
       "<head>\n"
       "<meta charset=\"utf-8\">\n"
       "<meta name=\"generator\" content=\"tangocho\">\n"
@@ -57,8 +150,9 @@ std::string PageAttributes(const Site& site, const std::string& page) {
 
 const std::string kTail = "</body>\n</html>\n";
 
-std::string Count(size_t n) {
-  return std::to_string(n) + (n == 1 ? " entry" : " entries");
+std::string Count(const Site& site, size_t n) {
+  const Texts& texts = TextsOf(site);
+  return std::to_string(n) + (n == 1 ? texts.one_word : texts.words);
 }
 
 std::string WordText(const Entry& e) {
@@ -71,7 +165,8 @@ std::string LabelText(const Entry& e) {
 
 std::string SheetHead(const Site& site, const std::string& page,
                       const std::string& line, const std::string& links) {
-  return Head(page + " " + kDash + " " + site.title, "sheet") +
+  const Texts& texts = TextsOf(site);
+  return Head(site, page + " " + kDash + " " + site.title, "sheet") +
          "<header>\n"
          "<h1>" + site.title + "</h1>\n" +
          line + "\n"
@@ -80,8 +175,10 @@ std::string SheetHead(const Site& site, const std::string& page,
          "<main>\n"
          "<table>\n"
          "<thead>\n"
-         "<tr><th scope=\"col\">No.</th><th scope=\"col\">Word</th>"
-         "<th scope=\"col\">Answer</th><th scope=\"col\">Label</th></tr>\n"
+         "<tr><th scope=\"col\">" + texts.number + "</th>"
+         "<th scope=\"col\">" + texts.word + "</th>"
+         "<th scope=\"col\">" + texts.answer + "</th>"
+         "<th scope=\"col\">" + texts.label + "</th></tr>\n"
          "</thead>\n"
          "<tbody>\n";
 }
@@ -93,22 +190,30 @@ const std::string kSheetTail = "</tbody>\n</table>\n</main>\n" + kTail;
 std::string WordPage(const Site& site, const Entry& e,
                      const std::optional<std::string>& prev,
                      const std::optional<std::string>& next) {
+  const Texts& texts = TextsOf(site);
   std::string links;
-  if (prev) links += "<a rel=\"prev\" href=\"word-" + *prev + ".html\">Prev</a>\n";
-  if (next) links += "<a rel=\"next\" href=\"word-" + *next + ".html\">Next</a>\n";
+  if (prev) {
+    links += "<a rel=\"prev\" href=\"word-" + *prev + ".html\">" +
+             texts.prev + "</a>\n";
+  }
+  if (next) {
+    links += "<a rel=\"next\" href=\"word-" + *next + ".html\">" +
+             texts.next + "</a>\n";
+  }
   std::string body = PageAttributes(site, "word") +
                      Attribute("data-number", e.number) +
                      Attribute("data-word", WordText(e));
   if (site.word_lang) body += Attribute("data-word-lang", *site.word_lang);
-  return Head(e.number + " " + WordText(e) + " " + kDash + " " + site.title,
+  return Head(site,
+              e.number + " " + WordText(e) + " " + kDash + " " + site.title,
               "card", body) +
-         "<header><a href=\"index.html\">Index</a></header>\n"
+         "<header><a href=\"index.html\">" + texts.index + "</a></header>\n"
          "<main>\n"
          "<p>" + e.number + " <small" + Lang(site.label_lang) + ">" + e.label +
          "</small></p>\n"
          "<h1" + Lang(site.word_lang) + ">" + e.word + "</h1>\n"
          "<details>\n"
-         "<summary>Answer</summary>\n"
+         "<summary>" + texts.answer + "</summary>\n"
          "<div class=\"ans\"" + Lang(site.answer_lang) + ">" + e.answer +
          "</div>\n"
          "</details>\n"
@@ -117,12 +222,15 @@ std::string WordPage(const Site& site, const Entry& e,
 }
 
 std::string IndexPage(const Site& site, const std::vector<Entry>& entries) {
-  std::string page = Head(site.title, "idx", PageAttributes(site, "index")) +
+  const Texts& texts = TextsOf(site);
+  std::string page = Head(site, site.title, "idx",
+                          PageAttributes(site, "index")) +
                      "<header>\n"
                      "<h1>" + site.title + "</h1>\n"
-                     "<p>" + Count(entries.size()) + "</p>\n"
-                     "<nav><a href=\"print.html\">Print</a> "
-                     "<a href=\"test.html\">Test sheet</a></nav>\n"
+                     "<p>" + Count(site, entries.size()) + "</p>\n"
+                     "<nav><a href=\"print.html\">" + texts.print + "</a> "
+                     "<a href=\"test.html\">" + texts.test_sheet +
+                     "</a></nav>\n"
                      "</header>\n"
                      "<main>\n"
                      "<ul>\n";
@@ -138,10 +246,12 @@ std::string IndexPage(const Site& site, const std::vector<Entry>& entries) {
 }
 
 std::string Handout(const Site& site, const std::vector<Entry>& entries) {
-  std::string page = SheetHead(site, "Print",
-                               "<p>" + Count(entries.size()) + "</p>",
-                               "<a href=\"index.html\">Index</a> "
-                               "<a href=\"test.html\">Test sheet</a>");
+  const Texts& texts = TextsOf(site);
+  std::string page = SheetHead(site, texts.print,
+                               "<p>" + Count(site, entries.size()) + "</p>",
+                               "<a href=\"index.html\">" + texts.index +
+                                   "</a> <a href=\"test.html\">" +
+                                   texts.test_sheet + "</a>");
   for (const Entry& e : entries) {
     page += "<tr><td>" + e.number + "</td><td" + Lang(site.word_lang) + ">" +
             e.word + "</td><td" + Lang(site.answer_lang) + ">" + e.answer +
@@ -151,11 +261,13 @@ std::string Handout(const Site& site, const std::vector<Entry>& entries) {
 }
 
 std::string TestSheet(const Site& site, const std::vector<Entry>& entries) {
+  const Texts& texts = TextsOf(site);
   std::string page = SheetHead(
-      site, "Test sheet",
-      "<p class=\"fill\">Name <span></span> Score <span></span> / " +
-          std::to_string(entries.size()) + "</p>",
-      "<a href=\"index.html\">Index</a> <a href=\"print.html\">Print</a>");
+      site, texts.test_sheet,
+      "<p class=\"fill\">" + texts.name + " <span></span> " + texts.score +
+          " <span></span> / " + std::to_string(entries.size()) + "</p>",
+      "<a href=\"index.html\">" + texts.index +
+          "</a> <a href=\"print.html\">" + texts.print + "</a>");
   for (const Entry& e : entries) {
     page += "<tr><td>" + e.number + "</td><td" + Lang(site.word_lang) + ">" +
             e.word + "</td><td></td><td" + Lang(site.label_lang) + ">" +
@@ -182,8 +294,11 @@ std::map<std::string, std::string> SiteFiles(
   files["style.css"] =
       kByteOrderMark + tangocho_test::ReadFileBytes(assets + "style.css");
   for (const std::string& script : kScripts) {
-    files[script] =
-        kByteOrderMark + tangocho_test::ReadFileBytes(assets + script);
+    std::string& file = files[script];
+    file = kByteOrderMark;
+    file += script == "drill_texts.js"
+                ? TextsOf(site).drill_texts
+                : tangocho_test::ReadFileBytes(assets + script);
   }
   return files;
 }

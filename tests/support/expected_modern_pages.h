@@ -24,12 +24,14 @@ struct Entry {
   std::string label_text = {};  // empty: the same as `label`
 };
 
-// What every page shares: the escaped title and the fields' languages.
+// What every page shares: the escaped title, the fields' languages and
+// the language of the pages' own texts, "en" or "ja".
 struct Site {
   std::string title;
   std::optional<std::string> word_lang;
   std::optional<std::string> answer_lang;
   std::optional<std::string> label_lang;
+  std::string ui_lang = "en";
 };
 
 std::string WordPage(const Site& site, const Entry& entry,
@@ -41,7 +43,7 @@ std::string TestSheet(const Site& site, const std::vector<Entry>& entries);
 
 // Every file of the site of `entries` (the pages in list order, one per
 // number), by name; style.css and the drill's scripts as they stand in
-// the repository.
+// the repository, but drill_texts.js, spelt out here in each language.
 std::map<std::string, std::string> SiteFiles(const Site& site,
                                              const std::vector<Entry>& entries);
 

@@ -1,0 +1,112 @@
+#ifndef TANGOCHO_PAGES_INTERFACE_TEXTS_H_
+#define TANGOCHO_PAGES_INTERFACE_TEXTS_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <string_view>
+
+#include "pages/ui_language.h"
+
+namespace tangocho {
+
+// Who shows a text: the pages' own mark-up (modern_pages.cc), the drill's
+// scripts (as tangocho.texts.KEY, from the drill_texts.js the program
+// writes of these rows), or both.
+enum class TextReader : uint8_t {
+  kPages,
+  kScripts,
+  kBoth,
+};
+
+// One text of the interface in every interface language. `{name}` stands
+// for a number filled in where the text is shown; each language has the
+// same ones. A text is plain: no '<', '&', '"' or control character, since
+// the pages and the scripts write it as it stands.
+struct InterfaceText {
+  std::string_view key;  // the scripts' name for it: a JavaScript name
+  TextReader reader;
+  std::string_view english;
+  std::string_view japanese;
+};
+
+// Every text the modern pages and their drill show. To add one, add its
+// row here, with its English and its Japanese, and use it: the pages by
+// UiText(language, TextIndex("key")), the scripts by texts.key with the
+// row read by kScripts or kBoth. Nothing else lists the texts. The
+// Japanese is what a Japanese school prints: no English word but the
+// keys' names.
+inline constexpr InterfaceText kInterfaceTexts[] = {
+    // The pages: the links between them, the word page's answer, the
+    // sheets' titles and columns and the test sheet's lines to fill in.
+    {"index", TextReader::kPages, "Index", "一覧"},
+    {"answer", TextReader::kPages, "Answer", "答え"},
+    {"print", TextReader::kPages, "Print", "印刷"},
+    {"testSheet", TextReader::kPages, "Test sheet", "小テスト"},
+    {"numberHeading", TextReader::kPages, "No.", "番号"},
+    {"wordHeading", TextReader::kPages, "Word", "単語"},
+    {"labelHeading", TextReader::kPages, "Label", "分類"},
+    {"name", TextReader::kPages, "Name", "名前"},
+    {"score", TextReader::kPages, "Score", "得点"},
+    // How many words the index and the handout hold: one, or any other
+    // number.
+    {"oneWord", TextReader::kPages, "{count} word", "{count}語"},
+    {"words", TextReader::kPages, "{count} words", "{count}語"},
+    // The index's drill.
+    {"startInOrder", TextReader::kScripts, "Start in order", "順番に"},
+    {"shuffle", TextReader::kScripts, "Shuffle", "シャッフル"},
+    {"reviewMissed", TextReader::kScripts, "Review missed ({count})",
+     "まちがえた単語（{count}）"},
+    {"dueToday", TextReader::kScripts, "Due today ({count})",
+     "今日の復習（{count}）"},
+    {"filter", TextReader::kScripts, "Filter", "絞り込み"},
+    {"resetProgress", TextReader::kScripts, "Reset progress", "記録を消す"},
+    {"confirmReset", TextReader::kScripts,
+     "Forget every mark made on this site?",
+     "このサイトでつけた記録をすべて消しますか？"},
+    {"drillDone", TextReader::kScripts,
+     "Drill done: {knew} knew it, {missed} missed, of {total}.",
+     "練習おわり：{total}語のうち、覚えた {knew}、まだ {missed}。"},
+    // A row's state, beside its word.
+    {"stateNew", TextReader::kScripts, "new", "新しい"},
+    {"stateDue", TextReader::kScripts, "due", "復習"},
+    {"stateMissed", TextReader::kScripts, "missed", "まだ"},
+    {"stateKnew", TextReader::kScripts, "knew it", "覚えた"},
+    // A word page's drill.
+    {"missed", TextReader::kScripts, "Missed", "まだ"},
+    {"knewIt", TextReader::kScripts, "Knew it", "覚えた"},
+    {"say", TextReader::kScripts, "Say", "読み上げ"},
+    // The page's own links; the scripts add one where a drill needs a
+    // link the page has not (the list's first or last page).
+    {"prev", TextReader::kBoth, "Prev", "前へ"},
+    {"next", TextReader::kBoth, "Next", "次へ"},
+    {"place", TextReader::kScripts, "{place} / {total}", "{place} / {total}"},
+    {"keys", TextReader::kScripts,
+     "Keys: Space or Enter, answer; \u2192 or N, next; \u2190 or P, "
+     "previous; X or 1, missed; O or 2, knew it; S, say; I or Esc, index.",
+     "キー：Space か Enter で答え、\u2192 か N で次へ、\u2190 か P で前へ、"
+     "X か 1 でまだ、O か 2 で覚えた、S で読み上げ、I か Esc で一覧。"},
+    // Either page, once, when storage refuses a mark.
+    {"notSaved", TextReader::kScripts,
+     "Marks are not being saved in this browser.",
+     "このブラウザーでは記録が保存されません。"},
+};
+
+// The row of `key`, found while compiling: a key the table lacks does not
+// compile.
+consteval size_t TextIndex(std::string_view key) {
+  for (size_t i = 0; i < std::size(kInterfaceTexts); ++i) {
+    if (kInterfaceTexts[i].key == key) return i;
+  }
+  throw "no interface text has this key";
+}
+
+// The text of row `index` in `language`.
+constexpr std::string_view UiText(UiLanguage language, size_t index) {
+  const InterfaceText& text = kInterfaceTexts[index];
+  return language == UiLanguage::kJapanese ? text.japanese : text.english;
+}
+
+}  // namespace tangocho
+
+#endif  // TANGOCHO_PAGES_INTERFACE_TEXTS_H_

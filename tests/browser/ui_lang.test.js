@@ -1,0 +1,186 @@
+// The modern pages in the students' language, in Chromium. A list whose
+// answers are Japanese gets Japanese pages: not one English text of the
+// program's table (where its Japanese differs) shows on them, in their
+// text or in the attributes a screen reader or a tooltip reads
+// (aria-label, title, placeholder), nor any other English word, on the
+// index, a word page with its answer closed and open, every page of a
+// drill and its end, the reset's question, the handout and the test sheet.
+// axe-core finds no violation on the pages in Japanese or in English,
+// light and dark.
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const { describe, it } = require('node:test');
+const {
+  kLaptop, kPixel7, useDrillBrowser, writeList, makeSite, fakeSpeech, refuseStorage, openPage,
+  loads,
+} = require('./drill_site.js');
+const { axeViolations } = require('./page_measures.js');
+
+useDrillBrowser();
+
+// The table of interface texts, as the build writes it for the tests:
+// [{ key, reader, en, ja }].
+const kTable = JSON.parse(fs.readFileSync(process.env.TANGOCHO_INTERFACE_TEXTS ?? '', 'utf8'));
+// The English of every text whose Japanese differs, cut at its {name}s
+// into the parts a page shows as they stand ("Review missed (", ")").
+const kEnglishParts = [...new Set(kTable.filter((text) => text.en !== text.ja)
+  .flatMap((text) => text.en.split(/\{\w+\}/)).map((part) => part.trim())
+  .filter((part) => /[A-Za-z]/.test(part)))];
+
+// Japanese answers, so the pages are Japanese by default; the site's
+// title is the list's name.
+const kEntries = [['1', 'apple', 'りんご', '名詞'], ['2', 'river', '川', '名詞'],
+                  ['3', 'candle', 'ろうそく', '名詞']];
+// The only ASCII words a Japanese page may show: the list's words, its
+// title, and the keys' names in the list of keys.
+const kListWords = new Set(['apple', 'river', 'candle', 'tango']);
+const isKeyName = (word) => ['Space', 'Enter', 'Esc'].includes(word) || /^[A-Z]$/.test(word);
+
+const escaped = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+// `part` standing on its own: not inside a longer word.
+const standsIn = (part, text) => new RegExp(`(?<![A-Za-z])${escaped(part)}(?![A-Za-z])`).test(text);
+
+// Everything of the page now a person reads or hears: its whole text
+// (the <title>, and what is hidden until asked for, included) and its
+// aria-label, title and placeholder attributes; and its lang.
+function readShown(page) {
+  return page.evaluate(() => ({
+    lang: document.documentElement.lang,
+    texts: [document.documentElement.textContent,
+            ...Array.from(document.querySelectorAll('[aria-label], [title], [placeholder]'),
+                          (e) => ['aria-label', 'title', 'placeholder']
+                            .map((name) => e.getAttribute(name) ?? '').join(' '))],
+  }));
+}
+
+// The English in `texts`: the table's parts, and any other ASCII word
+// but the list's and the keys' names.
+function englishIn(texts) {
+  const found = new Set();
+  for (const text of texts) {
+    for (const part of kEnglishParts) if (standsIn(part, text)) found.add(part);
+    for (const [word] of text.matchAll(/[A-Za-z]+/g)) {
+      if (!kListWords.has(word) && !isKeyName(word)) found.add(word);
+    }
+  }
+  return [...found];
+}
+
+// Checks the page as it is now: Japanese, and no English shown.
+async function expectJapanese(t, page, at) {
+  const { lang, texts } = await readShown(page);
+  const characters = texts.join('').length;
+  const english = englishIn(texts);
+  t.diagnostic(`${at}: lang ${lang}, ${characters} characters read, ` +
+               `${texts.length - 1} attributes, English: ${JSON.stringify(english)}`);
+  assert.equal(lang, 'ja', at);
+  assert.deepEqual(english, [], at);
+}
+
+// What the drill shows: on the index its buttons and its line at the end,
+// on either page the notice that marks are not kept.
+const readDrill = (page) => page.evaluate(() => ({
+  buttons: Array.from(document.querySelectorAll('header nav button, main p button'),
+                      (b) => b.textContent),
+  done: document.querySelector('.done')?.textContent ?? '',
+  notice: document.querySelector('.unsaved')?.textContent ?? '',
+}));
+const kNotice = 'このブラウザーでは記録が保存されません。';
+
+describe('the pages of a list with Japanese answers', () => {
+  it('show no English, from the index through a drill to the sheets', async (t) => {
+    assert.ok(kEnglishParts.length > 20, JSON.stringify(kEnglishParts));
+    const site = makeSite(writeList(kEntries, 'tango.txt'), undefined, []);
+    // A voice for the words, so Say shows; storage that refuses, so the
+    // notice does.
+    const { page, context, errors } = await openPage(kLaptop, {
+      init: [[fakeSpeech, { langs: ['en'], late: false }], [refuseStorage]],
+    });
+    await page.goto(site.url());
+    await expectJapanese(t, page, 'index');
+    assert.deepEqual(await readDrill(page), {
+      buttons: ['順番に', 'シャッフル', 'まちがえた単語（0）', '今日の復習（0）', '記録を消す'],
+      done: '', notice: '',
+    });
+
+    await page.goto(site.url('word-001.html'));
+    await expectJapanese(t, page, 'word-001.html, answer closed');
+    await page.click('summary');
+    await expectJapanese(t, page, 'word-001.html, answer open');
+
+    // A drill in list order: missed, knew it, knew it. The first mark
+    // refused is told on the next page.
+    await page.goto(site.url());
+    await loads(page, () => page.getByRole('button', { name: '順番に' }).click());
+    for (const [place, mark] of [[1, 'まだ'], [2, '覚えた'], [3, '覚えた']]) {
+      assert.equal((await readDrill(page)).notice, place === 2 ? kNotice : '');
+      await expectJapanese(t, page, `drill word ${place}, answer closed`);
+      await page.keyboard.press('?');
+      await page.keyboard.press(' ');
+      await expectJapanese(t, page, `drill word ${place}, answer and keys open`);
+      assert.equal(await page.locator('header span').textContent(), `${place} / 3`);
+      await loads(page, () => page.getByRole('button', { name: mark }).click());
+    }
+    await expectJapanese(t, page, 'index at the drill\'s end');
+    assert.equal((await readDrill(page)).done, '練習おわり：3語のうち、覚えた 2、まだ 1。');
+
+    const questions = [];
+    page.once('dialog', (dialog) => {
+      questions.push(dialog.message());
+      return dialog.accept();
+    });
+    await page.getByRole('button', { name: '記録を消す' }).click();
+    assert.deepEqual(questions, ['このサイトでつけた記録をすべて消しますか？']);
+    assert.deepEqual(englishIn(questions), []);
+
+    for (const name of ['print.html', 'test.html']) {
+      await page.goto(site.url(name));
+      await expectJapanese(t, page, name);
+    }
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+});
+
+describe('with axe-core', () => {
+  // [page, how to bring it to the state checked]
+  const kStates = [
+    ['index.html', async () => {}],
+    ['word-001.html', async () => {}],
+    ['word-001.html', async (page) => page.click('summary')],
+    ['index.html', async (page) => {
+      await loads(page, () => page.getByRole('button', { name: /^(順番に|Start in order)$/ }).click());
+      await page.keyboard.press(' ');
+    }],
+    ['print.html', async () => {}],
+    ['test.html', async () => {}],
+  ];
+  for (const [device, options] of [['Pixel 7', kPixel7], ['desk', kLaptop]]) {
+    it(`finds no violation in Japanese or English on a ${device}, light and dark`, async (t) => {
+      const list = writeList(kEntries, 'tango.txt');
+      const sites = { ja: makeSite(list, undefined, []), en: makeSite(list, undefined, ['--ui-lang=en']) };
+      const { page, context } = await openPage(options, {
+        init: [[fakeSpeech, { langs: ['en'], late: false }]],
+      });
+      for (const [lang, site] of Object.entries(sites)) {
+        for (const colorScheme of ['light', 'dark']) {
+          await page.emulateMedia({ colorScheme });
+          for (const [i, [name, bring]] of kStates.entries()) {
+            await page.goto(site.url(name));
+            await bring(page);
+            const at = `${lang} ${colorScheme} state ${i + 1}: ${page.url().split('/').pop()}`;
+            assert.equal(await page.evaluate(() => document.documentElement.lang), lang, at);
+            const violations = await axeViolations(page);
+            t.diagnostic(`${at}: ${violations.length} violations`);
+            assert.deepEqual(violations, [], at);
+          }
+        }
+      }
+      // axe reads the style sheets itself, by requests file: pages refuse,
+      // which the console logs: the errors are not the pages'.
+      await context.close();
+    });
+  }
+});
