@@ -193,7 +193,8 @@ TEST(ModernPagesTest, RepeatedNumbersMarkUpAndReferences) {
   EXPECT_THAT(run.err, HasSubstr("entry 001 again"));
 
   const std::vector<Entry> pages = {
-      {"003", "go<br>out", "行く<br>出かける", "動詞", "go out", ""},
+      {"003", "go<br>out", "行く<br>出かける", "動詞", "go out", "",
+       "行く 出かける"},
       {"005", "caf&#233;", "コーヒー店", "名詞"},
       {"001", "pear", "梨", "名詞"},
       {"007", "say \"hi\"\u3000<br>now", "言う", "動詞",
@@ -243,7 +244,8 @@ TEST(ModernPagesTest, RepeatedNumbersMarkUpAndReferences) {
   // A row of the index carries the same values as its page.
   EXPECT_THAT(ReadFileBytes(dir / "index.html"),
               HasSubstr("<li data-number=\"007\" data-word=\"say "
-                        "&quot;hi&quot;\u3000 now\" data-label=\"動詞\">"));
+                        "&quot;hi&quot;\u3000 now\" data-label=\"動詞\" "
+                        "data-answer=\"言う\">"));
 }
 
 // CSV cells are text: their '<' and '&' are escaped, on every page.
@@ -267,9 +269,9 @@ TEST(ModernPagesTest, AnswerColumnsAreLinesOfOneAnswer) {
   RunResult run = RunIn(dir.path(), {"--pages=modern",
                                      "--columns=word,answer,answer", "l.csv"});
   EXPECT_EQ(run.exit_status, 0) << run.err;
-  const std::vector<Entry> entries = {{"001", "w", "r\nm", ""},
+  const std::vector<Entry> entries = {{"001", "w", "r\nm", "", "", "", "r m"},
                                       {"002", "x", "m2", ""},
-                                      {"003", "y\uFFFD", "r3\nm3", ""}};
+                                      {"003", "y\uFFFD", "r3\nm3", "", "", "", "r3 m3"}};
   ExpectSite(dir.path(),
              Plus(expected_modern::SiteFiles({"l", "en", "en", std::nullopt},
                                              entries),

@@ -27,8 +27,9 @@ inline constexpr std::string_view kTitleAttribute = "data-title";
 inline constexpr std::string_view kNumberAttribute = "data-number";
 inline constexpr std::string_view kWordAttribute = "data-word";
 
-// On each row of the index: the label, for the filter.
+// On each row of the index: the label and the answer, for the filter.
 inline constexpr std::string_view kLabelAttribute = "data-label";
+inline constexpr std::string_view kAnswerAttribute = "data-answer";
 
 // On <body> of each word page, where the words' language is known: the
 // language Say speaks the word in.

@@ -209,14 +209,16 @@ void RenderModernIndexHead(const ModernSite& site, std::string* out) {
 }
 
 void RenderModernIndexRow(const ModernSite& site, const ModernEntry& entry,
-                          std::string* out) {
+                          size_t row, std::string* out) {
+  if (row > 0 && row % kIndexPartRows == 0) out->append("</ul>\n<ul>\n"sv);
   out->append("<li"sv);
   AppendDrillAttribute(kNumberAttribute, entry.number, out);
   AppendDrillAttribute(kWordAttribute, entry.word_text, out);
   AppendDrillAttribute(kLabelAttribute, entry.label_text, out);
+  AppendDrillAttribute(kAnswerAttribute, entry.answer_text, out);
   out->append("><a href=\""sv);
   AppendModernPageName(entry.number, out);
-  out->append("\">"sv).append(entry.number).append(" <b"sv);
+  out->append("\"><span>"sv).append(entry.number).append("</span> <b"sv);
   AppendLang(site.word_lang, out);
   out->append(">"sv).append(entry.word_text).append("</b> <small"sv);
   AppendLang(site.label_lang, out);

@@ -37,9 +37,11 @@ struct ModernEntry {
   std::string word;
   std::string answer;
   std::string label;
-  // The word and the label as plain text, for titles and the index.
+  // The word, the label and the answer as plain text, for titles and the
+  // index (which carries the answer for the filter only).
   std::string word_text;
   std::string label_text;
+  std::string answer_text;
 };
 
 // "word-NNN.html", the page of the entry whose number reads `number`.
@@ -55,9 +57,15 @@ void RenderModernWordPage(const ModernSite& site, const ModernEntry& entry,
 
 // The index, the handout and the test sheet come as a head, a row for each
 // entry, and a tail, so they can be written a block at a time.
+//
+// The index's rows stand in lists of kIndexPartRows, which the style sheet
+// lets the browser leave unlaid while they are off screen: so a long
+// index costs little more to show than a short one. `row` is the row's
+// place among them, from 0.
+inline constexpr size_t kIndexPartRows = 100;
 void RenderModernIndexHead(const ModernSite& site, std::string* out);
 void RenderModernIndexRow(const ModernSite& site, const ModernEntry& entry,
-                          std::string* out);
+                          size_t row, std::string* out);
 void RenderModernIndexTail(std::string* out);
 
 void RenderHandoutHead(const ModernSite& site, std::string* out);

@@ -26,6 +26,8 @@ void Fill(const WordEntry& fields, ModernEntry* entry) {
   AppendPlainText(entry->word, &entry->word_text);
   EmptyForReuse(&entry->label_text);
   AppendPlainText(entry->label, &entry->label_text);
+  EmptyForReuse(&entry->answer_text);
+  AppendPlainText(entry->answer, &entry->answer_text);
 }
 
 std::optional<std::string> LanguageOf(
@@ -106,10 +108,13 @@ void ModernPages::OnEntry(const ListEntry& entry, size_t k) {
   // Its memory given back before the rows, which are made one at a time,
   // each sent on before the next is made.
   EmptyForReuse(&page_);
-  // The row shows the word and label and holds them for the scripts.
-  ReserveFor(2 * (entry_.word_text.size() + entry_.label_text.size()),
+  // The row shows the word and label and holds them, and the answer, for
+  // the scripts.
+  ReserveFor(2 * (entry_.word_text.size() + entry_.label_text.size()) +
+                 entry_.answer_text.size(),
              &index_rows_.rows());
-  RenderModernIndexRow(site_, entry_, &index_rows_.rows());
+  RenderModernIndexRow(site_, entry_, rows_written_, &index_rows_.rows());
+  ++rows_written_;
   index_rows_.Spill();
   ReserveFor(entry_.word.size() + entry_.answer.size() + entry_.label.size(),
              &handout_rows_.rows());

@@ -66,8 +66,9 @@ class ModernPages : public PageSet {
   std::string next_page_;
   size_t next_page_from_ = 0;  // where the search for the next page goes on
 
-  // The rows of the pages that list every entry.
+  // The rows of the pages that list every entry, and how many so far.
   RowSpool index_rows_;
+  size_t rows_written_ = 0;
   RowSpool handout_rows_;
   RowSpool test_rows_;
 };

@@ -12,7 +12,7 @@ const path = require('node:path');
 const { describe, it } = require('node:test');
 const drill = require('../../src/pages/assets/drill_fragment.js');
 const {
-  kExample, kLaptop, kPixel7, kThumb, session, useDrillBrowser, writeList, makeSite, serve,
+  kExample, kForty, kLaptop, kPixel7, kThumb, session, useDrillBrowser, writeList, makeSite, serve,
   fakeSpeech, refuseStorage, openPage, loads, readCard, readIndex, withState, markInOrder,
 } = require('./drill_site.js');
 
@@ -397,7 +397,7 @@ describe('Say', () => {
 });
 
 describe("the index's filter and reset", () => {
-  it('narrows the rows by number, word or label, and reset forgets the marks', async () => {
+  it('narrows the rows by number, word, label or answer, and reset forgets the marks', async () => {
     const entries = [['1', 'Apple', 'りんご', '名詞'], ['2', 'ＢＯＯＫ', '本', '名詞'],
                      ['3', 'リンゴ', 'apple', 'カタカナ'], ['12', 'run', '走る', '動詞']];
     const site = makeSite(writeList(entries));
@@ -408,10 +408,11 @@ describe("the index's filter and reset", () => {
       .filter((li) => li.checkVisibility()).map((li) => li.querySelector('b').textContent));
     for (const [query, words] of [
       ['', ['Apple', 'ＢＯＯＫ', 'リンゴ', 'run']],
-      ['APP', ['Apple']],
+      ['APP', ['Apple', 'リンゴ']],
       ['book', ['ＢＯＯＫ']],
       ['ﾘﾝｺﾞ', ['リンゴ']],
-      ['りんご', []],
+      ['りんご', ['Apple']],
+      ['走', ['run']],
       ['名詞', ['Apple', 'ＢＯＯＫ']],
       ['2', ['ＢＯＯＫ', 'run']],
       ['missed', []],
@@ -428,6 +429,48 @@ describe("the index's filter and reset", () => {
     assert.equal((await readIndex(page)).states.Apple, 'new');
     await page.reload();
     assert.equal((await readIndex(page)).states.Apple, 'new');
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  it('drills only the rows it shows, whichever start, and finds a word by its meaning', async (t) => {
+    const site = makeSite(writeList(kForty));
+    const { page, context, errors } = await openPage();
+    const verbs = kForty.filter((e) => e[3] === '動詞').map((e) => e[1]);
+    // Shuffle under 動詞 drills its 7 rows, and nothing else; two missed.
+    await page.goto(site.url());
+    await page.locator('#filter').fill('動詞');
+    assert.equal(await page.locator('main li:not([hidden])').count(), 7);
+    await loads(page, () => page.getByRole('button', { name: 'Shuffle' }).click());
+    const drilled = [];
+    for (let i = 0; i < 7; i++) {
+      const card = await readCard(page);
+      assert.equal(card.place, `${i + 1} / 7`);
+      drilled.push(card.word);
+      await page.keyboard.press(' ');
+      await loads(page, () => page.keyboard.press(/^[ad]/.test(card.word) ? 'x' : 'o'));
+    }
+    assert.deepEqual(drilled.slice().sort(), verbs.slice().sort());
+    assert.equal((await readIndex(page)).done, 'Drill done: 5 knew it, 2 missed, of 7.');
+    // By meaning: 環境 shows one row, and Start in order drills it alone.
+    await page.locator('#filter').fill('環境');
+    assert.deepEqual(await page.locator('main li:not([hidden]) b').allTextContents(), ['environment']);
+    await loads(page, () => page.getByRole('button', { name: 'Start in order' }).click());
+    assert.deepEqual([(await readCard(page)).word, (await readCard(page)).place], ['environment', '1 / 1']);
+    // Review missed counts and drills only the missed words shown.
+    await page.goto(site.url());
+    assert.equal((await readIndex(page)).buttons[2], 'Review missed (2)');
+    await page.locator('#filter').fill('感謝');
+    assert.equal((await readIndex(page)).buttons[2], 'Review missed (1)');
+    await loads(page, () => page.getByRole('button', { name: 'Review missed (1)' }).click());
+    assert.deepEqual([(await readCard(page)).word, (await readCard(page)).place], ['appreciate', '1 / 1']);
+    // Nothing shown, nothing to start.
+    await page.goto(site.url());
+    await page.locator('#filter').fill('zz');
+    await page.getByRole('button', { name: 'Start in order' }).click();
+    await page.getByRole('button', { name: 'Shuffle' }).click();
+    assert.match(page.url(), /\/index\.html$/);
+    t.diagnostic(`動詞: ${drilled.join(', ')}`);
     assert.deepEqual(errors, []);
     await context.close();
   });

@@ -30,6 +30,25 @@ const kThumb = 44;  // CSS pixels, each way
 const kExample = fs.readFileSync(kExampleList, 'utf8').split(/\r?\n/)
   .filter(Boolean).map((line) => line.split('/'));
 
+// Forty long words of a unit, 7 of them verbs, as [number, word, answer,
+// label]: on a narrow phone these are the words a row breaks first.
+const kForty = [
+  'environment/環境/名詞', 'responsibility/責任/名詞', 'international/国際的な/形容詞',
+  'communicate/伝える/動詞', 'temperature/気温/名詞', 'unfortunately/あいにく/副詞',
+  'neighborhood/近所/名詞', 'experience/経験/名詞', 'independent/独立した/形容詞',
+  'appreciate/感謝する/動詞', 'opportunity/機会/名詞', 'comfortable/快適な/形容詞',
+  'immediately/すぐに/副詞', 'government/政府/名詞', 'understand/理解する/動詞',
+  'vocabulary/語彙/名詞', 'photograph/写真/名詞', 'dictionary/辞書/名詞',
+  'particularly/特に/副詞', 'necessary/必要な/形容詞', 'recommend/勧める/動詞',
+  'population/人口/名詞', 'encourage/励ます/動詞', 'information/情報/名詞',
+  'electricity/電気/名詞', 'traditional/伝統的な/形容詞', 'investigate/調査する/動詞',
+  'restaurant/レストラン/名詞', 'successful/成功した/形容詞', 'university/大学/名詞',
+  'accidentally/偶然に/副詞', 'disappear/消える/動詞', 'celebration/お祝い/名詞',
+  'convenient/便利な/形容詞', 'atmosphere/大気/名詞', 'definitely/確かに/副詞',
+  'knowledge/知識/名詞', 'everything/すべて/代名詞', 'headquarters/本部/名詞',
+  'strawberry/いちご/名詞',
+].map((line, i) => [String(i + 1), ...line.split('/')]);
+
 // The test file's browser and its folder for lists and sites.
 const session = { browser: null, tmp: null };
 
@@ -170,14 +189,21 @@ function readCard(page) {
 }
 
 // What the index shows of the marks: the drill buttons, the summary line
-// and each row's state.
+// and each row's state, which the style sheet writes at the row's end
+// (undefined where it writes none).
 function readIndex(page) {
-  return page.evaluate(() => ({
-    buttons: Array.from(document.querySelectorAll('header nav button'), (b) => b.textContent),
-    done: document.querySelector('.done')?.textContent ?? '',
-    states: Object.fromEntries(Array.from(document.querySelectorAll('main li'),
-      (li) => [li.querySelector('b').textContent, li.querySelector('span')?.textContent])),
-  }));
+  return page.evaluate(() => {
+    const stateOf = (link) => {
+      const content = getComputedStyle(link, '::after').content;
+      return content.startsWith('"') ? JSON.parse(content) : undefined;
+    };
+    return {
+      buttons: Array.from(document.querySelectorAll('header nav button'), (b) => b.textContent),
+      done: document.querySelector('.done')?.textContent ?? '',
+      states: Object.fromEntries(Array.from(document.querySelectorAll('main li'),
+        (li) => [li.querySelector('b').textContent, stateOf(li.querySelector('a'))])),
+    };
+  });
 }
 
 // Rows by state, from readIndex().states.
@@ -197,7 +223,7 @@ async function markInOrder(page, site, marks) {
 }
 
 module.exports = {
-  kExample, kLaptop, kPixel7, kThumb, session, useDrillBrowser, writeList, makeSite, serve,
+  kExample, kForty, kLaptop, kPixel7, kThumb, session, useDrillBrowser, writeList, makeSite, serve,
   fakeSpeech, refuseStorage, openPage, watchErrors, loads, readCard, readIndex, withState,
   markInOrder,
 };

@@ -9,8 +9,8 @@ const { describe, it } = require('node:test');
 const index = require(path.join(__dirname, '..', '..', 'src', 'pages', 'assets', 'drill_index.js'));
 
 describe("the index's filter", () => {
-  const row = ['001', 'Apple', '名詞'];
-  it('matches number, word or label, NFKC-normalised and lower-cased', () => {
+  const row = ['001', 'Apple', '名詞', 'りんご、果物'];
+  it('matches number, word, label or answer, NFKC-normalised and lower-cased', () => {
     for (const [query, fields, match] of [
       ['', row, true],
       ['app', row, true],
@@ -28,6 +28,10 @@ describe("the index's filter", () => {
       ['ｶﾞ', ['004', 'ガス', ''], true],
       ['㌔', ['005', 'キロ', ''], true],
       ['straße', ['006', 'STRASSE', ''], false],
+      ['果物', row, true],  // the answer
+      ['ＲＩＮＧＯ', ['007', 'x', '', 'ringo'], true],
+      ['1a', row, false],  // no match runs from one field into the next
+      ['詞り', row, false],
     ]) {
       assert.equal(index.matches(query, fields), match, `${query} in ${fields}`);
     }

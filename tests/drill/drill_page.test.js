@@ -9,14 +9,15 @@ const { describe, it } = require('node:test');
 const page = require(path.join(__dirname, '..', '..', 'src', 'pages', 'assets', 'drill_page.js'));
 
 describe('the attributes of a row or a word page', () => {
-  it('reads the number, word, label and language, and nothing without a number', () => {
+  it('reads the number, word, label, answer and language, and nothing without a number', () => {
     for (const [dataset, entry] of [
-      [{ number: '001', word: 'apple', label: '名詞' },
-       { numberText: '001', number: 1, word: 'apple', label: '名詞', wordLang: '' }],
+      [{ number: '001', word: 'apple', label: '名詞', answer: 'りんご' },
+       { numberText: '001', number: 1, word: 'apple', label: '名詞', answer: 'りんご', wordLang: '' }],
       [{ page: 'word', title: 'words', number: '-05', word: 'a\u3000b', wordLang: 'en' },
-       { numberText: '-05', number: -5, word: 'a\u3000b', label: '', wordLang: 'en' }],
+       { numberText: '-05', number: -5, word: 'a\u3000b', label: '', answer: '', wordLang: 'en' }],
       [{ number: '2147483647' },
-       { numberText: '2147483647', number: 2147483647, word: '', label: '', wordLang: '' }],
+       { numberText: '2147483647', number: 2147483647, word: '', label: '', answer: '',
+         wordLang: '' }],
       [{ word: 'apple' }, null],
       [{ number: '' }, null],
       [{ number: '1e3' }, null],

@@ -163,6 +163,10 @@ std::string LabelText(const Entry& e) {
   return e.label_text.empty() ? e.label : e.label_text;
 }
 
+std::string AnswerText(const Entry& e) {
+  return e.answer_text.empty() ? e.answer : e.answer_text;
+}
+
 std::string SheetHead(const Site& site, const std::string& page,
                       const std::string& line, const std::string& links) {
   const Texts& texts = TextsOf(site);
@@ -234,11 +238,15 @@ std::string IndexPage(const Site& site, const std::vector<Entry>& entries) {
                      "</header>\n"
                      "<main>\n"
                      "<ul>\n";
-  for (const Entry& e : entries) {
+  // The rows in lists of a hundred.
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const Entry& e = entries[i];
+    if (i > 0 && i % 100 == 0) page += "</ul>\n<ul>\n";
     page += "<li" + Attribute("data-number", e.number) +
             Attribute("data-word", WordText(e)) +
-            Attribute("data-label", LabelText(e)) + "><a href=\"word-" +
-            e.number + ".html\">" + e.number + " <b" +
+            Attribute("data-label", LabelText(e)) +
+            Attribute("data-answer", AnswerText(e)) + "><a href=\"word-" +
+            e.number + ".html\"><span>" + e.number + "</span> <b" +
             Lang(site.word_lang) + ">" + WordText(e) + "</b> <small" +
             Lang(site.label_lang) + ">" + LabelText(e) + "</small></a></li>\n";
   }

@@ -13,15 +13,16 @@
 namespace expected_modern {
 
 // One entry as its page shows it: the number as "%03d" writes it, the
-// fields as page mark-up (empty when missing) and the word and label as
-// the index shows them (tags left out).
+// fields as page mark-up (empty when missing) and the word, label and
+// answer as the index has them (tags left out, line ends a blank).
 struct Entry {
   std::string number;
   std::string word;
   std::string answer;
   std::string label;
-  std::string word_text = {};   // empty: the same as `word`
-  std::string label_text = {};  // empty: the same as `label`
+  std::string word_text = {};    // empty: the same as `word`
+  std::string label_text = {};   // empty: the same as `label`
+  std::string answer_text = {};  // empty: the same as `answer`
 };
 
 // What every page shares: the escaped title, the fields' languages and

@@ -8,7 +8,8 @@
 // these and read nothing else of a page: no text node, no <title>.
 //
 //   <body data-page="index" data-title="TITLE">           the index
-//   <li data-number="NNN" data-word="WORD" data-label="LABEL">  its rows
+//   <li data-number="NNN" data-word="WORD" data-label="LABEL"
+//       data-answer="ANSWER">                             its rows
 //   <body data-page="word" data-title="TITLE" data-number="NNN"
 //         data-word="WORD" data-word-lang="LANG">          a word page
 //
@@ -18,10 +19,11 @@
 // data-page, and the scripts leave them be.
 //
 // The scripts add their controls to parts of the page's own mark-up: on
-// the index, the <nav> in the <header> and the <ul> of rows inside <main>;
-// on a word page, the <header> and its first link (to the index), the
-// <details> of the answer inside <main>, and the <nav> of Prev and Next
-// (rel="prev", rel="next") that follows it. A page without them is left
+// the index, the <nav> in the <header> and the lists (<ul>) of rows inside
+// <main>, a hundred rows to a list; on a word page, the <header> and its
+// first link (to the index), the <details> of the answer inside <main>,
+// and the <nav> of Prev and Next (rel="prev", rel="next") that follows
+// it. A page without them is left
 // as it is, and the scripts stay quiet.
 //
 // The scripts, each loaded with `defer`, run in this order: drill_texts.js,
@@ -31,12 +33,12 @@
 'use strict';
 
 (() => {
-  // The number, word and label an element carries (a row of the index or
-  // a word page's <body>), or null where it carries no number.
+  // The number, word, label and answer an element carries (a row of the
+  // index or a word page's <body>), or null where it carries no number.
   function readEntry(element) {
-    const { number = '', word = '', label = '', wordLang = '' } = element.dataset;
+    const { number = '', word = '', label = '', answer = '', wordLang = '' } = element.dataset;
     if (!/^-?\d{1,10}$/.test(number)) return null;
-    return { numberText: number, number: Number(number), word, label, wordLang };
+    return { numberText: number, number: Number(number), word, label, answer, wordLang };
   }
 
   // `text` with each {name} given in `values` filled in.
