@@ -61,7 +61,7 @@ void AppendHead(const ModernSite& site, std::string_view kind,
       "<meta charset=\"utf-8\">\n"
       "<meta name=\"generator\" content=\"tangocho\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, "
-      "initial-scale=1\">\n"
+      "initial-scale=1, viewport-fit=cover\">\n"
       "<title>"sv);
   (out->append(title_parts), ...);
   out->append(

@@ -125,7 +125,8 @@ std::string Head(const Site& site, const std::string& title,
       "<head>\n"
       "<meta charset=\"utf-8\">\n"
       "<meta name=\"generator\" content=\"tangocho\">\n"
-      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+      "<meta name=\"viewport\" content=\"width=device-width, "
+      "initial-scale=1, viewport-fit=cover\">\n"
       "<title>" + title + "</title>\n"
       "<link rel=\"stylesheet\" href=\"style.css\">\n";
   for (const std::string& script : kScripts) {
