@@ -13,6 +13,7 @@
 
 #include "pages/drill_scripts.h"
 #include "pages/modern_pages.h"
+#include "pages/offline_files.h"
 #include "pages/page_text.h"
 #include "pages/text_constants.h"
 #include "wordlist/entry_number.h"
@@ -52,13 +53,15 @@ class SilentReporter : public tangocho::SiteReporter {
 
 // How many files the site of a list of `lines` entries has: two pages an
 // entry, the index and english.css; or a page an entry, the index, the
-// handout, the test sheet, style.css and the drill's scripts.
+// handout, the test sheet, style.css, the drill's scripts, the icons, the
+// manifest and offline.js.
 size_t FilesOfSite(size_t lines, tangocho::PageSetKind pages) {
   return pages == tangocho::PageSetKind::kClassic
              ? 2 * lines + 2
              : lines + 4 +
                    tangocho::DrillScripts(tangocho::UiLanguage::kEnglish)
-                       .size();
+                       .size() +
+                   tangocho::SiteIcons().size() + 2;
 }
 
 // Builds the site of `pages` of the list at `list_path` into `folder` and
@@ -100,7 +103,8 @@ double TimeRun(const std::string& list_path, const fs::path& folder,
 // The names of a site's files in the order a run writes them, for a list
 // whose entries are numbered 1 to `lines`: each entry's two pages, then
 // the index and the style sheet; or each entry's page, then the index,
-// the handout, the test sheet, the style sheet and the scripts.
+// the handout, the test sheet, the style sheet, the scripts, the icons,
+// the manifest and offline.js.
 std::vector<std::string> NamesInOrder(size_t lines,
                                       tangocho::PageSetKind pages) {
   std::vector<std::string> names;
@@ -119,6 +123,11 @@ std::vector<std::string> NamesInOrder(size_t lines,
          tangocho::DrillScripts(tangocho::UiLanguage::kEnglish)) {
       names.emplace_back(script.name);
     }
+    for (const tangocho::SiteIcon& icon : tangocho::SiteIcons()) {
+      names.emplace_back(icon.name);
+    }
+    names.emplace_back(tangocho::kManifestName);
+    names.emplace_back(tangocho::kOfflineScriptName);
     return names;
   }
   for (size_t n = 1; n <= lines; ++n) {

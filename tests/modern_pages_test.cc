@@ -82,7 +82,7 @@ TEST(ModernPagesTest, TheExampleListInEveryEncodingAndByBothDoors) {
                                    kExamples + "/words.txt"});
   EXPECT_EQ(run.exit_status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out, "30 entries, 41 files in 'site', 0 unchanged\n");
+  EXPECT_EQ(run.out, "30 entries, 45 files in 'site', 0 unchanged\n");
   ExpectSite(dir / "site", ExampleSite("words"));
 
   // The same list in UTF-8 gives the same pages, but for its name.
@@ -102,7 +102,7 @@ TEST(ModernPagesTest, TheExampleListInEveryEncodingAndByBothDoors) {
   // Run again: every file is left as it is.
   run = RunIn(dir.path(), {"--pages=modern", "-o", "site",
                          kExamples + "/words.txt"});
-  EXPECT_EQ(run.out, "30 entries, 41 files in 'site', 41 unchanged\n");
+  EXPECT_EQ(run.out, "30 entries, 45 files in 'site', 45 unchanged\n");
 }
 
 // The scripts a page loads, by the names in its <script src="...">.
@@ -218,6 +218,8 @@ TEST(ModernPagesTest, RepeatedNumbersMarkUpAndReferences) {
       "initial-scale=1, viewport-fit=cover\">\n"
       "<title>003 go out \xE2\x80\x94 mixed list</title>\n"
       "<link rel=\"stylesheet\" href=\"style.css\">\n"
+      "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
+      "<link rel=\"icon\" href=\"icon-192.png\">\n"
       "<script src=\"drill_texts.js\" defer></script>\n"
       "<script src=\"drill_fragment.js\" defer></script>\n"
       "<script src=\"drill_schedule.js\" defer></script>\n"
@@ -280,20 +282,22 @@ TEST(ModernPagesTest, AnswerColumnsAreLinesOfOneAnswer) {
 }
 
 // The <title> of the index and its <h1>, whatever the title comes from,
-// and the title the scripts read, collapsed as a browser's document.title
-// is, so the site's marks keep their key.
+// the title the scripts read, collapsed as a browser's document.title is,
+// so the site's marks keep their key, and the name of the app the site
+// makes on a phone's home screen, the same in JSON.
 TEST(ModernPagesTest, TheTitle) {
   struct Case {
     const char* name;
     std::vector<std::string> args;
     std::string title;  // as written in the page
     std::string data_title = {};  // empty: the same as `title`
+    std::string app_name = {};    // in JSON; empty: `data_title`
   };
   const Case kCases[] = {
       {"FromTheListsName", {"lists/Unit 4.txt"}, "Unit 4"},
       {"FromStandardInput", {"-"}, "Word list"},
-      {"Given", {"--title=Unit 3 & <b>\"", "lists/Unit 4.txt"},
-       "Unit 3 &amp; &lt;b&gt;&quot;"},
+      {"Given", {"--title=Unit 3 & <b>\"\\", "lists/Unit 4.txt"},
+       "Unit 3 &amp; &lt;b&gt;&quot;\\", "", "Unit 3 & <b>\\\"\\\\"},
       {"GivenInUtf8", {"--title=第3課", "lists/Unit 4.txt"}, "第3課"},
       // Bytes that are not UTF-8 are read as Shift_JIS.
       {"GivenInShiftJis",
@@ -321,11 +325,13 @@ TEST(ModernPagesTest, TheTitle) {
     const std::string page = ReadFileBytes(dir / "site" / "word-001.html");
     EXPECT_THAT(page, HasSubstr("<title>001 apple \xE2\x80\x94 " + c.title +
                                 "</title>"));
-    const std::string data_title =
-        " data-title=\"" + (c.data_title.empty() ? c.title : c.data_title) +
-        "\"";
+    const std::string plain = c.data_title.empty() ? c.title : c.data_title;
+    const std::string data_title = " data-title=\"" + plain + "\"";
     EXPECT_THAT(index, HasSubstr(data_title));
     EXPECT_THAT(page, HasSubstr(data_title));
+    EXPECT_THAT(ReadFileBytes(dir / "site" / "manifest.webmanifest"),
+                HasSubstr("{\n  \"name\": \"" +
+                          (c.app_name.empty() ? plain : c.app_name) + "\",\n"));
   }
 }
 

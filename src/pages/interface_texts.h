@@ -10,9 +10,10 @@
 
 namespace tangocho {
 
-// Who shows a text: the pages' own mark-up (modern_pages.cc), the drill's
-// scripts (as tangocho.texts.KEY, from the drill_texts.js the program
-// writes of these rows), or both.
+// Who shows a text: the pages' own mark-up (modern_pages.cc, and the page
+// the offline service worker answers with), the drill's scripts (as
+// tangocho.texts.KEY, from the drill_texts.js the program writes of these
+// rows), or both.
 enum class TextReader : uint8_t {
   kPages,
   kScripts,
@@ -48,6 +49,11 @@ inline constexpr InterfaceText kInterfaceTexts[] = {
     {"labelHeading", TextReader::kPages, "Label", "分類"},
     {"name", TextReader::kPages, "Name", "名前"},
     {"score", TextReader::kPages, "Score", "得点"},
+    // What the site answers offline for a page it did not keep.
+    {"notKept", TextReader::kPages,
+     "This page was not kept for use offline. Open it again when online.",
+     "このページはオフライン用に保存されていません。"
+     "インターネットにつながってから開いてください。"},
     // How many words the index and the handout hold: one, or any other
     // number.
     {"oneWord", TextReader::kPages, "{count} word", "{count}語"},

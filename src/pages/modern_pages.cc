@@ -64,9 +64,13 @@ void AppendHead(const ModernSite& site, std::string_view kind,
       "initial-scale=1, viewport-fit=cover\">\n"
       "<title>"sv);
   (out->append(title_parts), ...);
-  out->append(
-      "</title>\n"
-      "<link rel=\"stylesheet\" href=\"style.css\">\n"sv);
+  out->append("</title>\n<link rel=\"stylesheet\" href=\""sv)
+      .append(kModernStyleSheetName)
+      .append("\">\n<link rel=\"manifest\" href=\""sv)
+      .append(kManifestName)
+      .append("\">\n<link rel=\"icon\" href=\""sv)
+      .append(kSmallIconName)
+      .append("\">\n"sv);
   for (const DrillScript& script : DrillScripts(site.ui)) {
     out->append("<script src=\""sv).append(script.name).append(
         "\" defer></script>\n"sv);
@@ -274,6 +278,16 @@ void RenderTestSheetRow(const ModernSite& site, const ModernEntry& entry,
 
 void RenderSheetTail(std::string* out) {
   out->append("</tbody>\n</table>\n</main>\n"sv).append(kPageTail);
+}
+
+void RenderNotKeptPage(const ModernSite& site, std::string* out) {
+  AppendHead(site, "idx", out, std::string_view(site.title));
+  out->append(kBodyOpened);
+  out->append("<header>\n<h1>"sv).append(site.title).append(
+      "</h1>\n</header>\n<main>\n<p>"sv);
+  out->append(Text(site, TextIndex("notKept"))).append("</p>\n<nav>"sv);
+  AppendLink(kModernIndexName, Text(site, TextIndex("index")), out);
+  out->append("</nav>\n</main>\n"sv).append(kPageTail);
 }
 
 }  // namespace tangocho

@@ -77,11 +77,21 @@ void RenderTestSheetRow(const ModernSite& site, const ModernEntry& entry,
 // The tail of both sheets.
 void RenderSheetTail(std::string* out);
 
+// The page the site's service worker answers with, offline, for a page it
+// did not keep: the title, what happened, and a link to the index.
+void RenderNotKeptPage(const ModernSite& site, std::string* out);
+
 // The files' names.
 inline constexpr std::string_view kModernIndexName = "index.html";
 inline constexpr std::string_view kHandoutName = "print.html";
 inline constexpr std::string_view kTestSheetName = "test.html";
 inline constexpr std::string_view kModernStyleSheetName = "style.css";
+// What lets the site be added to a phone's home screen and work offline
+// (offline_files.h).
+inline constexpr std::string_view kManifestName = "manifest.webmanifest";
+inline constexpr std::string_view kSmallIconName = "icon-192.png";
+inline constexpr std::string_view kLargeIconName = "icon-512.png";
+inline constexpr std::string_view kOfflineScriptName = "offline.js";
 
 // The whole of style.css (src/pages/assets/); the scripts are
 // DrillScripts()'.

@@ -5,6 +5,7 @@
 
 #include "pages/drill_scripts.h"
 #include "pages/modern_text.h"
+#include "pages/offline_files.h"
 #include "wordlist/reused_buffer.h"
 #include "wordlist/entry_number.h"
 
@@ -102,6 +103,11 @@ void ModernPages::OnEntry(const ListEntry& entry, size_t k) {
   page_name_.clear();
   AppendModernPageName(entry_.number, &page_name_);
   files_.WritePage(entry.fields.number, page_name_, page_);
+  version_.Add(page_);
+  if (site_.pages <= kKeptPagesAtMost) {
+    if (!kept_pages_.empty()) kept_pages_.push_back(' ');
+    kept_pages_.append(entry_.number);
+  }
   previous_page_ = entry_.number;
   any_page_yet_ = true;
 
@@ -132,7 +138,9 @@ void ModernPages::WriteListing(std::string_view name, const std::string& head,
   // few thousand entries is one write, as any other page.
   constexpr size_t kGatheredBytes = size_t{1} << 20;
   std::string gathered = head;
+  version_.Add(head);
   auto take = [&](std::string_view block) {
+    version_.Add(block);
     if (gathered.size() + block.size() > kGatheredBytes) {
       file.Write(gathered);
       gathered.clear();
@@ -151,6 +159,11 @@ void ModernPages::WriteListing(std::string_view name, const std::string& head,
   file.Finish();
 }
 
+void ModernPages::WriteHashed(std::string_view name, std::string_view bytes) {
+  files_.WriteFile(name, bytes);
+  version_.Add(bytes);
+}
+
 void ModernPages::Finish(const NumberList&) {
   std::string head;
   std::string tail;
@@ -165,10 +178,17 @@ void ModernPages::Finish(const NumberList&) {
   head.clear();
   RenderTestSheetHead(site_, &head);
   WriteListing(kTestSheetName, head, test_rows_, tail);
-  files_.WriteFile(kModernStyleSheetName, kModernStyleSheet);
+  WriteHashed(kModernStyleSheetName, kModernStyleSheet);
   for (const DrillScript& script : DrillScripts(site_.ui)) {
-    files_.WriteFile(script.name, script.bytes);
+    WriteHashed(script.name, script.bytes);
   }
+  for (const SiteIcon& icon : SiteIcons()) WriteHashed(icon.name, icon.bytes);
+  std::string file;
+  RenderManifest(site_, &file);
+  WriteHashed(kManifestName, file);
+  file.clear();
+  RenderOfflineScript(site_, version_.Hex(), kept_pages_, &file);
+  files_.WriteFile(kOfflineScriptName, file);
 }
 
 }  // namespace tangocho

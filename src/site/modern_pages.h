@@ -11,6 +11,7 @@
 #include "pages/page_options.h"
 #include "site/page_set.h"
 #include "navigation/page_owners.h"
+#include "site/content_hash.h"
 #include "site/row_spool.h"
 #include "site/site_files.h"
 
@@ -29,7 +30,9 @@ class FieldLanguages : public EntrySink {
 };
 
 // The modern site: a page for every entry number (word-NNN.html), the
-// index, the handout and the test sheet, style.css, the scripts. An entry
+// index, the handout and the test sheet, style.css, the scripts, and what
+// makes it an app that works offline (the icons, the manifest and, last,
+// offline.js, whose version is a hash of all the others). An entry
 // number that stands more than once has one page, the last entry's,
 // standing where that entry stands; Prev and Next, the index and the
 // sheets follow the list's order over those pages. The rows of the index
@@ -52,6 +55,8 @@ class ModernPages : public PageSet {
   // Writes a page that lists every entry: `head`, the rows kept, the tail.
   void WriteListing(std::string_view name, const std::string& head,
                     RowSpool& rows, const std::string& tail);
+  // Writes a file whose bytes count towards the site's version.
+  void WriteHashed(std::string_view name, std::string_view bytes);
 
   const NumberList& list_numbers_;
   SiteFiles& files_;
@@ -65,6 +70,11 @@ class ModernPages : public PageSet {
   bool any_page_yet_ = false;
   std::string next_page_;
   size_t next_page_from_ = 0;  // where the search for the next page goes on
+
+  // Every file's bytes so far, and the numbers of the word pages the
+  // offline worker keeps.
+  ContentHash version_;
+  std::string kept_pages_;
 
   // The rows of the pages that list every entry, and how many so far.
   RowSpool index_rows_;

@@ -15,6 +15,14 @@ module.exports = [
     },
   },
   {
+    // The service worker, which the program writes after a head of its
+    // own that declares `offline`.
+    files: ['src/pages/assets/offline.js'],
+    languageOptions: {
+      globals: { ...globals.serviceworker, offline: 'readonly' },
+    },
+  },
+  {
     // The tests run in Node, and hand some functions to the page.
     files: ['tests/**/*.{js,cjs}'],
     languageOptions: { globals: { ...globals.node, ...globals.browser } },

@@ -1,5 +1,7 @@
 #include "support/expected_modern_pages.h"
 
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "support/files.h"
@@ -24,7 +26,7 @@ const std::vector<std::string> kScripts = {
 
 // The texts of the pages and of their drill in one interface language.
 struct Texts {
-  std::string index, answer, prev, next, print, test_sheet;
+  std::string index, answer, prev, next, print, test_sheet, not_kept;
   std::string number, word, label;  // the sheets' columns
   std::string name, score;          // the test sheet's lines
   std::string one_word, words;      // after the number of a count
@@ -33,6 +35,7 @@ struct Texts {
 
 const Texts kEnglish = {
     "Index", "Answer", "Prev", "Next", "Print", "Test sheet",
+    "This page was not kept for use offline. Open it again when online.",
     "No.", "Word", "Label",
     "Name", "Score",
     " word", " words",
@@ -73,6 +76,8 @@ const Texts kEnglish = {
 
 const Texts kJapanese = {
     "一覧", "答え", "前へ", "次へ", "印刷", "小テスト",
+    "このページはオフライン用に保存されていません。"
+    "インターネットにつながってから開いてください。",
     "番号", "単語", "分類",
     "名前", "得点",
     "語", "語",
@@ -128,7 +133,9 @@ std::string Head(const Site& site, const std::string& title,
       "<meta name=\"viewport\" content=\"width=device-width, "
       "initial-scale=1, viewport-fit=cover\">\n"
       "<title>" + title + "</title>\n"
-      "<link rel=\"stylesheet\" href=\"style.css\">\n";
+      "<link rel=\"stylesheet\" href=\"style.css\">\n"
+      "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
+      "<link rel=\"icon\" href=\"icon-192.png\">\n";
   for (const std::string& script : kScripts) {
     head += "<script src=\"" + script + "\" defer></script>\n";
   }
@@ -285,6 +292,88 @@ std::string TestSheet(const Site& site, const std::vector<Entry>& entries) {
   return page + kSheetTail;
 }
 
+std::string NotKeptPage(const Site& site) {
+  const Texts& texts = TextsOf(site);
+  return Head(site, site.title, "idx") +
+         "<header>\n<h1>" + site.title + "</h1>\n</header>\n<main>\n"
+         "<p>" + texts.not_kept + "</p>\n"
+         "<nav><a href=\"index.html\">" + texts.index + "</a></nav>\n"
+         "</main>\n" + kTail;
+}
+
+std::string Manifest(const Site& site, const std::string& name) {
+  return "{\n"
+         "  \"name\": \"" + name + "\",\n"
+         "  \"lang\": \"" + site.ui_lang + "\",\n"
+         "  \"start_url\": \"index.html\",\n"
+         "  \"scope\": \"./\",\n"
+         "  \"display\": \"standalone\",\n"
+         "  \"background_color\": \"#fbfaf7\",\n"
+         "  \"theme_color\": \"#fbfaf7\",\n"
+         "  \"icons\": [\n"
+         "    {\"src\": \"icon-192.png\", \"sizes\": \"192x192\", "
+         "\"type\": \"image/png\"},\n"
+         "    {\"src\": \"icon-512.png\", \"sizes\": \"512x512\", "
+         "\"type\": \"image/png\"},\n"
+         "    {\"src\": \"icon-512.png\", \"sizes\": \"512x512\", "
+         "\"type\": \"image/png\", \"purpose\": \"maskable\"}\n"
+         "  ]\n"
+         "}\n";
+}
+
+std::string OfflineVersion(const std::vector<std::string>& files) {
+  std::string bytes;
+  for (const std::string& file : files) bytes += file;
+  constexpr uint64_t kPrime = 0x100000001b3;
+  uint64_t hash = 0xcbf29ce484222325;
+  size_t at = 0;
+  for (; at + 8 <= bytes.size(); at += 8) {
+    uint64_t word = 0;
+    for (size_t i = 0; i < 8; ++i) {
+      word |= uint64_t{static_cast<unsigned char>(bytes[at + i])} << (8 * i);
+    }
+    hash = (hash ^ word) * kPrime;
+  }
+  for (; at < bytes.size(); ++at) {
+    hash = (hash ^ static_cast<unsigned char>(bytes[at])) * kPrime;
+  }
+  const char* digits = "0123456789abcdef";
+  std::string hex;
+  for (int shift = 60; shift >= 0; shift -= 4) hex += digits[(hash >> shift) & 15];
+  return hex;
+}
+
+std::string OfflineScript(const Site& site, const std::string& version,
+                          const std::string& page_numbers) {
+  std::string missing = "\\ufeff";
+  for (char c : NotKeptPage(site).substr(kByteOrderMark.size())) {
+    if (c == '\n') {
+      missing += "\\n";
+    } else {
+      if (c == '\'' || c == '\\') missing += '\\';
+      missing += c;
+    }
+  }
+  return kByteOrderMark +
+         "// offline.js: written by tangocho for this site. What the service\n"
+         "// worker below keeps of it is said here; the rest is the same for\n"
+         "// every site.\n"
+         "'use strict';\n"
+         "\n"
+         "const offline = {\n"
+         "  version: '" + version + "',\n"
+         "  files: ['index.html', 'print.html', 'test.html', 'style.css', "
+         "'drill_texts.js', 'drill_fragment.js', 'drill_schedule.js', "
+         "'drill_storage.js', 'drill_page.js', 'drill_index.js', "
+         "'drill_word.js', 'icon-192.png', 'icon-512.png', "
+         "'manifest.webmanifest'],\n"
+         "  pageNumbers: '" + page_numbers + "',\n"
+         "  missing: '" + missing + "',\n"
+         "};\n\n" +
+         tangocho_test::ReadFileBytes(TANGOCHO_SOURCE_DIR
+                                      "/src/pages/assets/offline.js");
+}
+
 std::map<std::string, std::string> SiteFiles(
     const Site& site, const std::vector<Entry>& entries) {
   std::map<std::string, std::string> files;
@@ -309,6 +398,33 @@ std::map<std::string, std::string> SiteFiles(
                 ? TextsOf(site).drill_texts
                 : tangocho_test::ReadFileBytes(assets + script);
   }
+  for (const std::string icon : {"icon-192.png", "icon-512.png"}) {
+    files[icon] = tangocho_test::ReadFileBytes(assets + icon);
+  }
+  // The tests' titles hold no '&', '<', '>' or '"'.
+  files["manifest.webmanifest"] = Manifest(site, site.title);
+
+  // The version is a hash of the other files, in the order they are
+  // written; a site of up to 2,000 words keeps them all offline.
+  std::vector<std::string> written;
+  std::string page_numbers;
+  for (const Entry& e : entries) {
+    written.push_back(files["word-" + e.number + ".html"]);
+    if (entries.size() <= 2000) {
+      page_numbers += (page_numbers.empty() ? "" : " ") + e.number;
+    }
+  }
+  for (const char* name : {"index.html", "print.html", "test.html",
+                                  "style.css"}) {
+    written.push_back(files[name]);
+  }
+  for (const std::string& script : kScripts) written.push_back(files[script]);
+  for (const char* name : {"icon-192.png", "icon-512.png",
+                                  "manifest.webmanifest"}) {
+    written.push_back(files[name]);
+  }
+  files["offline.js"] =
+      OfflineScript(site, OfflineVersion(written), page_numbers);
   return files;
 }
 

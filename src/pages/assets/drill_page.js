@@ -77,11 +77,24 @@
     return loaded ? document.body?.dataset.page ?? '' : '';
   }
 
-  const page = { readEntry, fill, element, button, statusLine, openStore, sayNotSaved };
+  // The site's service worker (offline.js), which keeps it for use
+  // offline: only where browsers allow one, https or a server on this
+  // machine, never on file:. Null elsewhere.
+  const offlineWorker = () => (location.protocol !== 'file:' && window.isSecureContext &&
+                               navigator.serviceWorker) || null;
+
+  // Asks the site's worker, once it runs, to keep the pages `names` (those
+  // a drill goes on to), so the drill goes on offline.
+  function keepPages(names) {
+    offlineWorker()?.ready.then((registration) => registration.active?.postMessage({ keep: names }));
+  }
+
+  const page = { readEntry, fill, element, button, statusLine, openStore, sayNotSaved, keepPages };
   if (typeof module === 'object') {
     module.exports = page;
   } else {
     const tangocho = (globalThis.tangocho ??= {});
     tangocho.page = { ...page, kind: pageKind(tangocho) };
+    offlineWorker()?.register('offline.js').catch(() => {});
   }
 })();

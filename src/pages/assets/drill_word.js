@@ -9,6 +9,9 @@
   const { texts, fragment, schedule, storage, page } =
     (typeof module === 'object' ? null : globalThis.tangocho) ?? {};
 
+  // How many of a drill's next pages a word page asks to keep offline.
+  const kPagesAhead = 200;
+
   const kKeys = {
     __proto__: null, ' ': 'answer', Enter: 'answer', ArrowRight: 'next', n: 'next',
     ArrowLeft: 'prev', p: 'prev', x: 'missed', 1: 'missed', o: 'knew', 2: 'knew',
@@ -183,7 +186,12 @@
     if (!parts) return;
     const card = makeCard(parts);
     if (fragment.readUnsaved(location.hash) === 'tell') page.sayNotSaved(card.header, texts);
-    if (card.drill) fitLinksToDrill(card);
+    if (card.drill) {
+      fitLinksToDrill(card);
+      // Kept for use offline, where the site is: the drill's next pages.
+      page.keepPages(card.drill.order.slice(card.place + 1, card.place + 1 + kPagesAhead)
+        .map(fragment.pageName));
+    }
     if (card.drill || card.unsaved) relink(card);
     addMarksAndKeys(card);
     const say = addSay(card);
