@@ -87,10 +87,12 @@ function makeSite(list, dir = fs.mkdtempSync(path.join(session.tmp, 'site-')),
   return { dir, url: (name = 'index.html') => pathToFileURL(path.join(dir, name)).href };
 }
 
-// A web server on this machine's loopback for the files under `root`.
-async function serve(root) {
+// A web server on this machine's loopback for the files under `root`, at
+// `port` (by default a free one); close() ends it and every connection.
+async function serve(root, port = 0) {
   const types = { '.html': 'text/html; charset=utf-8', '.css': 'text/css',
-                  '.js': 'text/javascript' };
+                  '.js': 'text/javascript', '.png': 'image/png',
+                  '.webmanifest': 'application/manifest+json' };
   const server = http.createServer((request, response) => {
     const file = path.join(root, decodeURIComponent(new URL(request.url, 'http://x').pathname));
     if (!file.startsWith(root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
@@ -100,10 +102,15 @@ async function serve(root) {
     response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'text/plain' });
     response.end(fs.readFileSync(file));
   });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));
+  const { port: bound } = server.address();
   return {
-    url: (relative) => `http://127.0.0.1:${server.address().port}/${relative}`,
-    close: () => new Promise((resolve) => server.close(resolve)),
+    port: bound,
+    url: (relative) => `http://127.0.0.1:${bound}/${relative}`,
+    close: () => new Promise((resolve) => {
+      server.close(resolve);
+      server.closeAllConnections();
+    }),
   };
 }
 
@@ -223,7 +230,7 @@ async function markInOrder(page, site, marks) {
 }
 
 module.exports = {
-  kExample, kForty, kLaptop, kPixel7, kThumb, session, useDrillBrowser, writeList, makeSite, serve,
+  kArgs, kExample, kForty, kLaptop, kPixel7, kThumb, session, useDrillBrowser, writeList, makeSite, serve,
   fakeSpeech, refuseStorage, openPage, watchErrors, loads, readCard, readIndex, withState,
   markInOrder,
 };
