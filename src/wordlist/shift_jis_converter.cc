@@ -83,17 +83,16 @@ void ListConverter<kTarget>::Finish(std::string* out) {
 template <ConvertTo kTarget>
 bool ListConverter<kTarget>::FeedShiftJis(std::string_view raw,
                                           std::string* out) {
-  // Without a byte 0x80 nothing changes: the slash lines need only the
-  // count of LFs and whether the last byte leads a character, both found
-  // without a walk over every byte.
-  if constexpr (kTarget == ConvertTo::kShiftJis) {
-    if (!raw.empty() && std::memchr(raw.data(), 0x80, raw.size()) == nullptr) {
-      line_ += static_cast<std::uint32_t>(
-          std::count(raw.begin(), raw.end(), '\n'));
-      after_cr_ = raw.back() == '\r';
-      after_lead_ = EndsInLeadByte(raw, after_lead_);
-      return false;
-    }
+  // Without a byte 0x80 nothing changes and nothing is noted: lines of the
+  // slash format need only the count of LFs and whether the last byte
+  // leads a character, both found without a walk over every byte.
+  if (!lone_cr_ends_lines_ && !raw.empty() &&
+      std::memchr(raw.data(), 0x80, raw.size()) == nullptr) {
+    line_ += static_cast<std::uint32_t>(
+        std::count(raw.begin(), raw.end(), '\n'));
+    after_cr_ = raw.back() == '\r';
+    after_lead_ = EndsInLeadByte(raw, after_lead_);
+    return false;
   }
   size_t copied = 0;
   bool changed = false;
@@ -166,11 +165,8 @@ void ListConverter<kTarget>::FeedUtf8(std::string_view raw, std::string* out) {
 
 template <ConvertTo kTarget>
 void ListConverter<kTarget>::CountLineEnd(char c) {
-  // The UTF-8 text is for the CSV and TSV readers, to which a lone CR
-  // ends a line as CR LF and LF do.
-  constexpr bool kCrEndsLines = kTarget == ConvertTo::kUtf8;
-  if (c == '\n' && !(kCrEndsLines && after_cr_)) ++line_;
-  if (c == '\r' && kCrEndsLines) ++line_;
+  if (c == '\n' && !(lone_cr_ends_lines_ && after_cr_)) ++line_;
+  if (c == '\r' && lone_cr_ends_lines_) ++line_;
   after_cr_ = c == '\r';
 }
 

@@ -1,0 +1,220 @@
+#include "wordlist/utf8_line_splitter.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "wordlist/shift_jis.h"
+#include "wordlist/utf8.h"
+
+namespace tangocho {
+
+namespace {
+
+constexpr char kCtrlZ = '\x1A';
+
+// What the classic text writes for U+FFFD, which Shift_JIS cannot hold:
+// "&#65533;".
+constexpr size_t kReplacementWidth = 8;
+
+// An ASCII byte that ends or changes no line.
+bool IsPlain(char c) {
+  return static_cast<unsigned char>(c) < 0x80 && c != '\n' && c != '\r' &&
+         c != kCtrlZ;
+}
+
+// The bytes of the UTF-8 sequence that `lead` starts: 1 for a byte that
+// starts none, which valid text never holds.
+size_t SequenceSize(unsigned char lead) {
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
+  return lead >= 0xC2 ? 2 : 1;
+}
+
+char32_t DecodeSequence(const unsigned char* bytes, size_t size) {
+  switch (size) {
+    case 2:
+      return char32_t{bytes[0] & 0x1Fu} << 6 | (bytes[1] & 0x3Fu);
+    case 3:
+      return char32_t{bytes[0] & 0x0Fu} << 12 | char32_t{bytes[1] & 0x3Fu} << 6 |
+             (bytes[2] & 0x3Fu);
+    case 4:
+      return char32_t{bytes[0] & 0x07u} << 18 |
+             char32_t{bytes[1] & 0x3Fu} << 12 | char32_t{bytes[2] & 0x3Fu} << 6 |
+             (bytes[3] & 0x3Fu);
+    default:
+      return kReplacementCharacter;
+  }
+}
+
+const unsigned char* AsBytes(std::string_view text) {
+  return reinterpret_cast<const unsigned char*>(text.data());
+}
+
+}  // namespace
+
+std::string_view Utf8LineSplitter::TakeUpToALine(std::string_view bytes) {
+  size_t used = 0;
+  while (used < bytes.size() && !line_done_ && !ended_) {
+    const std::string_view rest = bytes.substr(used);
+    if (pending_lead_ >= 0) {
+      used += SettleLeadByte(AsBytes(rest)) ? 1 : 0;
+    } else if (pending_cr_) {
+      used += SettleCr(AsBytes(rest)) ? 1 : 0;
+    } else if (!partial_.empty() ||
+               static_cast<unsigned char>(rest[0]) >= 0x80) {
+      used += source_ == Source::kShiftJis ? TakeShiftJis(rest)
+                                           : TakeUtf8(rest);
+    } else {
+      used += TakeAscii(rest);
+    }
+  }
+  return bytes.substr(used);
+}
+
+size_t Utf8LineSplitter::TakeAscii(std::string_view bytes) {
+  // Plain bytes go over in one append, up to the next byte that needs a
+  // decision or the end of the line's room.
+  const size_t room = std::min(bytes.size(), kMaxBytes - filled_);
+  size_t plain = 0;
+  while (plain < room && IsPlain(bytes[plain])) ++plain;
+  if (plain > 0) {
+    AddAscii(bytes.substr(0, plain));
+    return plain;
+  }
+  switch (bytes[0]) {
+    case kCtrlZ:
+      ended_ = true;
+      break;
+    case '\r':
+      pending_cr_ = true;
+      break;
+    default:  // '\n'
+      AddAscii("\n");
+      line_done_ = true;
+  }
+  return 1;
+}
+
+size_t Utf8LineSplitter::TakeShiftJis(std::string_view bytes) {
+  const unsigned char byte = AsBytes(bytes)[0];
+  if (byte == 0x80) {
+    Add(kReplacementCharacter, kReplacementWidth);
+  } else if (byte >= 0xA1 && byte <= 0xDF) {
+    Add(0xFF61 - 0xA1 + byte, 1);
+  } else if (IsShiftJisLeadByte(byte)) {
+    pending_lead_ = byte;
+    if (bytes.size() > 1) return 1 + (SettleLeadByte(AsBytes(bytes) + 1) ? 1 : 0);
+  } else {
+    Add(kReplacementCharacter, 1);
+  }
+  return 1;
+}
+
+size_t Utf8LineSplitter::TakeUtf8(std::string_view bytes) {
+  const bool whole_here =
+      partial_.empty() && SequenceSize(AsBytes(bytes)[0]) <= bytes.size();
+  if (whole_here) {
+    const size_t size = SequenceSize(AsBytes(bytes)[0]);
+    const char32_t code_point = DecodeSequence(AsBytes(bytes), size);
+    Add(code_point, ShiftJisSize(code_point));
+    return size;
+  }
+  // A sequence a block's end cut short, completed from the next block.
+  const size_t size = SequenceSize(static_cast<unsigned char>(
+      partial_.empty() ? bytes[0] : partial_[0]));
+  const size_t used = std::min(size - partial_.size(), bytes.size());
+  partial_.append(bytes.substr(0, used));
+  if (partial_.size() == size) {
+    const char32_t code_point = DecodeSequence(AsBytes(partial_), size);
+    partial_.clear();
+    Add(code_point, ShiftJisSize(code_point));
+  }
+  return used;
+}
+
+bool Utf8LineSplitter::SettleLeadByte(const unsigned char* next) {
+  const auto lead = static_cast<unsigned>(pending_lead_);
+  pending_lead_ = -1;
+  if (next == nullptr) {
+    Add(kReplacementCharacter, 1);
+    return false;
+  }
+  const char32_t code_point = ShiftJisPairCodePoint(lead, *next);
+  if (code_point != 0) {
+    Add(code_point, 2);
+    return true;
+  }
+  // A pair that is no character takes its trail with it, unless the
+  // trail is ASCII, which is read again as a character of its own.
+  if (*next >= 0x80) {
+    Add(kReplacementCharacter, 2);
+    return true;
+  }
+  Add(kReplacementCharacter, 1);
+  return false;
+}
+
+bool Utf8LineSplitter::SettleCr(const unsigned char* next) {
+  pending_cr_ = false;
+  if (next != nullptr && *next == '\n') {
+    AddAscii("\n");
+    line_done_ = true;
+    return true;
+  }
+  Add(U'\r', 1);
+  return false;
+}
+
+void Utf8LineSplitter::TakeTheEnd() {
+  if (pending_lead_ >= 0) SettleLeadByte(nullptr);
+  if (!partial_.empty()) {
+    partial_.clear();
+    Add(kReplacementCharacter, kReplacementWidth);
+  }
+  if (pending_cr_) SettleCr(nullptr);
+}
+
+void Utf8LineSplitter::Add(char32_t code_point, size_t width) {
+  if (filled_ + width > kMaxBytes) {
+    carried_ = code_point;
+    carried_width_ = filled_ + width - kMaxBytes;
+    line_done_ = true;
+    return;
+  }
+  AppendUtf8(code_point, &line_.bytes);
+  filled_ += width;
+  if (filled_ == kMaxBytes) line_done_ = true;
+}
+
+void Utf8LineSplitter::AddAscii(std::string_view run) {
+  line_.bytes.append(run);
+  filled_ += run.size();
+  if (filled_ == kMaxBytes) line_done_ = true;
+}
+
+void Utf8LineSplitter::FindText() {
+  const void* nul = std::memchr(line_.bytes.data(), '\0', line_.bytes.size());
+  line_.text_size =
+      nul ? static_cast<size_t>(static_cast<const char*>(nul) -
+                                line_.bytes.data())
+          : line_.bytes.size();
+}
+
+void Utf8LineSplitter::NextLine() {
+  if (line_.ends_with_lf()) {
+    ++line_.physical_line;
+    line_.piece = 0;
+  } else {
+    ++line_.piece;
+  }
+  line_.bytes.clear();
+  filled_ = 0;
+  line_done_ = false;
+  if (carried_width_ > 0) {
+    AppendUtf8(carried_, &line_.bytes);
+    filled_ = carried_width_;
+    carried_width_ = 0;
+  }
+}
+
+}  // namespace tangocho
