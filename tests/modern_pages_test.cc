@@ -114,7 +114,7 @@ TEST(ModernPagesTest, SizesStaySmall) {
 
 // A repeated number has one page, the later entry's, standing where that
 // entry stands; tags stay mark-up on the page and go from the index and
-// the title; what Shift_JIS cannot hold stays a reference.
+// the title; what Shift_JIS cannot hold is itself.
 TEST(ModernPagesTest, RepeatedNumbersMarkUpAndReferences) {
   TempDir dir;
   WriteFileBytes(dir / "mixed list.txt",
@@ -128,7 +128,7 @@ TEST(ModernPagesTest, RepeatedNumbersMarkUpAndReferences) {
 
   const std::vector<Entry> pages = {
       {"003", "go<br>out", "行く<br>出かける", "動詞", "go out", ""},
-      {"005", "caf&#233;", "コーヒー店", "名詞"},
+      {"005", "café", "コーヒー店", "名詞"},
       {"001", "pear", "梨", "名詞"},
   };
   ExpectSite(dir.path(),
@@ -175,6 +175,52 @@ TEST(ModernPagesTest, CsvCellsAreText) {
   ExpectSite(dir.path(),
              Plus(expected_modern::SiteFiles({"l", "en", "en", "en"}, {entry}),
                   "l.csv", "7,A<B & C,\"x, y\",n\n"));
+}
+
+// A UTF-8 list's characters reach the pages as themselves, with a
+// reference only where HTML needs one: a cell is text.
+TEST(ModernPagesTest, AUtf8ListsCharactersAreThemselves) {
+  TempDir dir;
+  const std::string list =
+      "1,caf\xC3\xA9,\xE3\x80\x9C,\xE9\xAB\x99\r\n"
+      "2,\xF0\x9F\x98\x80,\xE3\x80\x80x,\"A<B & \"\"C\"\"\"\r\n";
+  WriteFileBytes(dir / "l.csv", list);
+  RunResult run = RunIn(dir.path(), {"--pages=modern", "--title=Chars",
+                                     "l.csv"});
+  EXPECT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  ExpectSite(dir.path(),
+             Plus(expected_modern::SiteFiles(
+                      {"Chars", "en", "en", "en"},
+                      {{"001", "café", "〜", "髙"},
+                       {"002", "😀", "\u3000x", "A&lt;B &amp; \"C\""}}),
+                  "l.csv", list));
+  EXPECT_EQ(
+      ReadFileBytes(dir / "word-002.html"),
+      "<!doctype html>\n"
+      "<html lang=\"en\">\n"
+      "<head>\n"
+      "<meta charset=\"utf-8\">\n"
+      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+      "<title>002 \xF0\x9F\x98\x80 \xE2\x80\x94 Chars</title>\n"
+      "<link rel=\"stylesheet\" href=\"style.css\">\n"
+      "<script src=\"drill.js\" defer></script>\n"
+      "</head>\n"
+      "<body class=\"card\">\n"
+      "<header><a href=\"index.html\">Index</a></header>\n"
+      "<main>\n"
+      "<p>002 <small lang=\"en\">A&lt;B &amp; \"C\"</small></p>\n"
+      "<h1 lang=\"en\">\xF0\x9F\x98\x80</h1>\n"
+      "<details>\n"
+      "<summary>Answer</summary>\n"
+      "<div class=\"ans\" lang=\"en\">\xE3\x80\x80x</div>\n"
+      "</details>\n"
+      "</main>\n"
+      "<nav>\n"
+      "<a rel=\"prev\" href=\"word-001.html\">Prev</a>\n"
+      "</nav>\n"
+      "</body>\n"
+      "</html>\n");
 }
 
 // Several answer columns are one answer, a line to each (the answer is

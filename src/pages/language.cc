@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "wordlist/shift_jis.h"
 #include "wordlist/unicode_decoder.h"
 
 namespace tangocho {
@@ -157,22 +156,12 @@ void LanguageGuess::EndText() {
 void LanguageGuess::Add(std::string_view markup) {
   Utf8Decoder decoder;
   auto take = [this](char32_t c, bool) { Take(c); };
-  decoder.Feed(markup, take);
-  decoder.Finish(take);
-  EndText();
-}
-
-void LanguageGuess::AddShiftJis(std::string_view markup) {
-  const auto take = [this](char32_t c, bool) {
-    Take(c);
-    return true;
-  };
   size_t i = 0;
   while (i < markup.size()) {
     const auto byte = static_cast<unsigned char>(markup[i]);
-    // A byte below 0x80 that starts a character is that character: plain
-    // text, most of many lists, is counted as it stands.
-    if (byte < 0x80) {
+    // ASCII outside a tag or a reference, most of many lists, is counted
+    // as it stands.
+    if (byte < 0x80 && decoder.between_characters()) {
       if (state_ == State::kText && byte != '<' && byte != '&') {
         if (IsAsciiLetter(byte)) {
           ++latin_;
@@ -184,12 +173,16 @@ void LanguageGuess::AddShiftJis(std::string_view markup) {
       ++i;
       continue;
     }
-    // The other characters, up to the next that is ASCII, in one go: a
-    // trail byte in the ASCII range goes with its lead.
-    const size_t end = EndOfNonAsciiRun(markup, i);
-    ForEachShiftJisCharacter(markup.substr(i, end - i), take);
+    // The other characters, up to the next ASCII byte, in one go.
+    size_t end = i + 1;
+    while (end < markup.size() &&
+           static_cast<unsigned char>(markup[end]) >= 0x80) {
+      ++end;
+    }
+    decoder.Feed(markup.substr(i, end - i), take);
     i = end;
   }
+  decoder.Finish(take);
   EndText();
 }
 

@@ -21,9 +21,6 @@ class LanguageGuess {
  public:
   // Counts the letters of `markup`, in UTF-8.
   void Add(std::string_view markup);
-  // Counts the letters of `markup` in the classic pages' Shift_JIS, as
-  // browsers decode it.
-  void AddShiftJis(std::string_view markup);
 
   // "en", "ja", or nullopt when neither holds more than half the letters.
   std::optional<std::string_view> Guess() const;

@@ -1,6 +1,5 @@
 #include "pages/modern_text.h"
 
-#include "wordlist/shift_jis.h"
 #include "wordlist/white_space.h"
 
 namespace tangocho {
@@ -26,19 +25,20 @@ void AppendBlank(size_t start, std::string* out) {
 
 }  // namespace
 
-std::string ModernField(std::optional<std::string_view> classic_field) {
-  std::string utf8;
-  AppendModernField(classic_field, &utf8);
-  return utf8;
+std::string ModernField(std::optional<std::string_view> field) {
+  std::string text;
+  AppendModernField(field, &text);
+  return text;
 }
 
-void AppendModernField(std::optional<std::string_view> classic_field,
+void AppendModernField(std::optional<std::string_view> field,
                        std::string* out) {
-  if (!classic_field) return;
+  if (!field) return;
   const size_t start = out->size();
-  (void)DecodeShiftJis(Trimmed(*classic_field), out);  // U+FFFD is told
-  // Shift_JIS holds no U+FFFD, so the classic text has its reference for
-  // what could not be read; UTF-8 holds the character itself.
+  out->append(Trimmed(*field));
+  // The classic pages write U+FFFD, which Shift_JIS does not hold, as its
+  // reference; a list may hold it so too (one made from a classic site).
+  // UTF-8 holds the character itself.
   // In one pass over the text, moving each byte once: a replace per
   // reference would move the rest of the field each time.
   static constexpr std::string_view kReference = "&#65533;";

@@ -2,6 +2,7 @@
 
 #include "wordlist/shift_jis.h"
 #include "wordlist/unicode_decoder.h"
+#include "wordlist/utf8.h"
 
 namespace tangocho {
 
@@ -60,6 +61,43 @@ bool IsPageTextAsItStands(std::string_view cell, bool cell_is_utf8) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte == '&' || byte == '<' || byte == '>') return false;
     if (cell_is_utf8 ? byte >= 0x80 : byte == 0x80) return false;
+  }
+  return true;
+}
+
+void AppendEscapedUtf8Text(std::string_view cell, bool cell_is_utf8,
+                           std::string* out) {
+  auto append = [out](char32_t c) {
+    std::string_view escaped = Escaped(c);
+    if (escaped.empty()) {
+      AppendUtf8(c, out);
+    } else {
+      out->append(escaped);
+    }
+  };
+  if (cell_is_utf8) {
+    // Valid UTF-8 already: only its ASCII can need escaping.
+    for (char c : cell) {
+      const std::string_view escaped = Escaped(static_cast<unsigned char>(c));
+      if (escaped.empty()) {
+        out->push_back(c);
+      } else {
+        out->append(escaped);
+      }
+    }
+    return;
+  }
+  ForEachShiftJisCharacter(cell, [&append](char32_t c, bool) {
+    append(c == 0x80 ? kReplacementCharacter : c);
+    return true;
+  });
+}
+
+bool IsUtf8TextAsItStands(std::string_view cell, bool cell_is_utf8) {
+  for (char c : cell) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == '&' || byte == '<' || byte == '>') return false;
+    if (!cell_is_utf8 && byte >= 0x80) return false;
   }
   return true;
 }

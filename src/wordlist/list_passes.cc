@@ -12,21 +12,30 @@ constexpr size_t kBlockSize = size_t{64} * 1024;
 
 class NumberCollector : public EntrySink {
  public:
+  explicit NumberCollector(EntrySink* also) : also_(also) {}
   void OnEntry(const ListEntry& entry) override {
     numbers.push_back(entry.fields.number);
-    if (also) also->OnEntry(entry);
+    if (also_) also_->OnEntry(entry);
   }
   NumberList numbers;
-  std::unique_ptr<EntrySink> also;
+
+ private:
+  EntrySink* also_;
+};
+
+// How the number pass reads the list: as the page pass will, with what
+// else sees the entries.
+struct PassReading {
+  const ListFormat& format;
+  FieldText text;
+  EntrySinksByEncoding* also;
 };
 
 // One way of reading the list in the number pass, with what it found.
 struct Reading {
-  Reading(ListEncoding encoding, const ListFormat& format,
-          const AlsoSeeing& also_seeing)
-      : reader(encoding, format) {
-    if (also_seeing) numbers.also = also_seeing();
-  }
+  Reading(ListEncoding encoding, const PassReading& how)
+      : reader(encoding, how.format, how.text),
+        numbers(how.also ? &how.also->For(encoding) : nullptr) {}
   void Feed(std::string_view raw) {
     if (!reader.ended()) reader.Feed(raw, numbers);
   }
@@ -39,7 +48,6 @@ ListNumbers Listed(bool read_whole, Reading& reading) {
   listed.read_whole = read_whole;
   listed.encoding = reading.reader.encoding();
   listed.numbers = std::move(reading.numbers.numbers);
-  listed.also = std::move(reading.numbers.also);
   return listed;
 }
 
@@ -79,13 +87,11 @@ bool ReadOn(ByteSource& source, std::string_view head, bool source_ended,
 
 // Reads a list with no byte order mark both as Shift_JIS and as UTF-8,
 // and keeps the reading that the list's bytes call for.
-ListNumbers ReadUnmarked(ByteSource& source, const ListFormat& format,
-                         const AlsoSeeing& also_seeing,
-                          std::string_view head, bool source_ended,
-                          char* block) {
-  Reading as_bytes(ListEncoding::kShiftJis, format, also_seeing);
-  std::optional<Reading> as_utf8(std::in_place, ListEncoding::kUtf8, format,
-                                 also_seeing);
+ListNumbers ReadUnmarked(ByteSource& source, const PassReading& how,
+                         std::string_view head, bool source_ended,
+                         char* block) {
+  Reading as_bytes(ListEncoding::kShiftJis, how);
+  std::optional<Reading> as_utf8(std::in_place, ListEncoding::kUtf8, how);
   Utf8Detector detector;
   auto feed = [&](std::string_view raw) {
     as_bytes.Feed(raw);
@@ -123,10 +129,11 @@ bool ReadWholeList(ByteSource& source, EntryReader& reader, EntrySink& sink) {
 }
 
 ListNumbers NumberPass(ByteSource& source, const EncodingChoice& choice,
-                       const ListFormat& format,
-                       const AlsoSeeing& also_seeing) {
+                       const ListFormat& format, FieldText text,
+                       EntrySinksByEncoding* also) {
+  const PassReading how{format, text, also};
   if (choice.named) {
-    Reading reading(*choice.named, format, also_seeing);
+    Reading reading(*choice.named, how);
     bool read_whole = ReadWholeList(source, reading.reader, reading.numbers);
     return Listed(read_whole, reading);
   }
@@ -134,16 +141,15 @@ ListNumbers NumberPass(ByteSource& source, const EncodingChoice& choice,
   bool source_ended = false;
   std::string head = ReadHead(source, block.get(), &source_ended);
   if (head.size() < 3 && source.error() != 0) {
-    Reading reading(ListEncoding::kShiftJis, format, also_seeing);
+    Reading reading(ListEncoding::kShiftJis, how);
     return Listed(false, reading);
   }
   MarkSniff sniff = SniffByteOrderMark(head, true);
   if (!sniff.mark) {
-    return ReadUnmarked(source, format, also_seeing, head, source_ended,
-                        block.get());
+    return ReadUnmarked(source, how, head, source_ended, block.get());
   }
 
-  Reading reading(sniff.mark->encoding, format, also_seeing);
+  Reading reading(sniff.mark->encoding, how);
   bool read_whole = ReadOn(source, head, source_ended, block.get(),
                            reading.reader, reading.numbers);
   return Listed(read_whole, reading);
