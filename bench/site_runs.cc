@@ -21,6 +21,7 @@
 #include "site/site_builder.h"
 #include "site/site_reporter.h"
 #include "site/word_list_files.h"
+#include "wordlist/list_format.h"
 #include "word_list_maker.h"
 
 namespace tangocho_bench {
@@ -67,6 +68,10 @@ size_t RunSite(const std::string& list_path, const fs::path& folder,
   tangocho::SystemDisk disk;
   tangocho::SiteOptions options;
   options.pages.set = pages;
+  // As the command line reads it: a list named *.csv is CSV.
+  if (tangocho::SettleListFormat(list_path, &options.format)) {
+    throw std::runtime_error("no format for " + list_path);
+  }
   tangocho::SiteSummary summary = tangocho::BuildSite(
       list, tangocho::OutputFolder(disk, folder.string()), options, reporter);
   if (!summary.list_read || reporter.failed || summary.any_file_failed ||
