@@ -137,8 +137,50 @@ void ListConverter<kTarget>::NoteControl() {
   }
 }
 
+namespace {
+
+// How many bytes at the start of `run` are whole, well-formed UTF-8
+// characters other than C1 controls (U+0080 to U+009F, C2 80 to C2 9F):
+// what the UTF-8 target writes as it stands.
+size_t PlainUtf8Prefix(std::string_view run) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(run.data());
+  size_t i = 0;
+  while (i < run.size()) {
+    const unsigned char lead = bytes[i];
+    size_t size = 0;
+    unsigned char lower = 0x80;  // the range of the first continuation byte
+    unsigned char upper = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      size = 2;
+      if (lead == 0xC2) lower = 0xA0;  // no C1 control
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      size = 3;
+      if (lead == 0xE0) lower = 0xA0;  // no overlong form
+      if (lead == 0xED) upper = 0x9F;  // no surrogate
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      size = 4;
+      if (lead == 0xF0) lower = 0x90;  // no overlong form
+      if (lead == 0xF4) upper = 0x8F;  // nothing past U+10FFFF
+    } else {
+      return i;
+    }
+    if (i + size > run.size() || bytes[i + 1] < lower || bytes[i + 1] > upper) {
+      return i;
+    }
+    for (size_t k = 2; k < size; ++k) {
+      if (bytes[i + k] < 0x80 || bytes[i + k] > 0xBF) return i;
+    }
+    i += size;
+  }
+  return i;
+}
+
+}  // namespace
+
 // Runs of ASCII between characters are the same bytes in every target and
-// are copied whole; everything else goes through the decoder.
+// are copied whole, and so are runs of other characters in the UTF-8
+// target, where nothing changes them; everything else goes through the
+// decoder.
 template <ConvertTo kTarget>
 void ListConverter<kTarget>::FeedUtf8(std::string_view raw, std::string* out) {
   size_t i = 0;
@@ -149,7 +191,7 @@ void ListConverter<kTarget>::FeedUtf8(std::string_view raw, std::string* out) {
       if (end > i) {
         const std::string_view run = raw.substr(i, end - i);
         out->append(run);
-        for (char c : run) CountLineEnd(c);
+        CountLineEnds(run);
         at_start_ = false;
         i = end;
         continue;
@@ -158,9 +200,32 @@ void ListConverter<kTarget>::FeedUtf8(std::string_view raw, std::string* out) {
     // Up to the next ASCII byte, which may end a sequence short.
     end = i + 1;
     while (end < raw.size() && !IsAscii(raw[end])) ++end;
+    if constexpr (kTarget == ConvertTo::kUtf8) {
+      // A byte order mark at the start goes through the decoder, which
+      // drops it.
+      if (utf8_.between_characters() && !at_start_) {
+        const size_t plain = PlainUtf8Prefix(raw.substr(i, end - i));
+        out->append(raw.substr(i, plain));
+        i += plain;
+        if (i == end) continue;
+      }
+    }
     utf8_.Feed(raw.substr(i, end - i), SinkInto(out));
     i = end;
   }
+}
+
+template <ConvertTo kTarget>
+void ListConverter<kTarget>::CountLineEnds(std::string_view run) {
+  if (run.find('\r') != std::string_view::npos) {
+    for (char c : run) CountLineEnd(c);
+    return;
+  }
+  auto lfs = static_cast<std::uint32_t>(std::count(run.begin(), run.end(), '\n'));
+  // The LF of a CR LF that this run goes on was counted at its CR.
+  if (lone_cr_ends_lines_ && after_cr_ && run.front() == '\n') --lfs;
+  line_ += lfs;
+  after_cr_ = false;
 }
 
 template <ConvertTo kTarget>

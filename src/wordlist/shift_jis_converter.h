@@ -69,6 +69,7 @@ class ListConverter {
   void FeedUtf8(std::string_view raw, std::string* out);
   void Emit(char32_t code_point, bool malformed, std::string* out);
   void CountLineEnd(char c);
+  void CountLineEnds(std::string_view ascii_run);
   // Appends `raw` to `out` with what it changes, and returns true, or
   // returns false where nothing changes, having appended nothing.
   bool FeedShiftJis(std::string_view raw, std::string* out);
