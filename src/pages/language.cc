@@ -153,6 +153,27 @@ void LanguageGuess::EndText() {
   state_ = State::kText;
 }
 
+size_t LanguageGuess::CountWellFormed(std::string_view run) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(run.data());
+  size_t i = 0;
+  while (i < run.size()) {
+    const unsigned char lead = bytes[i];
+    const size_t size = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    if (lead < 0xC2 || lead > 0xF4 || i + size > run.size()) return i;
+    char32_t c = lead & (0x7F >> size);
+    for (size_t k = 1; k < size; ++k) {
+      if ((bytes[i + k] & 0xC0) != 0x80) return i;
+      c = c << 6 | (bytes[i + k] & 0x3F);
+    }
+    // Overlong forms, surrogates and values past U+10FFFF are malformed.
+    const char32_t least = size == 2 ? 0x80 : size == 3 ? 0x800 : 0x10000;
+    if (c < least || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return i;
+    Count(c);
+    i += size;
+  }
+  return i;
+}
+
 void LanguageGuess::Add(std::string_view markup) {
   Utf8Decoder decoder;
   auto take = [this](char32_t c, bool) { Take(c); };
@@ -173,11 +194,15 @@ void LanguageGuess::Add(std::string_view markup) {
       ++i;
       continue;
     }
-    // The other characters, up to the next ASCII byte, in one go.
+    // The other characters, up to the next ASCII byte, in one go: in the
+    // text, each well-formed one counts as it stands.
     size_t end = i + 1;
     while (end < markup.size() &&
            static_cast<unsigned char>(markup[end]) >= 0x80) {
       ++end;
+    }
+    if (state_ == State::kText && decoder.between_characters()) {
+      i += CountWellFormed(markup.substr(i, end - i));
     }
     decoder.Feed(markup.substr(i, end - i), take);
     i = end;

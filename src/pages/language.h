@@ -1,6 +1,7 @@
 #ifndef TANGOCHO_PAGES_LANGUAGE_H_
 #define TANGOCHO_PAGES_LANGUAGE_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -31,6 +32,9 @@ class LanguageGuess {
   // The end of a text: what was held back to see how it goes on counts.
   void EndText();
   void Count(char32_t c);
+  // Counts the well-formed characters at the start of `run`, a run of
+  // bytes of 0x80 or more read in the text; returns the bytes they take.
+  size_t CountWellFormed(std::string_view run);
 
   uint64_t latin_ = 0;
   uint64_t japanese_ = 0;

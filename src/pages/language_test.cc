@@ -59,6 +59,9 @@ TEST(LanguageGuessTest, MalformedBytesAreNoLetters) {
   EXPECT_EQ(guess.Guess(), "en");  // 2 of 3 letters
   guess.Add("\xE3\x81\x82\xE3\x81\x82");
   EXPECT_EQ(guess.Guess(), "ja");  // 3 of 5
+  // Overlong forms of "AAA" and a surrogate are no letters either.
+  guess.Add("\xC1\x81\xE0\x81\x81\xF0\x80\x81\x81\xED\xA0\x80");
+  EXPECT_EQ(guess.Guess(), "ja");
 }
 
 }  // namespace
