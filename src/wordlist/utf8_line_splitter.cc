@@ -46,6 +46,24 @@ char32_t DecodeSequence(const unsigned char* bytes, size_t size) {
   }
 }
 
+// Writes `code_point`, below U+10000, as UTF-8 at `out`; returns how many
+// bytes it took.
+size_t PutBmpUtf8(char32_t code_point, char* out) {
+  if (code_point < 0x80) {
+    out[0] = static_cast<char>(code_point);
+    return 1;
+  }
+  if (code_point < 0x800) {
+    out[0] = static_cast<char>(0xC0 | (code_point >> 6));
+    out[1] = static_cast<char>(0x80 | (code_point & 0x3F));
+    return 2;
+  }
+  out[0] = static_cast<char>(0xE0 | (code_point >> 12));
+  out[1] = static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
+  out[2] = static_cast<char>(0x80 | (code_point & 0x3F));
+  return 3;
+}
+
 const unsigned char* AsBytes(std::string_view text) {
   return reinterpret_cast<const unsigned char*>(text.data());
 }
@@ -72,13 +90,13 @@ std::string_view Utf8LineSplitter::TakeUpToALine(std::string_view bytes) {
 }
 
 size_t Utf8LineSplitter::TakeAscii(std::string_view bytes) {
-  // Plain bytes go over in one append, up to the next byte that needs a
+  // Plain bytes go over in one copy, up to the next byte that needs a
   // decision or the end of the line's room.
   const size_t room = std::min(bytes.size(), kMaxBytes - filled_);
   size_t plain = 0;
   while (plain < room && IsPlain(bytes[plain])) ++plain;
   if (plain > 0) {
-    AddAscii(bytes.substr(0, plain));
+    Put(bytes.substr(0, plain), plain);
     return plain;
   }
   switch (bytes[0]) {
@@ -89,21 +107,47 @@ size_t Utf8LineSplitter::TakeAscii(std::string_view bytes) {
       pending_cr_ = true;
       break;
     default:  // '\n'
-      AddAscii("\n");
+      Put("\n", 1);
       line_done_ = true;
   }
   return 1;
 }
 
 size_t Utf8LineSplitter::TakeShiftJis(std::string_view bytes) {
-  const unsigned char byte = AsBytes(bytes)[0];
+  // Kana and kanji, most of a Japanese list, go over in a tight loop while
+  // they fit the line whole.
+  const unsigned char* raw = AsBytes(bytes);
+  size_t used = 0;
+  char* out = line_.bytes + line_.size;
+  while (used < bytes.size() && filled_ < kMaxBytes) {
+    const unsigned char byte = raw[used];
+    if (byte >= 0xA1 && byte <= 0xDF) {
+      out += PutBmpUtf8(0xFF61 - 0xA1 + byte, out);
+      filled_ += 1;
+      used += 1;
+      continue;
+    }
+    if (!IsShiftJisLeadByte(byte) || used + 1 == bytes.size() ||
+        filled_ + 2 > kMaxBytes) {
+      break;
+    }
+    const char32_t code_point = ShiftJisPairCodePoint(byte, raw[used + 1]);
+    if (code_point == 0) break;
+    out += PutBmpUtf8(code_point, out);
+    filled_ += 2;
+    used += 2;
+  }
+  line_.size = static_cast<size_t>(out - line_.bytes);
+  if (filled_ == kMaxBytes) line_done_ = true;
+  if (used > 0) return used;
+  // The rest, one at a time: a character the cut parts, one cut short by
+  // the block's end, and bytes that are no Shift_JIS.
+  const unsigned char byte = raw[0];
   if (byte == 0x80) {
     Add(kReplacementCharacter, kReplacementWidth);
-  } else if (byte >= 0xA1 && byte <= 0xDF) {
-    Add(0xFF61 - 0xA1 + byte, 1);
   } else if (IsShiftJisLeadByte(byte)) {
     pending_lead_ = byte;
-    if (bytes.size() > 1) return 1 + (SettleLeadByte(AsBytes(bytes) + 1) ? 1 : 0);
+    if (bytes.size() > 1) return 1 + (SettleLeadByte(raw + 1) ? 1 : 0);
   } else {
     Add(kReplacementCharacter, 1);
   }
@@ -111,23 +155,33 @@ size_t Utf8LineSplitter::TakeShiftJis(std::string_view bytes) {
 }
 
 size_t Utf8LineSplitter::TakeUtf8(std::string_view bytes) {
-  const bool whole_here =
-      partial_.empty() && SequenceSize(AsBytes(bytes)[0]) <= bytes.size();
-  if (whole_here) {
-    const size_t size = SequenceSize(AsBytes(bytes)[0]);
-    const char32_t code_point = DecodeSequence(AsBytes(bytes), size);
-    Add(code_point, ShiftJisSize(code_point));
-    return size;
+  // Whole characters that fit the line go over as they stand.
+  const unsigned char* text = AsBytes(bytes);
+  size_t used = 0;
+  while (partial_.empty() && used < bytes.size() && text[used] >= 0x80) {
+    const size_t size = SequenceSize(text[used]);
+    if (used + size > bytes.size()) break;
+    const char32_t code_point = DecodeSequence(text + used, size);
+    const size_t width = ShiftJisSize(code_point);
+    if (filled_ + width > kMaxBytes) {
+      if (used > 0) return used;
+      Add(bytes.substr(0, size), width);  // parted by the cut
+      return size;
+    }
+    Put(bytes.substr(used, size), width);
+    used += size;
+    if (line_done_) return used;
   }
+  if (used > 0) return used;
   // A sequence a block's end cut short, completed from the next block.
   const size_t size = SequenceSize(static_cast<unsigned char>(
       partial_.empty() ? bytes[0] : partial_[0]));
-  const size_t used = std::min(size - partial_.size(), bytes.size());
+  used = std::min(size - partial_.size(), bytes.size());
   partial_.append(bytes.substr(0, used));
   if (partial_.size() == size) {
     const char32_t code_point = DecodeSequence(AsBytes(partial_), size);
+    Add(partial_, ShiftJisSize(code_point));
     partial_.clear();
-    Add(code_point, ShiftJisSize(code_point));
   }
   return used;
 }
@@ -157,11 +211,11 @@ bool Utf8LineSplitter::SettleLeadByte(const unsigned char* next) {
 bool Utf8LineSplitter::SettleCr(const unsigned char* next) {
   pending_cr_ = false;
   if (next != nullptr && *next == '\n') {
-    AddAscii("\n");
+    Put("\n", 1);
     line_done_ = true;
     return true;
   }
-  Add(U'\r', 1);
+  Put("\r", 1);
   return false;
 }
 
@@ -175,29 +229,33 @@ void Utf8LineSplitter::TakeTheEnd() {
 }
 
 void Utf8LineSplitter::Add(char32_t code_point, size_t width) {
+  char utf8[3];
+  Add({utf8, PutBmpUtf8(code_point, utf8)}, width);
+}
+
+void Utf8LineSplitter::Add(std::string_view utf8, size_t width) {
   if (filled_ + width > kMaxBytes) {
-    carried_ = code_point;
+    std::memcpy(carried_, utf8.data(), utf8.size());
+    carried_size_ = utf8.size();
     carried_width_ = filled_ + width - kMaxBytes;
     line_done_ = true;
     return;
   }
-  AppendUtf8(code_point, &line_.bytes);
+  Put(utf8, width);
+}
+
+void Utf8LineSplitter::Put(std::string_view utf8, size_t width) {
+  std::memcpy(line_.bytes + line_.size, utf8.data(), utf8.size());
+  line_.size += utf8.size();
   filled_ += width;
   if (filled_ == kMaxBytes) line_done_ = true;
 }
 
-void Utf8LineSplitter::AddAscii(std::string_view run) {
-  line_.bytes.append(run);
-  filled_ += run.size();
-  if (filled_ == kMaxBytes) line_done_ = true;
-}
-
 void Utf8LineSplitter::FindText() {
-  const void* nul = std::memchr(line_.bytes.data(), '\0', line_.bytes.size());
+  const void* nul = std::memchr(line_.bytes, '\0', line_.size);
   line_.text_size =
-      nul ? static_cast<size_t>(static_cast<const char*>(nul) -
-                                line_.bytes.data())
-          : line_.bytes.size();
+      nul ? static_cast<size_t>(static_cast<const char*>(nul) - line_.bytes)
+          : line_.size;
 }
 
 void Utf8LineSplitter::NextLine() {
@@ -207,12 +265,11 @@ void Utf8LineSplitter::NextLine() {
   } else {
     ++line_.piece;
   }
-  line_.bytes.clear();
+  line_.size = 0;
   filled_ = 0;
   line_done_ = false;
   if (carried_width_ > 0) {
-    AppendUtf8(carried_, &line_.bytes);
-    filled_ = carried_width_;
+    Put({carried_, carried_size_}, carried_width_);
     carried_width_ = 0;
   }
 }

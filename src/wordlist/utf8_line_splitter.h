@@ -12,13 +12,21 @@ namespace tangocho {
 
 // One line of a slash list as the modern pages read it: its text in UTF-8.
 struct Utf8Line {
-  std::string bytes;     // the line as read, LF and NULs included
+  // The most bytes a line takes: a character takes at most three bytes of
+  // UTF-8 for each byte of its classic text (a half-width katakana, or
+  // U+FFFD for a lone lead byte), and a line holds 255 bytes of the
+  // classic text, but for a character carried in from the piece before,
+  // whose four bytes at most stand for one of them or more.
+  static constexpr size_t kCapacity = 4 + 3 * (Line::kMaxBytes - 1);
+
+  char bytes[kCapacity];  // the line as read, LF and NULs included
+  size_t size = 0;
   size_t text_size = 0;  // bytes before the first NUL: the part with fields
   uint32_t physical_line = 1;  // where it comes from, counted from 1
   uint32_t piece = 0;    // 0 for a line's first piece, 1 for its second...
 
-  std::string_view text() const { return {bytes.data(), text_size}; }
-  bool ends_with_lf() const { return !bytes.empty() && bytes.back() == '\n'; }
+  std::string_view text() const { return {bytes, text_size}; }
+  bool ends_with_lf() const { return size > 0 && bytes[size - 1] == '\n'; }
 };
 
 // Cuts a slash list into lines of UTF-8 text where the classic reading
@@ -46,6 +54,8 @@ class Utf8LineSplitter {
                 // writes it, without a byte order mark or C1 control)
   };
 
+  // The line is filled before it is handed out.
+  // cppcheck-suppress uninitMemberVar
   explicit Utf8LineSplitter(Source source) : source_(source) {}
   Utf8LineSplitter(const Utf8LineSplitter&) = delete;
   Utf8LineSplitter& operator=(const Utf8LineSplitter&) = delete;
@@ -65,7 +75,7 @@ class Utf8LineSplitter {
   void Finish(OnLine&& on_line) {
     TakeTheEnd();
     while (line_done_) HandOut(on_line);
-    if (!line_.bytes.empty()) HandOut(on_line);
+    if (line_.size > 0) HandOut(on_line);
   }
 
   // The physical line the next byte belongs to, counted from 1.
@@ -89,9 +99,13 @@ class Utf8LineSplitter {
   bool SettleLeadByte(const unsigned char* next);
   bool SettleCr(const unsigned char* next);
   void TakeTheEnd();
-  // Adds a character of `width` bytes of the classic text.
+  // Adds a character, its UTF-8 `utf8`, of `width` bytes of the classic
+  // text.
+  void Add(std::string_view utf8, size_t width);
+  // The same for a code point below U+10000.
   void Add(char32_t code_point, size_t width);
-  void AddAscii(std::string_view run);
+  // Adds what fits the line whole, `width` bytes of the classic text.
+  void Put(std::string_view utf8, size_t width);
 
   template <typename OnLine>
   void HandOut(OnLine& on_line) {
@@ -110,9 +124,10 @@ class Utf8LineSplitter {
   bool pending_cr_ = false;  // a CR waits: is a LF next?
   int pending_lead_ = -1;    // a Shift_JIS lead byte waiting for its trail
   std::string partial_;      // a UTF-8 sequence cut short by a block's end
-  // A character the cut parted, for the next piece: its code point and
-  // its bytes past the cut.
-  char32_t carried_ = 0;
+  // A character the cut parted, for the next piece: its UTF-8 and its
+  // bytes of the classic text past the cut.
+  char carried_[4] = {};
+  size_t carried_size_ = 0;
   size_t carried_width_ = 0;
 };
 

@@ -31,7 +31,8 @@ std::vector<Piece> Split(Source source, std::string_view bytes,
   Utf8LineSplitter splitter(source);
   std::vector<Piece> lines;
   auto keep = [&lines](const Utf8Line& line) {
-    lines.push_back({line.bytes, line.physical_line, line.piece});
+    lines.push_back(
+        {std::string(line.bytes, line.size), line.physical_line, line.piece});
   };
   for (size_t at = 0; at < bytes.size(); at += chunk) {
     splitter.Feed(bytes.substr(at, chunk), keep);
@@ -111,6 +112,11 @@ TEST(Utf8LineSplitterTest, CutsWhereTheClassicReadingCutsAndDecodes) {
       {"PartedEmoji", Source::kUtf8,
        std::string(250, 'x') + "\xF0\x9F\x98\x80",
        {std::string(250, 'x'), "\xF0\x9F\x98\x80"}},
+      // The most a line holds: a carried emoji, one byte of it in the
+      // line, and 254 half-width katakana of three bytes each.
+      {"FullestLine", Source::kUtf8,
+       std::string(247, 'x') + "\xF0\x9F\x98\x80" + Times(255, "ｱ"),
+       {std::string(247, 'x'), "\xF0\x9F\x98\x80" + Times(254, "ｱ"), "ｱ"}},
       {"PartedControl", Source::kShiftJis, std::string(250, 'x') + "\x80",
        {std::string(250, 'x'), "\uFFFD"}},
       {"LeadAtTheEnd", Source::kShiftJis, std::string(254, 'x') + "\x82",
