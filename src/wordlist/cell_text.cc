@@ -1,5 +1,8 @@
 #include "wordlist/cell_text.h"
 
+#include <algorithm>
+#include <array>
+
 #include "wordlist/shift_jis.h"
 #include "wordlist/unicode_decoder.h"
 #include "wordlist/utf8.h"
@@ -94,12 +97,23 @@ void AppendEscapedUtf8Text(std::string_view cell, bool cell_is_utf8,
 }
 
 bool IsUtf8TextAsItStands(std::string_view cell, bool cell_is_utf8) {
-  for (char c : cell) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte == '&' || byte == '<' || byte == '>') return false;
-    if (!cell_is_utf8 && byte >= 0x80) return false;
-  }
-  return true;
+  // The bytes that need a change, in a table: a byte each, one look.
+  static constexpr auto kChanged = [] {
+    std::array<std::array<bool, 256>, 2> changed{};
+    for (size_t utf8 = 0; utf8 < 2; ++utf8) {
+      for (char c : {'&', '<', '>'}) {
+        changed[utf8][static_cast<unsigned char>(c)] = true;
+      }
+      for (size_t byte = 0x80; byte < 0x100 && utf8 == 0; ++byte) {
+        changed[utf8][byte] = true;
+      }
+    }
+    return changed;
+  }();
+  const std::array<bool, 256>& changed = kChanged[cell_is_utf8 ? 1 : 0];
+  return std::none_of(cell.begin(), cell.end(), [&changed](char c) {
+    return changed[static_cast<unsigned char>(c)];
+  });
 }
 
 }  // namespace tangocho

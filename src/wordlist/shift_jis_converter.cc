@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "wordlist/shift_jis.h"
+#include "wordlist/text_bytes.h"
 #include "wordlist/utf8.h"
 
 namespace tangocho {
@@ -137,45 +138,6 @@ void ListConverter<kTarget>::NoteControl() {
   }
 }
 
-namespace {
-
-// How many bytes at the start of `run` are whole, well-formed UTF-8
-// characters other than C1 controls (U+0080 to U+009F, C2 80 to C2 9F):
-// what the UTF-8 target writes as it stands.
-size_t PlainUtf8Prefix(std::string_view run) {
-  const auto* bytes = reinterpret_cast<const unsigned char*>(run.data());
-  size_t i = 0;
-  while (i < run.size()) {
-    const unsigned char lead = bytes[i];
-    size_t size = 0;
-    unsigned char lower = 0x80;  // the range of the first continuation byte
-    unsigned char upper = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      size = 2;
-      if (lead == 0xC2) lower = 0xA0;  // no C1 control
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      size = 3;
-      if (lead == 0xE0) lower = 0xA0;  // no overlong form
-      if (lead == 0xED) upper = 0x9F;  // no surrogate
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      size = 4;
-      if (lead == 0xF0) lower = 0x90;  // no overlong form
-      if (lead == 0xF4) upper = 0x8F;  // nothing past U+10FFFF
-    } else {
-      return i;
-    }
-    if (i + size > run.size() || bytes[i + 1] < lower || bytes[i + 1] > upper) {
-      return i;
-    }
-    for (size_t k = 2; k < size; ++k) {
-      if (bytes[i + k] < 0x80 || bytes[i + k] > 0xBF) return i;
-    }
-    i += size;
-  }
-  return i;
-}
-
-}  // namespace
 
 // Runs of ASCII between characters are the same bytes in every target and
 // are copied whole, and so are runs of other characters in the UTF-8
@@ -204,7 +166,8 @@ void ListConverter<kTarget>::FeedUtf8(std::string_view raw, std::string* out) {
       // A byte order mark at the start goes through the decoder, which
       // drops it.
       if (utf8_.between_characters() && !at_start_) {
-        const size_t plain = PlainUtf8Prefix(raw.substr(i, end - i));
+        const size_t plain = WellFormedUtf8Prefix(raw.substr(i, end - i),
+                                                   /*with_c1_controls=*/false);
         out->append(raw.substr(i, plain));
         i += plain;
         if (i == end) continue;
