@@ -68,7 +68,6 @@ std::string Times(size_t count, std::string_view text) {
 }
 
 TEST(Utf8LineSplitterTest, CutsWhereTheClassicReadingCutsAndDecodes) {
-  const std::string x = std::string(1, 'x');
   const struct Case {
     const char* name;
     Source source;
