@@ -85,40 +85,86 @@ bool ReadOn(ByteSource& source, std::string_view head, bool source_ended,
   return true;
 }
 
+// A list with no byte order mark, read both as Shift_JIS and as UTF-8 for
+// as long as its bytes allow UTF-8. While they do, the Shift_JIS reading
+// holds back the list's first bytes, up to kHeldBytes, and takes them only
+// once UTF-8 is ruled out (or they grow past that), so a UTF-8 list of
+// that size is never read as Shift_JIS at all. Either reading takes the
+// same bytes in the same order, so what it finds does not change.
+class UnmarkedReadings {
+ public:
+  explicit UnmarkedReadings(const PassReading& how)
+      : as_bytes_(ListEncoding::kShiftJis, how),
+        as_utf8_(std::in_place, ListEncoding::kUtf8, how) {}
+
+  void Feed(std::string_view raw) {
+    if (as_utf8_) {
+      detector_.Feed(raw);
+      if (detector_.ruled_out()) {
+        as_utf8_.reset();
+      } else {
+        as_utf8_->Feed(raw);
+      }
+    }
+    if (as_utf8_ && holding_ && held_.size() + raw.size() <= kHeldBytes) {
+      held_.append(raw);
+      return;
+    }
+    CatchUp();
+    as_bytes_.Feed(raw);
+  }
+
+  // True once a Ctrl-Z has ended the list, which it does alike for both
+  // readings, at the same byte.
+  bool ended() const {
+    return as_bytes_.reader.ended() || (as_utf8_ && as_utf8_->reader.ended());
+  }
+
+  // The reading the list's bytes call for, read to its end; the Shift_JIS
+  // one, not read whole, when a read failed with `error` before a Ctrl-Z
+  // ended the list.
+  ListNumbers Finish(int error) {
+    if (error != 0 && !ended()) return Listed(false, as_bytes_);
+    if (as_utf8_ && detector_.Finish()) {
+      as_utf8_->reader.Finish(as_utf8_->numbers);
+      return Listed(true, *as_utf8_);
+    }
+    CatchUp();
+    as_bytes_.reader.Finish(as_bytes_.numbers);
+    return Listed(true, as_bytes_);
+  }
+
+ private:
+  static constexpr size_t kHeldBytes = size_t{1} << 20;
+
+  // The Shift_JIS reading takes the bytes it held back, and holds no more.
+  void CatchUp() {
+    holding_ = false;
+    if (held_.empty()) return;
+    as_bytes_.Feed(held_);
+    std::string().swap(held_);
+  }
+
+  Reading as_bytes_;
+  std::optional<Reading> as_utf8_;
+  Utf8Detector detector_;
+  std::string held_;  // what the Shift_JIS reading has not taken yet
+  bool holding_ = true;
+};
+
 // Reads a list with no byte order mark both as Shift_JIS and as UTF-8,
 // and keeps the reading that the list's bytes call for.
 ListNumbers ReadUnmarked(ByteSource& source, const PassReading& how,
                          std::string_view head, bool source_ended,
                          char* block) {
-  Reading as_bytes(ListEncoding::kShiftJis, how);
-  std::optional<Reading> as_utf8(std::in_place, ListEncoding::kUtf8, how);
-  Utf8Detector detector;
-  auto feed = [&](std::string_view raw) {
-    as_bytes.Feed(raw);
-    if (!as_utf8) return;
-    detector.Feed(raw);
-    if (detector.ruled_out()) {
-      as_utf8.reset();
-    } else {
-      as_utf8->Feed(raw);
-    }
-  };
-  feed(head);
-  // A Ctrl-Z ends the list alike for both readings.
-  while (!source_ended && !as_bytes.reader.ended()) {
+  UnmarkedReadings readings(how);
+  readings.Feed(head);
+  while (!source_ended && !readings.ended()) {
     size_t n = source.Read(block, kBlockSize);
     if (n == 0) break;
-    feed({block, n});
+    readings.Feed({block, n});
   }
-  if (!as_bytes.reader.ended() && source.error() != 0) {
-    return Listed(false, as_bytes);
-  }
-  if (as_utf8 && detector.Finish()) {
-    as_utf8->reader.Finish(as_utf8->numbers);
-    return Listed(true, *as_utf8);
-  }
-  as_bytes.reader.Finish(as_bytes.numbers);
-  return Listed(true, as_bytes);
+  return readings.Finish(source.error());
 }
 
 }  // namespace

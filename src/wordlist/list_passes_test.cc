@@ -81,6 +81,29 @@ TEST(CheckPassTest, EachEncodingsSinkSeesItsOwnReading) {
   }
 }
 
+// A list that looks like UTF-8 for a while, shorter and longer than what
+// the Shift_JIS reading holds back meanwhile, and is Shift_JIS after all:
+// it reads as the same list with its encoding named.
+TEST(CheckPassTest, AListThatTurnsOutShiftJisLateReadsAsShiftJis) {
+  for (size_t utf8_lines : {size_t{3}, size_t{12000}}) {
+    std::string list;
+    for (size_t n = 1; n <= utf8_lines; ++n) {
+      list += std::to_string(n) + "/caf\xC3\xA9/" + std::string(80, 'x') +
+              "\r\n";
+    }
+    list += "0/\x82\xA0/\xE3\x81\x82\r\n";  // あ in Shift_JIS, then in UTF-8
+    ChunkedSource source(list, 4096);
+    ListNumbers listed = NumberPass(source, {}, {}, FieldText::kUtf8);
+    ChunkedSource named_source(list, 4096);
+    ListNumbers named = NumberPass(
+        named_source, {.named = ListEncoding::kShiftJis}, {}, FieldText::kUtf8);
+    EXPECT_TRUE(listed.read_whole);
+    EXPECT_EQ(listed.encoding, ListEncoding::kShiftJis);
+    EXPECT_EQ(listed.numbers.size(), utf8_lines + 1);
+    EXPECT_EQ(listed.numbers, named.numbers);
+  }
+}
+
 // Lists shorter than a byte order mark end while the number pass looks
 // for one: the source is not asked again after its end all the same.
 TEST(CheckPassTest, NeverReadsPastTheEndOfAShortList) {
