@@ -17,9 +17,12 @@ bool BytesAfterCtrlZ(const EntryReader& reader, ByteSource& source) {
 }  // namespace
 
 ListCheck::ListCheck(ListEncoding encoding, const ListFormat& format,
-                     bool pages_read_classic)
+                     FieldText pages_text)
     : checker_(encoding) {
-  if (!pages_read_classic) own_reader_.emplace(encoding, format);
+  if (pages_text != FieldText::kShiftJis &&
+      format.syntax == ListSyntax::kSlash) {
+    own_reader_.emplace(encoding, format);
+  }
 }
 
 void ListCheck::OnRawBytes(std::string_view raw) {

@@ -16,16 +16,18 @@ namespace tangocho {
 
 // The checking of a list during a run's page pass. The checker sees the
 // list's bytes as they pass to the pages' reader, and its entries as the
-// classic pages have them: where the pages' reader reads them so, the
-// check takes its entries; where it reads them otherwise (for the modern
-// pages, in UTF-8), the check reads the same bytes once more, as they
-// pass, with a classic reader of its own. So its warnings are the same
-// whatever pages are made.
+// classic pages have them. It takes the pages' reader's entries where they
+// are those: always in CSV and TSV, whose rows and cells are the same for
+// every page set (the checker reads no field's page text). A slash list
+// read for the modern pages is cut into lines of UTF-8, not the classic
+// lines the checker measures: there the check reads the same bytes once
+// more, as they pass, with a classic reader of its own. So its warnings
+// are the same whatever pages are made.
 class ListCheck : private EntrySink {
  public:
-  // `pages_read_classic`: the pages' reader reads FieldText::kShiftJis.
+  // `pages_text`: what the pages' reader makes of the fields.
   ListCheck(ListEncoding encoding, const ListFormat& format,
-            bool pages_read_classic);
+            FieldText pages_text);
 
   // The list's next bytes, as they pass to the pages' reader.
   void OnRawBytes(std::string_view raw);

@@ -101,8 +101,7 @@ SiteSummary BuildSiteOf(WordListOpener& list, const OutputFolder& folder,
   }
   std::optional<ListCheck> check;
   if (options.check_list) {
-    check.emplace(listed.encoding, options.format,
-                  /*pages_read_classic=*/text == FieldText::kShiftJis);
+    check.emplace(listed.encoding, options.format, text);
   }
   ListCheck* checking = check ? &*check : nullptr;
   PageMaker maker(listed.numbers.size(), pages.get(), checking, reporter);
