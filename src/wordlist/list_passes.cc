@@ -138,10 +138,15 @@ class UnmarkedReadings {
   static constexpr size_t kHeldBytes = size_t{1} << 20;
 
   // The Shift_JIS reading takes the bytes it held back, and holds no more.
+  // It takes them a block at a time, as they were read: its buffers then
+  // grow as they would have, and a huge cell leaves the allocator holding
+  // no more memory than it did (taken at once, a fifth more).
   void CatchUp() {
     holding_ = false;
     if (held_.empty()) return;
-    as_bytes_.Feed(held_);
+    for (size_t at = 0; at < held_.size(); at += kBlockSize) {
+      as_bytes_.Feed(std::string_view(held_).substr(at, kBlockSize));
+    }
     std::string().swap(held_);
   }
 
