@@ -12,6 +12,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "pages/drill_scripts.h"
 #include "pages/modern_pages.h"
 #include "pages/page_text.h"
 #include "pages/text_constants.h"
@@ -20,7 +21,7 @@
 #include "site/output_folder.h"
 #include "site/site_builder.h"
 #include "site/site_reporter.h"
-#include "site/word_list_files.h"
+#include "platform/word_list_files.h"
 #include "wordlist/list_format.h"
 #include "word_list_maker.h"
 
@@ -44,6 +45,7 @@ class SilentReporter : public tangocho::SiteReporter {
   void CannotCreate(std::string_view, int) override { failed = true; }
   void IsTheWordList(std::string_view) override { failed = true; }
   void MayBeTheWordList(std::string_view) override { failed = true; }
+  void IsASymbolicLink(std::string_view) override { failed = true; }
   void OutOfMemory(tangocho::ReadingPlace) override { failed = true; }
   void CannotWrite(std::string_view, int) override { failed = true; }
   void EntriesCounted(size_t) override {}
@@ -52,9 +54,11 @@ class SilentReporter : public tangocho::SiteReporter {
 
 // How many files the site of a list of `lines` entries has: two pages an
 // entry, the index and english.css; or a page an entry, the index, the
-// handout, the test sheet, style.css and drill.js.
+// handout, the test sheet, style.css and the drill's scripts.
 size_t FilesOfSite(size_t lines, tangocho::PageSetKind pages) {
-  return pages == tangocho::PageSetKind::kClassic ? 2 * lines + 2 : lines + 5;
+  return pages == tangocho::PageSetKind::kClassic
+             ? 2 * lines + 2
+             : lines + 4 + tangocho::DrillScripts().size();
 }
 
 // Builds the site of `pages` of the list at `list_path` into `folder` and
@@ -73,7 +77,8 @@ size_t RunSite(const std::string& list_path, const fs::path& folder,
     throw std::runtime_error("no format for " + list_path);
   }
   tangocho::SiteSummary summary = tangocho::BuildSite(
-      list, tangocho::OutputFolder(disk, folder.string()), options, reporter);
+      list, tangocho::OutputFolder(disk, folder.string()), options,
+      tangocho::BuildRun{}, reporter);
   if (!summary.list_read || reporter.failed || summary.any_file_failed ||
       summary.files != FilesOfSite(lines, pages)) {
     throw std::runtime_error("a run over " + list_path + " failed");
@@ -99,7 +104,7 @@ double TimeRun(const std::string& list_path, const fs::path& folder,
 // The names of a site's files in the order a run writes them, for a list
 // whose entries are numbered 1 to `lines`: each entry's two pages, then
 // the index and the style sheet; or each entry's page, then the index,
-// the handout, the test sheet, the style sheet and the script.
+// the handout, the test sheet, the style sheet and the scripts.
 std::vector<std::string> NamesInOrder(size_t lines,
                                       tangocho::PageSetKind pages) {
   std::vector<std::string> names;
@@ -110,9 +115,11 @@ std::vector<std::string> NamesInOrder(size_t lines,
     }
     for (std::string_view name :
          {tangocho::kModernIndexName, tangocho::kHandoutName,
-          tangocho::kTestSheetName, tangocho::kModernStyleSheetName,
-          tangocho::kDrillScriptName}) {
+          tangocho::kTestSheetName, tangocho::kModernStyleSheetName}) {
       names.emplace_back(name);
+    }
+    for (const tangocho::DrillScript& script : tangocho::DrillScripts()) {
+      names.emplace_back(script.name);
     }
     return names;
   }

@@ -1,7 +1,10 @@
 # Writes OUTPUT, a C++ source that holds the bytes of each file given as
 # NAME=PATH in ASSETS (a list) as `extern const std::string_view NAME`,
-# so the program carries its style sheet and script with nothing beside
-# it. Run as: cmake -DOUTPUT=... -DASSETS="kName=path;..." -P embed_assets.cmake
+# so the program carries its style sheet and scripts with nothing beside
+# it. Each starts with a UTF-8 byte order mark, which a browser reads
+# before a server's character set: served as Shift_JIS (as a server set up
+# for the classic pages may serve them) they still read as UTF-8.
+# Run as: cmake -DOUTPUT=... -DASSETS="kName=path;..." -P embed_assets.cmake
 set(text "// Made by cmake/embed_assets.cmake from the files named below; do not edit.\n")
 string(APPEND text "#include <string_view>\n\nnamespace tangocho {\n")
 foreach(asset IN LISTS ASSETS)
@@ -10,6 +13,7 @@ foreach(asset IN LISTS ASSETS)
   math(EXPR after "${equals} + 1")
   string(SUBSTRING "${asset}" ${after} -1 path)
   file(READ "${path}" hex HEX)
+  string(PREPEND hex "efbbbf")
   string(LENGTH "${hex}" hex_length)
   math(EXPR size "${hex_length} / 2")
   # Twenty bytes a line, each as a hexadecimal escape.

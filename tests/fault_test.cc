@@ -65,6 +65,7 @@ struct Stage {
   const TempDir& dir;
   RunOptions options;
   std::unique_ptr<ListPipe> pipe;
+  std::optional<std::string> skip;  // why the row cannot run here
 
   fs::path cwd() const { return options.cwd; }
 };
@@ -157,15 +158,41 @@ Fault CannotCreate(const std::string& row, const std::string& name) {
           With(Without(TwoLineSite(), name), "list.txt", kTwoLines)};
 }
 
-// Every write into `name` fails from the first byte on.
+// Every write into `name` fails from the first byte on: it is a device
+// like /dev/full.
 Fault WriteFailsAtOnce(const std::string& row, const std::string& name) {
   return {row,
-          [name](const Stage& stage) {
+          [name](Stage& stage) {
             WriteFileBytes(stage.cwd() / "list.txt", kTwoLines);
-            fs::create_symlink("/dev/full", stage.cwd() / name);
+            if (!tangocho_test::MakeDeviceLike("/dev/full", stage.cwd() / name)) {
+              stage.skip = "cannot make a device file here (it needs root)";
+            }
           },
           0, ConsoleWith("Cannot Write", name, "002"),
           With(Without(TwoLineSite(), name), "list.txt", kTwoLines)};
+}
+
+// Bytes a symbolic link leads to, outside the site's folder.
+const std::string kPrecious = "the user's own file\r\n";
+
+// `name` is a symbolic link to a file of the user's elsewhere, which
+// stays as it is: the link is not followed.
+void LinkOutOfTheFolder(const Stage& stage, const std::string& name) {
+  fs::create_directory(stage.dir / "elsewhere");
+  WriteFileBytes(stage.dir / "elsewhere" / "precious.txt", kPrecious);
+  fs::create_symlink(stage.dir / "elsewhere" / "precious.txt",
+                     stage.cwd() / name);
+}
+
+Fault PageIsASymbolicLink(const std::string& row, const std::string& name) {
+  return {row,
+          [name](const Stage& stage) {
+            WriteFileBytes(stage.cwd() / "list.txt", kTwoLines);
+            LinkOutOfTheFolder(stage, name);
+          },
+          0, ConsoleWith("Cannot Create", name, "002"),
+          // Read through the link: the user's file, whole.
+          With(With(TwoLineSite(), name, kPrecious), "list.txt", kTwoLines)};
 }
 
 // A file-size limit just under `target`, the largest file of `site`, so
@@ -380,6 +407,8 @@ std::vector<Fault> Faults() {
       CannotCreate("StyleSheetCannotBeCreated", "english.css"),
 
       // A file whose writing fails, at once or part way through.
+      PageIsASymbolicLink("QuestionPageIsASymbolicLink", "word-001q.html"),
+      PageIsASymbolicLink("IndexIsASymbolicLink", "index.html"),
       WriteFailsAtOnce("QuestionPageOnAFullDevice", "word-001q.html"),
       WriteFailsAtOnce("AnswerPageOnAFullDevice", "word-002a.html"),
       WriteFailsAtOnce("IndexPageOnAFullDevice", "index.html"),
@@ -532,11 +561,12 @@ class FaultTest : public testing::TestWithParam<Fault> {};
 TEST_P(FaultTest, NothingCrashesAndNothingIsLost) {
   const Fault& fault = GetParam();
   TempDir dir;
-  Stage stage{dir, {}, nullptr};
+  Stage stage{dir, {}, nullptr, std::nullopt};
   stage.options.cwd = dir.path();
   stage.options.input = "list.txt\n";
   fault.arrange(stage);
   WriteFileBytes(stage.cwd() / kBystander, kBystanderBytes);
+  if (stage.skip) GTEST_SKIP() << *stage.skip;
   if (stage.options.address_space_limit && kSanitized) {
     GTEST_SKIP() << "the sanitizers need more address space than the limit";
   }
@@ -576,6 +606,8 @@ struct CommandFault {
   std::string err;
   ExpectedFiles files;  // every regular file of the output folder
   bool folder_left = true;  // whether the output folder is there at all
+  // Instead of `files`: these files of the folder, whatever the others are.
+  std::optional<Site> only = std::nullopt;
 };
 
 void PrintTo(const CommandFault& fault, std::ostream* out) {
@@ -590,17 +622,69 @@ std::vector<CommandFault> CommandFaults() {
       {"ReadErrorInThePagePass", ReadFails(kReadsPerPass + 2), 1, "",
        cannot_read, PagesOfTheFirstBlock},
       // All the command line writes to standard output is its summary,
-      // at the very end: a reader gone by then changes nothing.
+      // at the very end: a reader gone by then leaves the site whole, but
+      // the summary is lost, which is a failure.
       {"SummaryForAReaderThatHasLeft",
        [](Stage& stage) {
          WriteFileBytes(stage.cwd() / "list.txt", kTwoLines);
          stage.options.output_read_limit = 0;
        },
+       1, "", "tangocho: write error: Broken pipe\n", TwoLineSite()},
+      {"SummaryToAFullDisk",
+       [](Stage& stage) {
+         WriteFileBytes(stage.cwd() / "list.txt", kTwoLines);
+         stage.options.output_file = "/dev/full";
+       },
+       1, "", "tangocho: write error: No space left on device\n",
+       TwoLineSite()},
+      {"SummaryWithStandardOutputClosed",
+       [](Stage& stage) {
+         WriteFileBytes(stage.cwd() / "list.txt", kTwoLines);
+         stage.options.output_closed = true;
+       },
+       1, "", "tangocho: write error: Bad file descriptor\n", TwoLineSite()},
+      {"QuietWithStandardOutputClosed",
+       [](Stage& stage) {
+         WriteFileBytes(stage.cwd() / "list.txt", kTwoLines);
+         stage.options.args = {"--pages=classic", "-q", "-o", "site",
+                               "list.txt"};
+         stage.options.output_closed = true;
+       },
        0, "", "", TwoLineSite()},
+      {"HelpToAFullDisk",
+       [](Stage& stage) {
+         stage.options.args = {"--help"};
+         stage.options.output_file = "/dev/full";
+       },
+       1, "", "tangocho: write error: No space left on device\n", {},
+       /*folder_left=*/false},
+      {"VersionToAFullDisk",
+       [](Stage& stage) {
+         stage.options.args = {"--version"};
+         stage.options.output_file = "/dev/full";
+       },
+       1, "", "tangocho: write error: No space left on device\n", {},
+       /*folder_left=*/false},
+      {"CheckReportToAFullDisk",
+       [](Stage& stage) {
+         stage.options.args = {"--check", "-"};
+         stage.options.input = kTwoLines;
+         stage.options.output_file = "/dev/full";
+       },
+       1, "", "tangocho: write error: No space left on device\n", {},
+       /*folder_left=*/false},
       // A run that cannot start leaves no folder behind.
       {"MissingListMakesNoFolder",
        [](Stage& stage) { stage.options.args = {"-o", "new/site", "x.txt"}; },
        1, "", "tangocho: cannot open 'x.txt': No such file or directory\n",
+       {}, /*folder_left=*/false},
+      // An endless device is copied only so far: the run stops before it
+      // makes anything, and the temporary folder's disk is not filled.
+      {"EndlessDeviceAsList",
+       [](Stage& stage) { stage.options.args = {"-o", "site", "/dev/zero"}; },
+       1, "",
+       "tangocho: cannot read '/dev/zero': it goes on past 1 GiB, the most "
+       "a list from a pipe or a device may hold\n",
        {}, /*folder_left=*/false},
       // Closed standard streams: no file the run opens takes their
       // numbers, so nothing is read from or written into the wrong file.
@@ -623,7 +707,7 @@ std::vector<CommandFault> CommandFaults() {
       // in that copy, whose later blocks are still to be read.
       {"MessagesWithStandardErrorClosed",
        [](Stage& stage) {
-         stage.options.args = {"-o", "site", "-"};
+         stage.options.args = {"--pages=classic", "-o", "site", "-"};
          stage.options.input = WholeBlocks(kBlocksRead).bytes;
          stage.options.error_closed = true;
          fs::create_directories(stage.cwd() / "site" / "word-001q.html");
@@ -633,6 +717,45 @@ std::vector<CommandFault> CommandFaults() {
          return Without(SiteOf(WholeBlocks(kBlocksRead).pages),
                         "word-001q.html");
        }},
+      // A page whose name is a symbolic link is not written through it,
+      // in either page set: the link could lead out of the folder.
+      {"PageIsASymbolicLink",
+       [](const Stage& stage) {
+         WriteFileBytes(stage.cwd() / "list.txt", kTwoLines);
+         fs::create_directory(stage.cwd() / "site");
+         LinkOutOfTheFolder(stage, "site/word-002a.html");
+       },
+       1, "2 entries, 5 files in 'site', 0 unchanged\n",
+       "tangocho: cannot create 'site/word-002a.html': it is a symbolic "
+       "link\n",
+       [] { return With(TwoLineSite(), "word-002a.html", kPrecious); }},
+      {"ModernPageIsASymbolicLink",
+       [](Stage& stage) {
+         WriteFileBytes(stage.cwd() / "list.txt", kTwoLines);
+         fs::create_directory(stage.cwd() / "site");
+         LinkOutOfTheFolder(stage, "site/word-002.html");
+         stage.options.args = {"--pages=modern", "-q", "-o", "site",
+                               "list.txt"};
+       },
+       1, "",
+       "tangocho: cannot create 'site/word-002.html': it is a symbolic "
+       "link\n",
+       {}, /*folder_left=*/true, Site{{"word-002.html", kPrecious}}},
+      // The list is a named pipe in the folder, named like the index: the
+      // copy it was read into still keeps the index off it, where opening
+      // the pipe to write would wait for a reader forever.
+      {"ListIsANamedPipeNamedLikeTheIndex",
+       [](Stage& stage) {
+         fs::create_directory(stage.cwd() / "site");
+         stage.pipe = std::make_unique<ListPipe>(
+             stage.cwd() / "site" / "index.html",
+             std::vector<PipeOpening>{{kTwoLines, nullptr}});
+         stage.options.args = {"--pages=classic", "-o", "site",
+                               "site/index.html"};
+       },
+       1, "2 entries, 5 files in 'site', 0 unchanged\n",
+       "tangocho: cannot create 'site/index.html': it is the word list\n",
+       [] { return Without(TwoLineSite(), "index.html"); }},
       // Memory that runs out is told with the row it was reading.
       {"OutOfMemoryInAHugeCell",
        [](Stage& stage) {
@@ -644,7 +767,8 @@ std::vector<CommandFault> CommandFaults() {
       {"ControlCharactersOfANameAreShownEscaped",
        [](Stage& stage) {
          WriteFileBytes(stage.cwd() / "l\x1B[2J.txt", "1/a/b/c\n\n");
-         stage.options.args = {"-o", "site", "l\x1B[2J.txt"};
+         stage.options.args = {"--pages=classic", "-o", "site",
+                               "l\x1B[2J.txt"};
        },
        0, "2 entries, 6 files in 'site', 0 unchanged, 1 warning\n",
        "l\\033[2J.txt:2: warning: no entry number (a blank line): written as "
@@ -661,25 +785,35 @@ class CommandFaultTest : public testing::TestWithParam<CommandFault> {};
 TEST_P(CommandFaultTest, NothingCrashesAndNothingIsLost) {
   const CommandFault& fault = GetParam();
   TempDir dir;
-  Stage stage{dir, {}, nullptr};
+  Stage stage{dir, {}, nullptr, std::nullopt};
   stage.options.cwd = dir.path();
-  stage.options.args = {"-o", "site", "list.txt"};
+  stage.options.args = {"--pages=classic", "-o", "site", "list.txt"};
   fault.arrange(stage);
   WriteFileBytes(stage.cwd() / kBystander, kBystanderBytes);
+  if (stage.skip) GTEST_SKIP() << *stage.skip;
   if (stage.options.address_space_limit && kSanitized) {
     GTEST_SKIP() << "the sanitizers need more address space than the limit";
   }
   if (!stage.options.wrapper.empty()) {
     if (auto why = WrapperCannotRun(stage.options)) GTEST_SKIP() << *why;
   }
+  if (stage.pipe) {
+    stage.options.on_start = [&stage](pid_t pid) { stage.pipe->Serve(pid); };
+  }
 
   RunResult run = RunTangocho(stage.options);
+  stage.pipe.reset();
 
   EXPECT_EQ(run.signal, 0);
   EXPECT_EQ(run.exit_status, fault.status);
   EXPECT_EQ(run.out, fault.out);
   EXPECT_EQ(run.err, fault.err);
-  if (fault.folder_left) {
+  if (fault.only) {
+    const Site site = tangocho_test::ReadSite(stage.cwd() / "site");
+    for (const auto& [name, bytes] : *fault.only) {
+      EXPECT_EQ(site.count(name) ? site.at(name) : "(missing)", bytes) << name;
+    }
+  } else if (fault.folder_left) {
     ExpectSite(stage.cwd() / "site", fault.files());
   } else {
     EXPECT_EQ(tangocho_test::ListDir(stage.cwd()),

@@ -1,10 +1,9 @@
-// Lists as people save them today, through the real executable: the
-// example list in UTF-8 and UTF-16, characters that Shift_JIS cannot hold,
-// an encoding named on the command line, and lists from spreadsheets and
-// card apps in CSV and TSV. Every list runs through both front doors, the
-// dialogue and the command line, each in a fresh folder, and every file
-// is compared byte for byte with pages built in expected_pages.cc from
-// literal Shift_JIS bytes.
+// Lists as people save them today: the example list in UTF-8 and UTF-16,
+// characters that Shift_JIS cannot hold, an encoding named on the command
+// line, and lists from spreadsheets and card apps in CSV and TSV. Every
+// list runs through both front doors, the dialogue and the command line,
+// in process on a disk in memory, and every file is compared byte for
+// byte with pages built in expected_pages.cc from literal Shift_JIS bytes.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +13,8 @@
 #include <stdexcept>
 
 #include "support/expected_pages.h"
-#include "support/program_runner.h"
+#include "support/files.h"
+#include "support/memory_host.h"
 #include "support/site_files.h"
 
 namespace {
@@ -25,12 +25,10 @@ using expected::Number;
 using expected::Pages;
 using expected::SiteOf;
 using tangocho_test::ExpectSite;
+using tangocho_test::InProcessRun;
+using tangocho_test::MemoryHost;
 using tangocho_test::ReadFileBytes;
-using tangocho_test::RunOptions;
-using tangocho_test::RunResult;
-using tangocho_test::RunTangocho;
-using tangocho_test::TempDir;
-using tangocho_test::WriteFileBytes;
+using tangocho_test::RunInProcess;
 
 const std::string kUtf8Mark = "\xEF\xBB\xBF";
 const std::string kUtf16LeMark = "\xFF\xFE";
@@ -353,44 +351,37 @@ class ListFormatsTest : public testing::TestWithParam<ListCase> {};
 TEST_P(ListFormatsTest, DialogueMakesTheExpectedSite) {
   const ListCase& c = GetParam();
   const std::vector<Pages> pages = c.entries();
-  TempDir dir;
-  WriteFileBytes(dir / "list.txt", c.list());
-  fs::create_directory(dir / "site");
-  RunOptions options;
-  options.cwd = dir / "site";
-  options.args = c.options;
-  options.input = "../list.txt\n";
-  RunResult run = RunTangocho(options);
-  EXPECT_EQ(run.signal, 0);
+  MemoryHost host;
+  host.disk().AddFile("../list.txt", c.list());
+  host.standard_input = "../list.txt\n";
+  InProcessRun run = RunInProcess(host, c.options);
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out, expected::BannerAndPrompt() + "Words Counts = " +
                          Number(static_cast<int>(pages.size())) +
                          "\r\nDone...");
-  ExpectSite(dir / "site", SiteOf(pages));
+  ExpectSite(host.disk().FilesIn(""), SiteOf(pages));
 }
 
 TEST_P(ListFormatsTest, CommandLineMakesTheExpectedSite) {
   const ListCase& c = GetParam();
   const std::vector<Pages> pages = c.entries();
-  TempDir dir;
-  WriteFileBytes(dir / "list.txt", c.list());
-  RunOptions options;
-  options.cwd = dir.path();
-  options.args = c.options;
-  options.args.insert(options.args.end(), {"-o", "site", "list.txt"});
-  RunResult run = RunTangocho(options);
-  EXPECT_EQ(run.signal, 0);
+  MemoryHost host;
+  host.disk().AddFile("list.txt", c.list());
+  std::vector<std::string> args = c.options;
+  args.insert(args.end(), {"--pages=classic", "-o", "site", "list.txt"});
+  InProcessRun run = RunInProcess(host, args);
   EXPECT_EQ(run.exit_status, 0);
   if (!c.may_warn) {
     EXPECT_EQ(run.err, "");
   }
   EXPECT_EQ(run.err.find("tangocho: "), std::string::npos) << run.err;
-  const std::string summary = std::to_string(pages.size()) + " entries, " +
-                              std::to_string(FileCount(pages)) +
-                              " files in 'site'";
+  const std::string summary =
+      std::to_string(pages.size()) +
+      (pages.size() == 1 ? " entry, " : " entries, ") +
+      std::to_string(FileCount(pages)) + " files in 'site'";
   EXPECT_TRUE(run.out.starts_with(summary)) << run.out;
-  ExpectSite(dir / "site", SiteOf(pages));
+  ExpectSite(host.disk().FilesIn("site"), SiteOf(pages));
 }
 
 auto RowName = [](const testing::TestParamInfo<ListCase>& row) {

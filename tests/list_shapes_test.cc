@@ -1,31 +1,28 @@
-// Lists as they really arrive, through the real executable: a format told
-// by the list's name, columns the user names, rows ended by a lone CR,
-// and the shapes that lose or spill rows, each with the warnings it is
-// told (text and line) and the entries it makes. Each list is named as a
-// user would name it and goes through both front doors: the command line
-// and the dialogue (given the same name) must make the same site.
+// Lists as they really arrive: a format told by the list's name, columns
+// the user names, rows ended by a lone CR, and the shapes that lose or
+// spill rows, each with the warnings it is told (text and line) and the
+// entries it makes. Each list is named as a user would name it and goes
+// through both front doors in process: the command line and the dialogue
+// (given the same name) must make the same site.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "support/expected_pages.h"
-#include "support/program_runner.h"
+#include "support/files.h"
+#include "support/memory_host.h"
 #include "support/site_files.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using expected::Chain;
 using expected::Pages;
 using expected::SiteOf;
 using tangocho_test::ExpectSite;
+using tangocho_test::InProcessRun;
 using tangocho_test::Lines;
-using tangocho_test::ReadSite;
-using tangocho_test::RunOptions;
-using tangocho_test::RunResult;
-using tangocho_test::RunTangocho;
-using tangocho_test::TempDir;
-using tangocho_test::WriteFileBytes;
+using tangocho_test::MemoryHost;
+using tangocho_test::RunInProcess;
 
 struct Shape {
   std::string name;
@@ -210,27 +207,23 @@ class ListShapesTest : public testing::TestWithParam<Shape> {};
 
 TEST_P(ListShapesTest, TellsWhatWentWrongAndMakesTheseEntries) {
   const Shape& s = GetParam();
-  TempDir dir;
-  WriteFileBytes(dir / s.file, s.list);
-  RunOptions options;
-  options.cwd = dir.path();
-  options.args = s.options;
-  options.args.insert(options.args.end(), {"-o", "site", s.file});
-  RunResult run = RunTangocho(options);
+  MemoryHost host;
+  host.disk().AddFile(s.file, s.list);
+  std::vector<std::string> args = s.options;
+  args.insert(args.end(), {"--pages=classic", "-o", "site", s.file});
+  InProcessRun run = RunInProcess(host, args);
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_THAT(Lines(run.err), testing::ElementsAreArray(s.warnings));
-  ExpectSite(dir / "site", SiteOf(s.entries));
+  ExpectSite(host.disk().FilesIn("site"), SiteOf(s.entries));
 
   // The dialogue reads the typed name the same way.
-  fs::create_directory(dir / "dialogue");
-  RunOptions dialogue;
-  dialogue.cwd = dir / "dialogue";
-  dialogue.args = s.options;
-  dialogue.input = "../" + s.file + "\n";
-  RunResult classic = RunTangocho(dialogue);
-  EXPECT_EQ(classic.exit_status, 0);
-  EXPECT_EQ(classic.err, "");
-  EXPECT_EQ(ReadSite(dir / "dialogue"), ReadSite(dir / "site"));
+  MemoryHost classic;
+  classic.disk().AddFile("../" + s.file, s.list);
+  classic.standard_input = "../" + s.file + "\n";
+  InProcessRun dialogue = RunInProcess(classic, s.options);
+  EXPECT_EQ(dialogue.exit_status, 0);
+  EXPECT_EQ(dialogue.err, "");
+  EXPECT_EQ(classic.disk().FilesIn(""), host.disk().FilesIn("site"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ListShapesTest, testing::ValuesIn(Shapes()),
@@ -241,26 +234,25 @@ INSTANTIATE_TEST_SUITE_P(Table, ListShapesTest, testing::ValuesIn(Shapes()),
 // --header goes with a csv or tsv list however its format is told: the
 // dialogue weighs it once the name is typed, in the command line's words.
 TEST(ListShapesUsageTest, CellOptionsWithASlashListAreAUsageError) {
-  TempDir dir;
-  WriteFileBytes(dir / "l.txt", "1/a/b/c\n");
-  RunOptions options;
-  options.cwd = dir.path();
-  options.args = {"--header", "l.txt"};
-  RunResult run = RunTangocho(options);
+  MemoryHost host;
+  host.disk().AddFile("l.txt", "1/a/b/c\n");
+  InProcessRun run = RunInProcess(host, {"--header", "l.txt"});
   EXPECT_EQ(run.exit_status, 2);
   EXPECT_EQ(run.err,
             "tangocho: --header goes with --format=csv or --format=tsv\n"
             "Try 'tangocho --help' for more information.\n");
 
-  options.args = {"--header"};
-  options.input = "l.txt\n";
-  run = RunTangocho(options);
+  MemoryHost classic;
+  classic.disk().AddFile("l.txt", "1/a/b/c\n");
+  classic.standard_input = "l.txt\n";
+  run = RunInProcess(classic, {"--header"});
   EXPECT_EQ(run.exit_status, 2);
   EXPECT_EQ(run.out, expected::BannerAndPrompt());
   EXPECT_EQ(run.err,
             "tangocho: --header goes with --format=csv or --format=tsv\n"
             "Try 'tangocho --help' for more information.\n");
-  EXPECT_EQ(ReadSite(dir.path()), (tangocho_test::Site{{"l.txt", "1/a/b/c\n"}}));
+  EXPECT_EQ(classic.disk().RegularFiles(),
+            (tangocho_test::Site{{"l.txt", "1/a/b/c\n"}}));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// Warnings about a list through the real executable: with --check they
-// are all it does; with a site they come beside it and change no byte of
-// it; the dialogue never shows them.
+// Warnings about a list, through both front doors in process: with
+// --check they are all it does; with a site they come beside it and change
+// no byte of it; the dialogue never shows them.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,21 +9,16 @@
 #include <set>
 
 #include "support/expected_pages.h"
-#include "support/program_runner.h"
-#include "support/site_files.h"
+#include "support/files.h"
+#include "support/memory_host.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using tangocho_test::ReadFileBytes;
+using tangocho_test::InProcessRun;
 using tangocho_test::Lines;
-using tangocho_test::ReadSite;
-using tangocho_test::RunOptions;
-using tangocho_test::RunResult;
-using tangocho_test::RunTangocho;
+using tangocho_test::MemoryHost;
+using tangocho_test::RunInProcess;
 using tangocho_test::Site;
-using tangocho_test::TempDir;
-using tangocho_test::WriteFileBytes;
 
 struct Case {
   std::string name;
@@ -34,11 +29,16 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
-RunResult RunIn(const fs::path& dir, std::vector<std::string> args) {
-  RunOptions options;
-  options.cwd = dir;
-  options.args = std::move(args);
-  return RunTangocho(options);
+// A run of the command line over the list `list`, called l.txt, for the
+// classic pages, whose walk over NEXT and "(null)" have warnings of
+// their own.
+InProcessRun RunOver(const std::string& list, std::vector<std::string> args,
+                     MemoryHost* host = nullptr) {
+  MemoryHost own;
+  if (!host) host = &own;
+  host->disk().AddFile("l.txt", list);
+  args.insert(args.begin(), "--pages=classic");
+  return RunInProcess(*host, std::move(args));
 }
 
 const std::string kW = "l.txt:";
@@ -163,40 +163,36 @@ class ListWarningsTest : public testing::TestWithParam<Case> {};
 
 TEST_P(ListWarningsTest, CheckTellsThemAndWritesNothing) {
   const Case& c = GetParam();
-  TempDir dir;
-  WriteFileBytes(dir / "l.txt", c.list);
   std::vector<std::string> args = c.options;
   args.insert(args.begin(), "--check");
   args.push_back("l.txt");
-  RunResult run = RunIn(dir.path(), args);
+  MemoryHost host;
+  InProcessRun run = RunOver(c.list, args, &host);
   EXPECT_EQ(run.exit_status, c.warnings.empty() ? 0 : 1);
   EXPECT_THAT(Lines(run.err), testing::ElementsAreArray(c.warnings));
-  EXPECT_EQ(ReadSite(dir.path()), (Site{{"l.txt", c.list}}));
+  EXPECT_EQ(host.disk().RegularFiles(), (Site{{"l.txt", c.list}}));
 }
 
 TEST_P(ListWarningsTest, ASiteGetsTheSameWarningsAndTheSameBytes) {
   const Case& c = GetParam();
-  TempDir dir;
-  WriteFileBytes(dir / "l.txt", c.list);
   std::vector<std::string> args = c.options;
   args.insert(args.end(), {"-o", "site", "l.txt"});
-  RunResult run = RunIn(dir.path(), args);
+  MemoryHost host;
+  InProcessRun run = RunOver(c.list, args, &host);
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_THAT(Lines(run.err), testing::ElementsAreArray(c.warnings));
 
   // The dialogue, given the same list and options, says none of it and
   // writes the same site.
-  fs::create_directory(dir / "dialogue");
-  RunOptions dialogue;
-  dialogue.cwd = dir / "dialogue";
-  dialogue.args = c.options;
-  dialogue.input = "../l.txt\n";
-  RunResult classic = RunTangocho(dialogue);
+  MemoryHost dialogue;
+  dialogue.disk().AddFile("../l.txt", c.list);
+  dialogue.standard_input = "../l.txt\n";
+  InProcessRun classic = RunInProcess(dialogue, c.options);
   EXPECT_EQ(classic.exit_status, 0);
   EXPECT_EQ(classic.err, "");
   EXPECT_TRUE(classic.out.ends_with("\r\nDone...")) << classic.out;
   EXPECT_EQ(classic.out.find("warning"), std::string::npos);
-  EXPECT_EQ(ReadSite(dir / "site"), ReadSite(dir / "dialogue"));
+  EXPECT_EQ(host.disk().FilesIn("site"), dialogue.disk().FilesIn(""));
 }
 
 // A warning as a run of the modern pages words it: they show a missing
@@ -219,11 +215,11 @@ std::string AsModernWarning(std::string warning) {
 // as for the classic pages: the same warnings, as the modern pages fit.
 TEST_P(ListWarningsTest, AModernSiteGetsTheSameWarnings) {
   const Case& c = GetParam();
-  TempDir dir;
-  WriteFileBytes(dir / "l.txt", c.list);
+  MemoryHost host;
+  host.disk().AddFile("l.txt", c.list);
   std::vector<std::string> args = c.options;
   args.insert(args.end(), {"--pages=modern", "-o", "site", "l.txt"});
-  RunResult run = RunIn(dir.path(), args);
+  InProcessRun run = RunInProcess(host, args);
   EXPECT_EQ(run.exit_status, 0);
   std::vector<std::string> warnings;
   for (const std::string& warning : c.warnings) {
@@ -240,9 +236,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ListWarningsTest, testing::ValuesIn(Cases()),
                          });
 
 TEST(ListWarningsFloodTest, TenLinesOfAKindThenACount) {
-  TempDir dir;
-  WriteFileBytes(dir / "l.txt", "1/a/b/c\n" + std::string(500, '\n'));
-  RunResult run = RunIn(dir.path(), {"--check", "l.txt"});
+  InProcessRun run =
+      RunOver("1/a/b/c\n" + std::string(500, '\n'), {"--check", "l.txt"});
   std::vector<std::string> expected;
   for (int line = 2; line <= 11; ++line) {
     expected.push_back("l.txt:" + std::to_string(line) +
@@ -255,29 +250,27 @@ TEST(ListWarningsFloodTest, TenLinesOfAKindThenACount) {
 }
 
 TEST(ListWarningsSummaryTest, CountsTheWarnings) {
-  TempDir dir;
-  WriteFileBytes(dir / "l.txt", "1/a/b/c\n2/d/e\n");
-  RunResult run = RunIn(dir.path(), {"-o", "site", "l.txt"});
+  InProcessRun run = RunOver("1/a/b/c\n2/d/e\n", {"-o", "site", "l.txt"});
   EXPECT_EQ(run.out, "2 entries, 6 files in 'site', 0 unchanged, 1 warning\n");
-  run = RunIn(dir.path(), {"-q", "-o", "site", "l.txt"});
+  run = RunOver("1/a/b/c\n2/d/e\n", {"-q", "-o", "site", "l.txt"});
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(Lines(run.err).size(), 1u) << "-q does not silence warnings";
 }
 
 // The entries a learner reaches from the first question page, found by
-// following the links of the pages on disk.
-std::set<std::string> WalkThePages(const fs::path& site) {
+// following the links of the site's pages.
+std::set<std::string> WalkThePages(const Site& site) {
   const std::regex index_link(R"re(<a href="\./(word-[^"]*q\.html)">)re");
   const std::regex next_link(R"re(<a href="(word-[^"]*q\.html)">NEXT</a>)re");
-  std::string index = ReadFileBytes(site / "index.html");
+  const std::string& index = site.at("index.html");
   std::smatch match;
   std::set<std::string> reached;
   if (!std::regex_search(index, match, index_link)) return reached;
   std::string question = match[1];
-  while (fs::exists(site / question) && reached.insert(question).second) {
+  while (site.count(question) && reached.insert(question).second) {
     std::string answer = question;
     answer[answer.size() - 6] = 'a';  // word-NNNq.html -> word-NNNa.html
-    std::string page = ReadFileBytes(site / answer);
+    const std::string& page = site.at(answer);
     if (!std::regex_search(page, match, next_link)) break;
     question = match[1];
   }
@@ -285,7 +278,6 @@ std::set<std::string> WalkThePages(const fs::path& site) {
 }
 
 TEST(ListWarningsReachTest, TheRangesAreWhatTheWalkOverThePagesMisses) {
-  TempDir dir;
   // Two units with a blank line between them and a title on top, numbers
   // used twice: the walk jumps through 000 and past a whole unit.
   std::string list = "Unit 1\n";
@@ -293,13 +285,14 @@ TEST(ListWarningsReachTest, TheRangesAreWhatTheWalkOverThePagesMisses) {
   list += "\n";
   for (int n = 11; n <= 20; ++n) list += std::to_string(n) + "/w/a/l\n";
   list += "5/again/a/l\n21/w/a/l\n15/again/a/l\n";
-  WriteFileBytes(dir / "l.txt", list);
-  RunResult run = RunIn(dir.path(), {"-o", "site", "l.txt"});
+  MemoryHost host;
+  InProcessRun run = RunOver(list, {"-o", "site", "l.txt"}, &host);
   ASSERT_EQ(run.exit_status, 0);
 
-  std::set<std::string> reached = WalkThePages(dir / "site");
+  const Site site = host.disk().FilesIn("site");
+  std::set<std::string> reached = WalkThePages(site);
   std::set<std::string> never;
-  for (const auto& [name, bytes] : ReadSite(dir / "site")) {
+  for (const auto& [name, bytes] : site) {
     if (name.ends_with("q.html") && !reached.count(name)) never.insert(name);
   }
   // The title's 000 is replaced by the blank line's, which leads to 011;

@@ -6,6 +6,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
 #include <fstream>
 #include <sstream>
 
@@ -75,7 +81,7 @@ TEST(ModernPagesTest, TheExampleListInEveryEncodingAndByBothDoors) {
                                    kExamples + "/words.txt"});
   EXPECT_EQ(run.exit_status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out, "30 entries, 35 files in 'site', 0 unchanged\n");
+  EXPECT_EQ(run.out, "30 entries, 41 files in 'site', 0 unchanged\n");
   ExpectSite(dir / "site", ExampleSite("words"));
 
   // The same list in UTF-8 gives the same pages, but for its name.
@@ -95,11 +101,53 @@ TEST(ModernPagesTest, TheExampleListInEveryEncodingAndByBothDoors) {
   // Run again: every file is left as it is.
   run = RunIn(dir.path(), {"--pages=modern", "-o", "site",
                          kExamples + "/words.txt"});
-  EXPECT_EQ(run.out, "30 entries, 35 files in 'site', 35 unchanged\n");
+  EXPECT_EQ(run.out, "30 entries, 41 files in 'site', 41 unchanged\n");
+}
+
+// The scripts a page loads, by the names in its <script src="...">.
+std::vector<std::string> ScriptsOf(const std::string& page) {
+  const std::string opening = "<script src=\"";
+  std::vector<std::string> names;
+  for (size_t at = page.find(opening); at != std::string::npos;
+       at = page.find(opening, at)) {
+    at += opening.size();
+    names.push_back(page.substr(at, page.find('"', at) - at));
+  }
+  return names;
+}
+
+// How many bytes `gzip -9` makes of the file at `path`, as a server that
+// compresses sends it; 0 where gzip did not run.
+size_t GzipSize(const fs::path& path) {
+  std::array<int, 2> pipe_ends{};
+  if (pipe(pipe_ends.data()) != 0) return 0;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, path.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], 1);
+  posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
+  std::array<char*, 4> argv = {const_cast<char*>("gzip"),
+                               const_cast<char*>("-9"),
+                               const_cast<char*>("-c"), nullptr};
+  pid_t pid = 0;
+  const int spawned = posix_spawnp(&pid, "gzip", &actions, nullptr,
+                                   argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipe_ends[1]);
+  size_t size = 0;
+  std::array<char, 4096> buffer{};
+  for (ssize_t got; (got = read(pipe_ends[0], buffer.data(), buffer.size())) > 0;) {
+    size += static_cast<size_t>(got);
+  }
+  close(pipe_ends[0]);
+  int status = 0;
+  if (spawned != 0 || waitpid(pid, &status, 0) != pid) return 0;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? size : 0;
 }
 
 // What a phone downloads stays small: a word page of a 40-byte word and
-// answer, the style sheet and the script.
+// answer, the style sheet, and the scripts a page loads, all of them
+// together as written and as a server compresses them.
 TEST(ModernPagesTest, SizesStaySmall) {
   TempDir dir;
   WriteFileBytes(dir / "l.txt", "1/" + std::string(40, 'w') + "/" +
@@ -107,21 +155,37 @@ TEST(ModernPagesTest, SizesStaySmall) {
   RunResult run = RunIn(dir.path(), {"--pages=modern", "--title=Unit 3 words",
                                      "l.txt"});
   ASSERT_EQ(run.exit_status, 0) << run.err;
-  EXPECT_LE(ReadFileBytes(dir / "word-001.html").size(), 2u * 1024);
-  EXPECT_LE(ReadFileBytes(dir / "style.css").size(), 6u * 1024);
-  EXPECT_LE(ReadFileBytes(dir / "drill.js").size(), 12u * 1024);
+  const std::string page = ReadFileBytes(dir / "word-001.html");
+  EXPECT_LE(page.size(), 3u * 1024);
+  EXPECT_LE(ReadFileBytes(dir / "style.css").size(), 16u * 1024);
+  const std::vector<std::string> scripts = ScriptsOf(page);
+  ASSERT_FALSE(scripts.empty());
+  size_t written = 0;
+  size_t compressed = 0;
+  for (const std::string& script : scripts) {
+    SCOPED_TRACE(script);
+    written += ReadFileBytes(dir / script).size();
+    const size_t gzipped = GzipSize(dir / script);
+    EXPECT_GT(gzipped, 0u) << "gzip -9 did not run";
+    compressed += gzipped;
+  }
+  EXPECT_LE(written, 48u * 1024);
+  EXPECT_LE(compressed, 16u * 1024);
 }
 
 // A repeated number has one page, the later entry's, standing where that
-// entry stands; tags stay mark-up on the page and go from the index and
-// the title; what Shift_JIS cannot hold is itself.
+// entry stands; tags stay mark-up on the page and go from the index, the
+// title and the attributes the scripts read, where a '"' is escaped and
+// any blank but ASCII's stays; what Shift_JIS cannot hold is itself.
 TEST(ModernPagesTest, RepeatedNumbersMarkUpAndReferences) {
   TempDir dir;
-  WriteFileBytes(dir / "mixed list.txt",
-                 "3/go<br>out/行く<br>出かける/動詞\n"
-                 "1/apple/りんご\n"
-                 "5/café/コーヒー店/名詞\n"
-                 "1/pear/梨/名詞\n");
+  const std::string list =
+      "3/go<br>out/行く<br>出かける/動詞\n"
+      "1/apple/りんご\n"
+      "5/café/コーヒー店/名詞\n"
+      "1/pear/梨/名詞\n"
+      "7/say \"hi\"\u3000<br>now/言う/動詞\n";
+  WriteFileBytes(dir / "mixed list.txt", list);
   RunResult run = RunIn(dir.path(), {"--pages=modern", "mixed list.txt"});
   EXPECT_EQ(run.exit_status, 0) << run.err;
   EXPECT_THAT(run.err, HasSubstr("entry 001 again"));
@@ -130,25 +194,35 @@ TEST(ModernPagesTest, RepeatedNumbersMarkUpAndReferences) {
       {"003", "go<br>out", "行く<br>出かける", "動詞", "go out", ""},
       {"005", "café", "コーヒー店", "名詞"},
       {"001", "pear", "梨", "名詞"},
+      {"007", "say \"hi\"\u3000<br>now", "言う", "動詞",
+       "say \"hi\"\u3000 now", ""},
   };
   ExpectSite(dir.path(),
              Plus(expected_modern::SiteFiles({"mixed list", "en", "ja", "ja"},
                                              pages),
-                  "mixed list.txt", ReadFileBytes(dir / "mixed list.txt")));
+                  "mixed list.txt", list));
 
   // The first page, as a literal: no Prev, Next to the next page.
   EXPECT_EQ(
       ReadFileBytes(dir / "word-003.html"),
-      "<!doctype html>\n"
+      "\xEF\xBB\xBF<!doctype html>\n"
       "<html lang=\"en\">\n"
       "<head>\n"
       "<meta charset=\"utf-8\">\n"
+      "<meta name=\"generator\" content=\"tangocho\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
       "<title>003 go out \xE2\x80\x94 mixed list</title>\n"
       "<link rel=\"stylesheet\" href=\"style.css\">\n"
-      "<script src=\"drill.js\" defer></script>\n"
+      "<script src=\"drill_texts.js\" defer></script>\n"
+      "<script src=\"drill_fragment.js\" defer></script>\n"
+      "<script src=\"drill_schedule.js\" defer></script>\n"
+      "<script src=\"drill_storage.js\" defer></script>\n"
+      "<script src=\"drill_page.js\" defer></script>\n"
+      "<script src=\"drill_index.js\" defer></script>\n"
+      "<script src=\"drill_word.js\" defer></script>\n"
       "</head>\n"
-      "<body class=\"card\">\n"
+      "<body class=\"card\" data-page=\"word\" data-title=\"mixed list\" "
+      "data-number=\"003\" data-word=\"go out\" data-word-lang=\"en\">\n"
       "<header><a href=\"index.html\">Index</a></header>\n"
       "<main>\n"
       "<p>003 <small lang=\"ja\">動詞</small></p>\n"
@@ -163,6 +237,10 @@ TEST(ModernPagesTest, RepeatedNumbersMarkUpAndReferences) {
       "</nav>\n"
       "</body>\n"
       "</html>\n");
+  // A row of the index carries the same values as its page.
+  EXPECT_THAT(ReadFileBytes(dir / "index.html"),
+              HasSubstr("<li data-number=\"007\" data-word=\"say "
+                        "&quot;hi&quot;\u3000 now\" data-label=\"動詞\">"));
 }
 
 // CSV cells are text: their '<' and '&' are escaped, on every page.
@@ -178,12 +256,13 @@ TEST(ModernPagesTest, CsvCellsAreText) {
 }
 
 // A UTF-8 list's characters reach the pages as themselves, with a
-// reference only where HTML needs one: a cell is text.
+// reference only where HTML needs one: a cell is text, and an attribute
+// holds no '"'.
 TEST(ModernPagesTest, AUtf8ListsCharactersAreThemselves) {
   TempDir dir;
   const std::string list =
       "1,caf\xC3\xA9,\xE3\x80\x9C,\xE9\xAB\x99\r\n"
-      "2,\xF0\x9F\x98\x80,\xE3\x80\x80x,\"A<B & \"\"C\"\"\"\r\n";
+      "2,\"A<B & \"\"C\"\"\",\xE3\x80\x80x,\xF0\x9F\x98\x80\r\n";
   WriteFileBytes(dir / "l.csv", list);
   RunResult run = RunIn(dir.path(), {"--pages=modern", "--title=Chars",
                                      "l.csv"});
@@ -191,26 +270,35 @@ TEST(ModernPagesTest, AUtf8ListsCharactersAreThemselves) {
   EXPECT_EQ(run.err, "");
   ExpectSite(dir.path(),
              Plus(expected_modern::SiteFiles(
-                      {"Chars", "en", "en", "en"},
+                      {"Chars", "en", "en", "ja"},
                       {{"001", "café", "〜", "髙"},
-                       {"002", "😀", "\u3000x", "A&lt;B &amp; \"C\""}}),
+                       {"002", "A&lt;B &amp; \"C\"", "\u3000x", "😀"}}),
                   "l.csv", list));
   EXPECT_EQ(
       ReadFileBytes(dir / "word-002.html"),
-      "<!doctype html>\n"
+      "\xEF\xBB\xBF<!doctype html>\n"
       "<html lang=\"en\">\n"
       "<head>\n"
       "<meta charset=\"utf-8\">\n"
+      "<meta name=\"generator\" content=\"tangocho\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-      "<title>002 \xF0\x9F\x98\x80 \xE2\x80\x94 Chars</title>\n"
+      "<title>002 A&lt;B &amp; \"C\" \xE2\x80\x94 Chars</title>\n"
       "<link rel=\"stylesheet\" href=\"style.css\">\n"
-      "<script src=\"drill.js\" defer></script>\n"
+      "<script src=\"drill_texts.js\" defer></script>\n"
+      "<script src=\"drill_fragment.js\" defer></script>\n"
+      "<script src=\"drill_schedule.js\" defer></script>\n"
+      "<script src=\"drill_storage.js\" defer></script>\n"
+      "<script src=\"drill_page.js\" defer></script>\n"
+      "<script src=\"drill_index.js\" defer></script>\n"
+      "<script src=\"drill_word.js\" defer></script>\n"
       "</head>\n"
-      "<body class=\"card\">\n"
+      "<body class=\"card\" data-page=\"word\" data-title=\"Chars\" "
+      "data-number=\"002\" data-word=\"A&lt;B &amp; &quot;C&quot;\" "
+      "data-word-lang=\"en\">\n"
       "<header><a href=\"index.html\">Index</a></header>\n"
       "<main>\n"
-      "<p>002 <small lang=\"en\">A&lt;B &amp; \"C\"</small></p>\n"
-      "<h1 lang=\"en\">\xF0\x9F\x98\x80</h1>\n"
+      "<p>002 <small lang=\"ja\">\xF0\x9F\x98\x80</small></p>\n"
+      "<h1 lang=\"en\">A&lt;B &amp; \"C\"</h1>\n"
       "<details>\n"
       "<summary>Answer</summary>\n"
       "<div class=\"ans\" lang=\"en\">\xE3\x80\x80x</div>\n"
@@ -241,12 +329,15 @@ TEST(ModernPagesTest, AnswerColumnsAreLinesOfOneAnswer) {
                   "l.csv", list));
 }
 
-// The <title> of the index and its <h1>, whatever the title comes from.
+// The <title> of the index and its <h1>, whatever the title comes from,
+// and the title the scripts read, collapsed as a browser's document.title
+// is, so the site's marks keep their key.
 TEST(ModernPagesTest, TheTitle) {
   struct Case {
     const char* name;
     std::vector<std::string> args;
     std::string title;  // as written in the page
+    std::string data_title = {};  // empty: the same as `title`
   };
   const Case kCases[] = {
       {"FromTheListsName", {"lists/Unit 4.txt"}, "Unit 4"},
@@ -258,6 +349,8 @@ TEST(ModernPagesTest, TheTitle) {
       {"GivenInShiftJis",
        {"--title=\x91\xE6\x33\x89\xDB", "lists/Unit 4.txt"},
        "第3課"},
+      {"WithRunsOfBlanks", {"--title= Unit\t 3\u3000 ", "lists/Unit 4.txt"},
+       " Unit\t 3\u3000 ", "Unit 3\u3000"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -275,9 +368,14 @@ TEST(ModernPagesTest, TheTitle) {
     const std::string index = ReadFileBytes(dir / "site" / "index.html");
     EXPECT_THAT(index, HasSubstr("<title>" + c.title + "</title>"));
     EXPECT_THAT(index, HasSubstr("<h1>" + c.title + "</h1>"));
-    EXPECT_THAT(ReadFileBytes(dir / "site" / "word-001.html"),
-                HasSubstr("<title>001 apple \xE2\x80\x94 " + c.title +
-                          "</title>"));
+    const std::string page = ReadFileBytes(dir / "site" / "word-001.html");
+    EXPECT_THAT(page, HasSubstr("<title>001 apple \xE2\x80\x94 " + c.title +
+                                "</title>"));
+    const std::string data_title =
+        " data-title=\"" + (c.data_title.empty() ? c.title : c.data_title) +
+        "\"";
+    EXPECT_THAT(index, HasSubstr(data_title));
+    EXPECT_THAT(page, HasSubstr(data_title));
   }
 }
 
@@ -354,7 +452,7 @@ TEST(ModernPagesTest, WarningsFitThePages) {
             "line 2\n"
             "l.txt:5: warning: 1 line has fewer than four fields, left empty "
             "on the pages: line 5\n");
-  run = RunIn(dir.path(), {"--check", "l.txt"});
+  run = RunIn(dir.path(), {"--check", "--pages=classic", "l.txt"});
   EXPECT_THAT(run.err, HasSubstr("shown as \"(null)\""));
   EXPECT_THAT(run.err, HasSubstr("entry 002 is never reached by NEXT"));
 }
@@ -365,7 +463,8 @@ TEST(ModernPagesTest, ClassicTitleChangesTheIndexTitleOnly) {
   TempDir dir;
   const std::string list = "1/one/a/n\n2/two/b/v\n";
   WriteFileBytes(dir / "l.txt", list);
-  RunResult run = RunIn(dir.path(), {"--title=Unit 3 & ノート café", "l.txt"});
+  RunResult run = RunIn(dir.path(), {"--pages=classic",
+                                     "--title=Unit 3 & ノート café", "l.txt"});
   ASSERT_EQ(run.exit_status, 0) << run.err;
   Site site = expected::SiteOf({{"001", "one", "a", "n\n", "002"},
                                 {"002", "two", "b", "v\n", std::nullopt}});

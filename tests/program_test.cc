@@ -1,10 +1,12 @@
-// The real executable, run in a fresh directory with the list's name typed
-// on its standard input; every file and the console text are compared
-// byte for byte with the pages built in expected_pages.cc.
+// The classic dialogue with the list's name typed on its standard input:
+// once through the real executable in a fresh directory, the rest in
+// process on a disk in memory. Every file and the console text are
+// compared byte for byte with the pages built in expected_pages.cc.
 
 #include <gtest/gtest.h>
 
 #include "support/expected_pages.h"
+#include "support/memory_host.h"
 #include "support/program_runner.h"
 #include "support/site_files.h"
 
@@ -12,6 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using tangocho_test::ExpectSite;
+using tangocho_test::InProcessRun;
+using tangocho_test::MemoryHost;
 using tangocho_test::ReadFileBytes;
 using tangocho_test::RunOptions;
 using tangocho_test::RunResult;
@@ -24,6 +28,11 @@ RunResult RunIn(const TempDir& dir, const std::string& typed) {
   options.cwd = dir.path();
   options.input = typed;
   return RunTangocho(options);
+}
+
+InProcessRun RunIn(MemoryHost& host, const std::string& typed) {
+  host.standard_input = typed;
+  return tangocho_test::RunInProcess(host, {});
 }
 
 std::string Console(const std::string& messages) {
@@ -62,29 +71,30 @@ TEST(ProgramTest, WritesTheWholeSite) {
 }
 
 TEST(ProgramTest, EmptyListGivesIndexAndStyleSheetOnly) {
-  TempDir dir;
-  WriteFileBytes(dir / "empty.txt", "");
-  RunResult run = RunIn(dir, "empty.txt");
+  MemoryHost host;
+  host.disk().AddFile("empty.txt", "");
+  InProcessRun run = RunIn(host, "empty.txt");
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_EQ(run.out, Console("Words Counts = 000\r\nDone..."));
-  ExpectSite(dir.path(), {{"empty.txt", ""},
-                          {"index.html", expected::IndexPage({})},
-                          {"english.css", expected::StyleSheet()}});
+  ExpectSite(host.disk().FilesIn(""),
+             {{"empty.txt", ""},
+              {"index.html", expected::IndexPage({})},
+              {"english.css", expected::StyleSheet()}});
 }
 
 TEST(ProgramTest, LaterDuplicateReplacesEarlierPagesAndCountsBoth) {
-  TempDir dir;
-  WriteFileBytes(dir / "dup.txt", "5/first/a\n2/two/b\n5/second/c\n");
-  RunResult run = RunIn(dir, "dup.txt");
+  MemoryHost host;
+  host.disk().AddFile("dup.txt", "5/first/a\n2/two/b\n5/second/c\n");
+  InProcessRun run = RunIn(host, "dup.txt");
   EXPECT_EQ(run.out, Console("Words Counts = 003\r\nDone..."));
-  EXPECT_EQ(ReadFileBytes(dir / "word-005q.html"),
+  const tangocho_test::Site site = host.disk().FilesIn("");
+  EXPECT_EQ(site.at("word-005q.html"),
             expected::QuestionPage("005", {}, "second"));
-  EXPECT_EQ(ReadFileBytes(dir / "word-005a.html"),
+  EXPECT_EQ(site.at("word-005a.html"),
             expected::AnswerPage("005", {}, "second", "c\n", std::nullopt));
-  EXPECT_EQ(ReadFileBytes(dir / "word-002a.html"),
+  EXPECT_EQ(site.at("word-002a.html"),
             expected::AnswerPage("002", {}, "two", "b\n", "005"));
-  EXPECT_EQ(ReadFileBytes(dir / "index.html"),
-            expected::IndexPage({"005", "002", "005"}));
+  EXPECT_EQ(site.at("index.html"), expected::IndexPage({"005", "002", "005"}));
 }
 
 // Names of 200 bytes and names with a path are rows of the fault table.
@@ -96,26 +106,26 @@ TEST(ProgramTest, NameIsOneWordAfterAnyWhiteSpace) {
       {"words.txt", "\n\n\t\r\n  words.txt"},
   };
   for (const auto& c : cases) {
-    TempDir dir;
-    fs::create_directories((dir / c.file).parent_path());
-    WriteFileBytes(dir / c.file, "1/a/b/c\n");
-    RunResult run = RunIn(dir, c.typed);
+    MemoryHost host;
+    host.disk().AddFile(c.file, "1/a/b/c\n");
+    InProcessRun run = RunIn(host, c.typed);
     EXPECT_EQ(run.exit_status, 0) << c.file;
     EXPECT_EQ(run.out, Console("Words Counts = 001\r\nDone...")) << c.file;
-    EXPECT_TRUE(fs::exists(dir / "word-001a.html")) << c.file;
+    EXPECT_TRUE(host.disk().Find("word-001a.html")) << c.file;
   }
 }
 
 TEST(ProgramTest, ReplacesOldPagesAndLeavesOtherFilesAlone) {
-  TempDir dir;
-  WriteFileBytes(dir / "l.txt", "1/one\n");
-  WriteFileBytes(dir / "word-001q.html", std::string(10000, 'o'));
-  WriteFileBytes(dir / "word-009q.html", "old");
-  RunResult run = RunIn(dir, "l.txt");
+  MemoryHost host;
+  host.disk().AddFile("l.txt", "1/one\n");
+  host.disk().AddFile("word-001q.html", std::string(10000, 'o'));
+  host.disk().AddFile("word-009q.html", "old");
+  InProcessRun run = RunIn(host, "l.txt");
   EXPECT_EQ(run.exit_status, 0);
-  EXPECT_EQ(ReadFileBytes(dir / "word-001q.html"),
+  const tangocho_test::Site site = host.disk().FilesIn("");
+  EXPECT_EQ(site.at("word-001q.html"),
             expected::QuestionPage("001", {}, "one\n"));
-  EXPECT_EQ(ReadFileBytes(dir / "word-009q.html"), "old");
+  EXPECT_EQ(site.at("word-009q.html"), "old");
 }
 
 }  // namespace

@@ -1,18 +1,17 @@
-// Running again into a folder that holds an earlier site, through the
-// real executable: a page whose bytes are already right is not touched
-// (bytes, modification time and inode stay), other pages are overwritten
-// in place, and the word list itself is never written over, whatever it
-// is called and however it is reached.
+// Running again into a folder that holds an earlier site: a page whose
+// bytes are already right is not touched (no write reaches it), other
+// pages are overwritten in place, and the word list itself is never
+// written over, whatever it is called and however it is reached. In
+// process on a disk in memory, but for what needs the real file system:
+// modes, links and paths the system resolves.
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "support/expected_pages.h"
+#include "support/memory_host.h"
 #include "support/program_runner.h"
 #include "support/site_files.h"
 
@@ -21,6 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 using expected::SiteOf;
 using tangocho_test::ExpectSite;
+using tangocho_test::InProcessRun;
+using tangocho_test::MemoryHost;
 using tangocho_test::ReadFileBytes;
 using tangocho_test::ReadSite;
 using tangocho_test::RunOptions;
@@ -53,28 +54,31 @@ RunResult Dialogue(const fs::path& dir, const std::string& typed,
   return RunTangocho(options);
 }
 
+// The dialogue with `typed` on its console, in process.
+InProcessRun Dialogue(MemoryHost& host, const std::string& typed) {
+  host.standard_input = typed;
+  return tangocho_test::RunInProcess(host, {});
+}
+
+// The command line with `args`, in process.
+InProcessRun Command(MemoryHost& host, std::vector<std::string> args) {
+  args.insert(args.begin(), "--pages=classic");
+  return tangocho_test::RunInProcess(host, args);
+}
+
+// The calls that changed a file's bytes, from the disk's log.
+std::vector<std::string> Writes(MemoryHost& host) {
+  std::vector<std::string> writes;
+  for (const std::string& call : host.disk().TakeCalls()) {
+    if (call.starts_with("write") || call.starts_with("cut")) {
+      writes.push_back(call);
+    }
+  }
+  return writes;
+}
+
 std::string Console(const std::string& messages) {
   return expected::BannerAndPrompt() + messages;
-}
-
-struct FileState {
-  ino_t inode;
-  timespec modified;
-};
-
-FileState StateOf(const fs::path& path) {
-  struct stat status {};
-  EXPECT_EQ(lstat(path.c_str(), &status), 0) << path;
-  return {status.st_ino, status.st_mtim};
-}
-
-// Sets the modification time of every file of `dir` far into the past,
-// so a file written again cannot keep it by chance.
-void MakeOld(const fs::path& dir) {
-  const timespec old[2] = {{1000000000, 123456789}, {1000000000, 123456789}};
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    ASSERT_EQ(utimensat(AT_FDCWD, entry.path().c_str(), old, 0), 0);
-  }
 }
 
 // Lets the unprivileged user write in the folder and its files, so that
@@ -91,86 +95,63 @@ void OpenToEveryone(const fs::path& dir) {
   }
 }
 
-// The state of every file of `dir`'s site.
-std::map<std::string, FileState> StatesOf(const fs::path& dir) {
-  std::map<std::string, FileState> states;
-  for (const auto& [name, bytes] : ReadSite(dir)) states[name] = StateOf(dir / name);
-  return states;
-}
-
-void ExpectUntouched(const fs::path& dir,
-                     const std::map<std::string, FileState>& before) {
-  for (const auto& [name, state] : before) {
-    FileState now = StateOf(dir / name);
-    EXPECT_EQ(now.inode, state.inode) << name;
-    EXPECT_EQ(now.modified.tv_sec, state.modified.tv_sec) << name;
-    EXPECT_EQ(now.modified.tv_nsec, state.modified.tv_nsec) << name;
-  }
-}
-
 TEST(RerunTest, UnchangedPagesAreLeftAsTheyAre) {
-  TempDir dir;
-  WriteFileBytes(dir / "list.txt", kList);
-  ASSERT_EQ(Dialogue(dir.path(), "list.txt\n").exit_status, 0);
-  MakeOld(dir.path());
-  const std::map<std::string, FileState> before = StatesOf(dir.path());
+  MemoryHost host;
+  host.disk().AddFile("list.txt", kList);
+  ASSERT_EQ(Dialogue(host, "list.txt\n").exit_status, 0);
+  (void)host.disk().TakeCalls();
 
-  RunResult again = Dialogue(dir.path(), "list.txt\n");
+  InProcessRun again = Dialogue(host, "list.txt\n");
   EXPECT_EQ(again.exit_status, 0);
   EXPECT_EQ(again.out, Console("Words Counts = 002\r\nDone..."));
-  ExpectSite(dir.path(), With(ListSite(), "list.txt", kList));
-  ExpectUntouched(dir.path(), before);
+  ExpectSite(host.disk().FilesIn(""), With(ListSite(), "list.txt", kList));
+  EXPECT_THAT(Writes(host), testing::IsEmpty());
 
-  RunOptions command;
-  command.cwd = dir.path();
-  command.args = {"list.txt"};
-  EXPECT_EQ(RunTangocho(command).out,
+  EXPECT_EQ(Command(host, {"list.txt"}).out,
             "2 entries, 6 files in '.', 6 unchanged\n");
+  EXPECT_THAT(Writes(host), testing::IsEmpty());
 }
 
 // Two entries of one number make one pair of pages, the later entry's,
 // written once: nothing is unchanged in a fresh folder, and a re-run
 // touches nothing.
 TEST(RerunTest, PagesOfARepeatedNumberAreWrittenOnce) {
-  TempDir dir;
-  WriteFileBytes(dir / "list.txt", "5/x/a/n\n5/y/b/n\n");
-  RunOptions command;
-  command.cwd = dir.path();
-  command.args = {"-q", "-o", "site", "list.txt"};
-  ASSERT_EQ(RunTangocho(command).exit_status, 0);
-  ExpectSite(dir / "site", SiteOf({{"005", "x", "a", "n\n", "005"},
-                                   {"005", "y", "b", "n\n", std::nullopt}}));
-  MakeOld(dir / "site");
-  const std::map<std::string, FileState> before = StatesOf(dir / "site");
+  MemoryHost host;
+  host.disk().AddFile("list.txt", "5/x/a/n\n5/y/b/n\n");
+  ASSERT_EQ(Command(host, {"-q", "-o", "site", "list.txt"}).exit_status, 0);
+  ExpectSite(host.disk().FilesIn("site"),
+             SiteOf({{"005", "x", "a", "n\n", "005"},
+                     {"005", "y", "b", "n\n", std::nullopt}}));
+  (void)host.disk().TakeCalls();
 
-  command.args = {"-o", "site", "list.txt"};
-  EXPECT_EQ(RunTangocho(command).out,
+  EXPECT_EQ(Command(host, {"-o", "site", "list.txt"}).out,
             "2 entries, 4 files in 'site', 4 unchanged, 1 warning\n");
-  ExpectUntouched(dir / "site", before);
+  EXPECT_THAT(Writes(host), testing::IsEmpty());
 
   // Two equal entries: the second finds nothing of its own on disk.
-  WriteFileBytes(dir / "same.txt", "5/x/a/n\n5/x/a/n\n");
-  command.args = {"-o", "fresh", "same.txt"};
-  EXPECT_EQ(RunTangocho(command).out,
+  host.disk().AddFile("same.txt", "5/x/a/n\n5/x/a/n\n");
+  EXPECT_EQ(Command(host, {"-o", "fresh", "same.txt"}).out,
             "2 entries, 4 files in 'fresh', 0 unchanged, 1 warning\n");
 }
 
 TEST(RerunTest, ChangedPagesGetExactlyTheNewBytesInPlace) {
-  TempDir dir;
+  MemoryHost host;
   // Every answer changes: one grows, one shrinks.
-  WriteFileBytes(dir / "list.txt", "1/one/a/n\n2/two/bbbbbbbbbbbb/v\n");
-  ASSERT_EQ(Dialogue(dir.path(), "list.txt\n").exit_status, 0);
-  FileState grown = StateOf(dir / "word-001a.html");
-  FileState shrunk = StateOf(dir / "word-002a.html");
+  host.disk().AddFile("list.txt", "1/one/a/n\n2/two/bbbbbbbbbbbb/v\n");
+  ASSERT_EQ(Dialogue(host, "list.txt\n").exit_status, 0);
+  const tangocho::FileIdentity grown =
+      host.disk().Find("word-001a.html")->identity;
+  const tangocho::FileIdentity shrunk =
+      host.disk().Find("word-002a.html")->identity;
 
   const std::string changed = "1/one/aaaaaaaaaaaa/n\n2/two/b/v\n";
-  WriteFileBytes(dir / "list.txt", changed);
-  RunResult again = Dialogue(dir.path(), "list.txt\n");
+  host.disk().Find("list.txt")->bytes = changed;
+  InProcessRun again = Dialogue(host, "list.txt\n");
   EXPECT_EQ(again.exit_status, 0);
-  ExpectSite(dir.path(),
+  ExpectSite(host.disk().FilesIn(""),
              With(ListSite("aaaaaaaaaaaa", "b"), "list.txt", changed));
-  EXPECT_EQ(StateOf(dir / "word-001a.html").inode, grown.inode);
-  EXPECT_EQ(StateOf(dir / "word-002a.html").inode, shrunk.inode);
+  EXPECT_EQ(host.disk().Find("word-001a.html")->identity, grown);
+  EXPECT_EQ(host.disk().Find("word-002a.html")->identity, shrunk);
 }
 
 TEST(RerunTest, AReadOnlyPageWithTheRightBytesNeedsNoWriting) {
@@ -203,18 +184,23 @@ TEST(RerunTest, AReadOnlyPageWithOtherBytesCannotBeCreated) {
                               "word-001q.html", "an old page\r\n"));
 }
 
-TEST(RerunTest, ASymlinkedPageIsWrittenThrough) {
+// A page named by a symbolic link from an earlier time (the site's index
+// linked to a file elsewhere) is not written through: the link and what
+// it leads to stay as they are.
+TEST(RerunTest, ASymlinkedPageIsLeftAlone) {
   TempDir dir;
   fs::create_directory(dir / "site");
   fs::create_directory(dir / "elsewhere");
   WriteFileBytes(dir / "site" / "list.txt", kList);
-  WriteFileBytes(dir / "elsewhere" / "target.html", "something longer than "
-                                                    "the page is not\r\n");
+  const std::string kTarget = "something longer than the page is not\r\n";
+  WriteFileBytes(dir / "elsewhere" / "target.html", kTarget);
   fs::create_symlink("../elsewhere/target.html", dir / "site" / "index.html");
-  ASSERT_EQ(Dialogue(dir / "site", "list.txt\n").exit_status, 0);
+  RunResult run = Dialogue(dir / "site", "list.txt\n");
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.out, Console("Words Counts = 002\r\n"
+                             "Cannot Create index.html\r\nDone..."));
   EXPECT_TRUE(fs::is_symlink(dir / "site" / "index.html"));
-  EXPECT_EQ(ReadFileBytes(dir / "elsewhere" / "target.html"),
-            ListSite().at("index.html"));
+  EXPECT_EQ(ReadFileBytes(dir / "elsewhere" / "target.html"), kTarget);
 }
 
 // The word list is one of the files the run writes: it is left whole, the
@@ -224,7 +210,7 @@ struct ListInTheWay {
   std::string list_file;  // where the list is
   std::string typed;      // the name it is given by
   std::string page;       // the file of the site it is
-  std::function<void(const fs::path&)> arrange;
+  std::string link;       // another name of the list's file, if any
 };
 
 void PrintTo(const ListInTheWay& c, std::ostream* out) { *out << c.name; }
@@ -233,59 +219,70 @@ class WordListInTheWayTest : public testing::TestWithParam<ListInTheWay> {};
 
 TEST_P(WordListInTheWayTest, TheListIsNeverWrittenOver) {
   const ListInTheWay& c = GetParam();
-  TempDir dir;
-  WriteFileBytes(dir / c.list_file, kList);
-  if (c.arrange) c.arrange(dir.path());
+  MemoryHost host;
+  host.disk().AddFile(c.list_file, kList);
+  if (!c.link.empty()) host.disk().Link(c.list_file, c.link);
 
-  RunResult run = Dialogue(dir.path(), c.typed + "\n");
+  InProcessRun run = Dialogue(host, c.typed + "\n");
   EXPECT_EQ(run.exit_status, 0);
   const std::string message = "Cannot Create " + c.page + "\r\n";
   const std::string count = "Words Counts = 002\r\n";
   EXPECT_EQ(run.out, Console(c.page.starts_with("word-")
                                  ? message + count + "Done..."
                                  : count + message + "Done..."));
-  EXPECT_EQ(ReadFileBytes(dir / c.list_file), kList);
   Site expected = ListSite();
   expected[c.page] = kList;
-  for (const auto& [name, bytes] : ReadSite(dir.path())) {
-    if (!expected.count(name)) expected[name] = bytes;  // the list's names
-  }
-  ExpectSite(dir.path(), expected);
+  expected[c.list_file] = kList;
+  ExpectSite(host.disk().FilesIn(""), expected);
 
   // The command line says why.
-  RunOptions command;
-  command.cwd = dir.path();
-  command.args = {c.typed};
-  RunResult said = RunTangocho(command);
+  InProcessRun said = Command(host, {c.typed});
   EXPECT_EQ(said.exit_status, 1);
   EXPECT_EQ(said.err,
             "tangocho: cannot create '" + c.page + "': it is the word list\n");
-  EXPECT_EQ(ReadFileBytes(dir / c.list_file), kList);
+  EXPECT_EQ(host.disk().Find(c.list_file)->bytes, kList);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WordListInTheWayTest,
     testing::Values(
         ListInTheWay{"NamedLikeAQuestionPage", "word-001q.html",
-                     "word-001q.html", "word-001q.html", nullptr},
+                     "word-001q.html", "word-001q.html", ""},
         ListInTheWay{"NamedLikeAnAnswerPage", "word-001a.html",
-                     "word-001a.html", "word-001a.html", nullptr},
+                     "word-001a.html", "word-001a.html", ""},
         ListInTheWay{"NamedLikeTheIndex", "index.html", "index.html",
-                     "index.html", nullptr},
+                     "index.html", ""},
         ListInTheWay{"NamedLikeTheStyleSheet", "english.css", "english.css",
-                     "english.css", nullptr},
-        ListInTheWay{"ReachedThroughAnotherPath", "index.html",
-                     "./sub/../index.html", "index.html",
-                     [](const fs::path& dir) {
-                       fs::create_directory(dir / "sub");
-                     }},
+                     "english.css", ""},
         ListInTheWay{"AHardLinkToIt", "list.txt", "list.txt", "index.html",
-                     [](const fs::path& dir) {
-                       fs::create_hard_link(dir / "list.txt",
-                                            dir / "index.html");
-                     }}),
+                     "index.html"}),
     [](const testing::TestParamInfo<ListInTheWay>& row) {
       return row.param.name;
     });
+
+// The same list reached through a path the system resolves: the real
+// executable in a real folder.
+TEST(WordListInTheWayOnDiskTest, ReachedThroughAnotherPath) {
+  TempDir dir;
+  WriteFileBytes(dir / "index.html", kList);
+  fs::create_directory(dir / "sub");
+  RunResult run = Dialogue(dir.path(), "./sub/../index.html\n");
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.out, Console("Words Counts = 002\r\n"
+                             "Cannot Create index.html\r\nDone..."));
+  EXPECT_EQ(ReadFileBytes(dir / "index.html"), kList);
+  Site expected = ListSite();
+  expected["index.html"] = kList;
+  ExpectSite(dir.path(), expected);
+
+  RunOptions command;
+  command.cwd = dir.path();
+  command.args = {"--pages=classic", "./sub/../index.html"};
+  RunResult said = RunTangocho(command);
+  EXPECT_EQ(said.exit_status, 1);
+  EXPECT_EQ(said.err,
+            "tangocho: cannot create 'index.html': it is the word list\n");
+  EXPECT_EQ(ReadFileBytes(dir / "index.html"), kList);
+}
 
 }  // namespace

@@ -117,7 +117,7 @@ class SlowList {
 RunOptions CommandLineRun(const TempDir& dir) {
   RunOptions options;
   options.cwd = dir.path();
-  options.args = {"-o", "site", "list.txt"};
+  options.args = {"--pages=classic", "-o", "site", "list.txt"};
   options.environment = {{"LC_ALL", std::nullopt}, {"LANG", "C"}};
   return options;
 }

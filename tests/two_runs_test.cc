@@ -102,7 +102,7 @@ TEST_P(TwoRunsTest, TheSecondWaitsForTheFirst) {
 
   RunOptions first_options;
   first_options.cwd = dir.path();
-  first_options.args = {"-q", "-o", "site", "a.txt"};
+  first_options.args = {"--pages=classic", "-q", "-o", "site", "a.txt"};
   std::atomic<pid_t> first_pid = 0;
   first_options.on_start = [&first_pid](pid_t pid) { first_pid = pid; };
   RunResult first;
@@ -147,9 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
     Table, TwoRunsTest,
     testing::Values(
         SecondRun{"CommandLineSaysItWaits",
-                  {"-o", "site", "b.txt"},
+                  {"--pages=classic", "-o", "site", "b.txt"},
                   "",
-                  "1 entries, 4 files in 'site', 1 unchanged\n",
+                  "1 entry, 4 files in 'site', 1 unchanged\n",
                   "tangocho: waiting for another run writing into 'site'...\n"},
         // The dialogue's console says what it always says.
         SecondRun{"DialogueWaitsUnannounced",

@@ -7,20 +7,29 @@
 # that the .exe needs no DLL beyond those of Windows itself, and, on a
 # console, that a typed name is read in the console's code page, that a
 # console window of the program's own stays open until Enter, and that a
-# list dropped onto the program gets its site in a folder beside it.
+# list dropped onto the program gets its modern site in a folder beside it
+# and has its index opened in the browser.
 #
-# Usage: tests/wine_same_bytes.sh LINUX_TANGOCHO WINDOWS_TANGOCHO_EXE
-# Needs wine (wine64 is enough) and the mingw-w64 objdump. The wine prefix
-# is made beside the .exe on the first run.
+# Given the Windows ZIP instead of the .exe, it first checks what the ZIP
+# holds, then runs everything with the tangocho.exe unzipped from it, as a
+# Windows user gets it.
+#
+# Usage: tests/wine_same_bytes.sh LINUX_TANGOCHO WINDOWS_TANGOCHO_EXE_OR_ZIP
+# Needs wine (wine64 is enough), the mingw-w64 objdump and, for a ZIP,
+# unzip. The wine prefix is made beside the .exe or the ZIP on the first
+# run.
 set -euo pipefail
 
 if [ $# -ne 2 ]; then
-  echo "usage: $0 LINUX_TANGOCHO WINDOWS_TANGOCHO_EXE" >&2
+  echo "usage: $0 LINUX_TANGOCHO WINDOWS_TANGOCHO_EXE_OR_ZIP" >&2
   exit 2
 fi
 linux_exe=$(realpath "$1")
 windows_exe=$(realpath "$2")
-examples=$(realpath "$(dirname "$0")/../examples")
+zip=""
+if [[ $windows_exe == *.zip ]]; then zip=$windows_exe; fi
+source_dir=$(realpath "$(dirname "$0")/..")
+examples=$source_dir/examples
 
 # Wine without a display, without its own chatter on stderr, and without
 # the .NET and HTML engines it would otherwise offer to install. C.UTF-8
@@ -62,22 +71,104 @@ start_wine() {
 # each of them; cleanup ends it.
 keep_wine_running() { wineserver -p; }
 
+# --- the browser ------------------------------------------------------------
+# A page the program opens goes, as on Windows, to the program that opens
+# .html files: under wine, winebrowser, which hands it as a file: URL to
+# the first program its Browsers value names. Here that is a script that
+# writes its arguments, one to a line, into $browser_calls, so no browser
+# starts during the test. The prefix is made without wine's HTML engine,
+# which is what would tie .html to winebrowser, so that is done here too.
+# Both are set on every run, since the script lives in this run's folder.
+
+browser_calls=$work/browser-calls
+
+record_browser_calls() {
+  local recorder=$work/record-browser
+  printf '#!/bin/sh\nfor arg; do printf "%%s\\n" "$arg"; done >>%q\n' \
+    "$browser_calls" >"$recorder"
+  chmod +x "$recorder"
+  : >"$browser_calls"
+  printf 'Windows Registry Editor Version 5.00\r\n\r\n' >"$work/browser.reg"
+  printf '[HKEY_CLASSES_ROOT\\.html]\r\n@="htmlfile"\r\n\r\n' \
+    >>"$work/browser.reg"
+  printf '[HKEY_CURRENT_USER\\Software\\Wine\\WineBrowser]\r\n' \
+    >>"$work/browser.reg"
+  printf '"Browsers"="%s"\r\n' "$recorder" >>"$work/browser.reg"
+  if ! "${wine_env[@]}" wine reg import "$(windows_path "$work/browser.reg")" \
+       >"$work/reg.log" 2>&1; then
+    cat "$work/reg.log"
+    echo "the browser's recorder could not be set up" >&2
+    exit 1
+  fi
+}
+
+# opened_pages: the pages handed to the browser so far, one to a line, as
+# paths (the file: URLs decoded).
+opened_pages() {
+  local url
+  while IFS= read -r url; do
+    url=${url#file://}
+    printf '%b\n' "${url//%/\\x}"
+  done <"$browser_calls"
+}
+
 # --- the .exe runs alone --------------------------------------------------
 
 check_imports() {
   local dlls unexpected
   dlls=$(x86_64-w64-mingw32-objdump -p "$windows_exe" |
          sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' | sort)
-  # shell32.dll splits the UTF-16 command line into arguments; like the
-  # other two it is part of every Windows.
+  # shell32.dll splits the UTF-16 command line into arguments and opens a
+  # page in the browser, which may need COM from ole32.dll; like the other
+  # two they are part of every Windows.
   unexpected=$(grep -vx -e kernel32.dll -e msvcrt.dll -e shell32.dll \
-               <<<"$dlls" || true)
+               -e ole32.dll <<<"$dlls" || true)
   if [ -n "$dlls" ] && [ -z "$unexpected" ]; then
     pass "imports only $(echo $dlls)"
   else
     fail "imports $(echo $dlls)"
     echo "  $(echo $unexpected) would have to lie beside the .exe"
   fi
+}
+
+# --- the ZIP ----------------------------------------------------------------
+# With no folder around them: tangocho.exe; README.txt and LICENSE.txt,
+# every line ending in CR LF, LICENSE.txt holding the program's licence and
+# the WHATWG index's; and the example lists, byte for byte as they are
+# here. Unzipped, its tangocho.exe is the one every case runs.
+
+# crlf_text FILE: true when every line of FILE, the last one too, ends in
+# CR LF, and no CR stands anywhere else.
+crlf_text() {
+  local line_ends carriage_returns
+  line_ends=$(tr -cd '\n' <"$1" | wc -c)
+  carriage_returns=$(tr -cd '\r' <"$1" | wc -c)
+  [ "$line_ends" -gt 0 ] && [ "$carriage_returns" = "$line_ends" ] &&
+    [ "$(grep -c $'\r$' "$1")" = "$line_ends" ] &&
+    [ -z "$(tail -c 1 "$1")" ]
+}
+
+check_zip() {
+  local unzipped=$work/unzipped problems="" want text licence part example
+  want=$( (printf '%s\n' tangocho.exe README.txt LICENSE.txt examples/
+           cd "$examples" && printf 'examples/%s\n' *) | sort)
+  [ "$(unzip -Z1 "$zip" | sort)" = "$want" ] ||
+    note "the ZIP holds:" $(unzip -Z1 "$zip")
+  unzip -q "$zip" -d "$unzipped"
+  for text in README.txt LICENSE.txt; do
+    crlf_text "$unzipped/$text" || note "$text has a line that ends in no CR LF"
+  done
+  licence=$(tr -d '\r' <"$unzipped/LICENSE.txt")
+  for part in LICENSE third_party/whatwg/LICENSE; do
+    [[ $licence == *"$(cat "$source_dir/$part")"* ]] ||
+      note "LICENSE.txt lacks the text of $part"
+  done
+  for example in "$examples"/*; do
+    cmp -s "$example" "$unzipped/examples/${example##*/}" ||
+      note "examples/${example##*/} differs"
+  done
+  report "zip" "$(unzip -Z1 "$zip" | wc -l) names, texts in CR LF"
+  windows_exe=$unzipped/tangocho.exe
 }
 
 # --- the cases ------------------------------------------------------------
@@ -663,24 +754,28 @@ console_case() {
     "held until Enter"
 }
 
-# dropped_case NAME LIST [EXAMPLE]: LIST (a path in the case's folder),
-# a copy of the example list EXAMPLE (words.txt by default), dropped onto
-# tangocho.exe, which Windows starts in a window of its own with the
-# list's full path as its one argument and a current folder nobody chose
-# (here an empty folder "elsewhere"). The site must appear beside the
-# list, in LIST without its extension, with the bytes the Linux build
-# writes there with -o; the summary, naming that folder, and "Press Enter
-# to close this window." must show, and the window must wait for Enter.
+# dropped_case NAME LIST COMMAND...: LIST (a path in the case's folder),
+# holding what COMMAND prints, dropped onto tangocho.exe, which Windows
+# starts in a window of its own with the list's full path as its one
+# argument and a current folder nobody chose (here an empty folder
+# "elsewhere"). The modern site must appear beside the list, in LIST
+# without its extension, with the bytes the Linux build writes there with
+# --pages=modern -o; the summary naming that folder, the index's full path
+# and "Press Enter to close this window." must show; the window must wait
+# for Enter; and the index, and nothing else, must go to the browser.
 dropped_case() {
-  local name=$1 list=$2 example=${3:-words.txt} base="$work/$1"
-  local problems="" linux_status=0 site=${2%.*} summary shown side
+  local name=$1 list=$2 base="$work/$1"
+  local problems="" linux_status=0 site=${2%.*} summary index shown side
   for side in linux windows; do
     mkdir -p "$base/$side/elsewhere" "$base/$side/$(dirname "$list")"
-    cp "$examples/$example" "$base/$side/$list"
+    "${@:3}" >"$base/$side/$list"
   done
-  summary=$(cd "$base/linux" && "$linux_exe" -o "$site" "$list") ||
+  summary=$(cd "$base/linux" &&
+            "$linux_exe" --pages=modern -o "$site" "$list" 2>"$base/linux.err") ||
     linux_status=$?
+  index=$(windows_path "$base/windows/$site")'\index.html'
   summary=${summary/"'$site'"/"'$(windows_path "$base/windows/$site")'"}
+  : >"$browser_calls"
   console_session "$base/windows/elsewhere" \
     "wine $(sh_quote "$windows_exe") \
        $(sh_quote "$(windows_path "$base/windows/$list")")" \
@@ -690,13 +785,48 @@ dropped_case() {
   [ "$session_status" = 0 ] || note "exit status $session_status, not 0"
   [ "$session_held" = yes ] ||
     note "the window was not held open after Press Enter"
-  grep -qF "${summary// /}PressEntertoclosethiswindow." <<<"$shown" ||
-    note "the screen did not show: $summary, then Press Enter..."
+  grep -qF "${summary// /}Thesiteisin${index// /}PressEntertoclosethiswindow." \
+    <<<"$shown" ||
+    note "the screen did not show: $summary, The site is in $index, then" \
+      "Press Enter..."
   [ -z "$problems" ] || note "the screen showed: $(tail -c 300 <<<"$shown")"
+  wait_for_browser_call
+  [ "$(opened_pages)" = "$(realpath "$base/windows/$site/index.html")" ] ||
+    note "the browser was given: $(opened_pages)"
+  if declare -F "after_$name" >/dev/null; then "after_$name"; fi
   same_files
   report "$name" "status $session_status," \
     "$(find "$base/linux/$site" -type f | wc -l) files beside the list," \
-    "held until Enter"
+    "index opened, held until Enter"
+}
+
+# The browser is started apart from the program, which does not wait for
+# it: give it a few seconds.
+wait_for_browser_call() {
+  local i
+  for ((i = 0; i < 25; i++)); do
+    [ -s "$browser_calls" ] && return
+    sleep 0.2
+  done
+}
+
+# A sheet saved by Excel as "CSV UTF-8 (Comma delimited)": a byte order
+# mark, a row of headings, no number column, CR LF; 40 words.
+excel_sheet() {
+  local i
+  printf '\xef\xbb\xbfword,meaning,part of speech\r\n'
+  printf 'apple,りんご,名詞\r\n"run, ran",走る,動詞\r\n'
+  for ((i = 3; i <= 40; i++)); do
+    printf 'word%d,言葉 %d,名詞\r\n' "$i" "$i"
+  done
+}
+
+# The sheet's rows are its 40 entries, read with no warning.
+after_dropped_excel_sheet() {
+  grep -qF "40entries," <<<"$shown" || note "it did not read 40 entries"
+  if grep -qi "warning" <<<"$shown" || [ -s "$base/linux.err" ]; then
+    note "it warned: $(head -c 300 "$base/linux.err")"
+  fi
 }
 
 # from_command_prompt_case: the same list given to tangocho.exe that cmd
@@ -712,6 +842,7 @@ from_command_prompt_case() {
   done
   (cd "$base/linux" && "$linux_exe" lists/words.txt >/dev/null) ||
     linux_status=$?
+  : >"$browser_calls"
   console_session "$base/windows" \
     "wine cmd /c $(sh_quote "$(windows_path "$windows_exe")") 'lists\\words.txt'" \
     "" "" "filesin'.',0unchanged"
@@ -722,16 +853,29 @@ from_command_prompt_case() {
   if grep -qF "PressEnter" <<<"$shown"; then
     note "it asked for Enter on a console that is not its own"
   fi
+  sleep 1
+  [ ! -s "$browser_calls" ] || note "it opened $(opened_pages)"
   [ -z "$problems" ] || note "the screen showed: $(tail -c 300 <<<"$shown")"
   same_files
   report "$name" "status $session_status," \
-    "$(find "$base/linux" -type f | wc -l) files, ended by itself"
+    "$(find "$base/linux" -type f | wc -l) files, ended by itself," \
+    "nothing opened"
+}
+
+# no_browser_case: no run before the drops, of the command line or the
+# dialogue, typed at a console or not, handed a page to the browser.
+no_browser_case() {
+  local problems=""
+  [ ! -s "$browser_calls" ] || note "the browser was given: $(opened_pages)"
+  report no_browser_before_the_drops "$(wc -l <"$browser_calls") pages opened"
 }
 
 # --- the run ----------------------------------------------------------------
 
 start_wine
 keep_wine_running
+record_browser_calls
+if [ -n "$zip" ]; then check_zip; fi
 check_imports
 for entry in "${cases[@]}"; do
   read -r name want reason <<<"$entry"
@@ -743,12 +887,15 @@ done
 console_case console_code_page_name 'é.txt'$'\r' $'l.txt\n' "Done..." 0
 # Ctrl-Z at the start of a line still ends the input at a console.
 console_case console_ctrl_z_ends_input $'\x1a\r' "" "Cannotfindthefilename.>>" 1
+no_browser_case
 # A list dropped onto the program, from a folder with a plain name and from
 # one with a Japanese name and a blank.
-dropped_case dropped_list lists/words.txt
-dropped_case dropped_list_japanese_names "リスト/単語 帳.txt"
+dropped_case dropped_list lists/words.txt cat "$examples/words.txt"
+dropped_case dropped_list_japanese_names "リスト/単語 帳.txt" \
+  cat "$examples/words.txt"
 # A dropped CSV is read as CSV, as its name says, with no option given.
-dropped_case dropped_csv "lists/Unit3 - Sheet1.csv" words.csv
+dropped_case dropped_csv "lists/Unit3 - Sheet1.csv" cat "$examples/words.csv"
+dropped_case dropped_excel_sheet "lists/unit5.csv" excel_sheet
 from_command_prompt_case
 
 echo "$passed passed, $failed failed"

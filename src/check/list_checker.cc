@@ -15,14 +15,18 @@ namespace {
 // How much of the list's start is looked at for the look of UTF-16.
 constexpr size_t kRawBytesLookedAt = size_t{64} * 1024;
 
+// How many columns a warning names before "…" stands for the rest.
+constexpr size_t kColumnsNamed = 8;
+
 // "number, word, answer, label", as --columns names them.
 std::string ColumnNames(const std::vector<Column>& columns) {
   static constexpr const char* kNames[] = {"number", "word", "answer",
                                            "label", "-"};
   std::string names;
-  for (Column column : columns) {
+  for (size_t i = 0; i < columns.size(); ++i) {
     if (!names.empty()) names += ", ";
-    names += kNames[static_cast<size_t>(column)];
+    if (i == kColumnsNamed) return names + "\u2026";
+    names += kNames[static_cast<size_t>(columns[i])];
   }
   return names;
 }
@@ -170,7 +174,7 @@ ListWarnings ListChecker::Finish(const ListEnd& end) {
                   "is read");
   }
   const std::vector<EntryFacts>& facts = entries_.facts();
-  TellRowsWithoutNumbers(entries_, warnings_);
+  TellRowsWithoutNumbers(entries_, end.reader.format(), warnings_);
   TellDuplicates(facts, end.page_numbers, warnings_);
   TellMissingFields(facts, end.fields_show_null, warnings_);
   if (end.next_walk) {

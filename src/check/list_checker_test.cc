@@ -63,9 +63,10 @@ Checked Check(const std::string& list, const ListFormat& format = {},
   return checked;
 }
 
-ListFormat Csv() {
+ListFormat Csv(std::optional<std::vector<Column>> columns = std::nullopt) {
   ListFormat format;
   format.syntax = ListSyntax::kCsv;
+  format.columns = std::move(columns);
   return format;
 }
 
@@ -145,6 +146,25 @@ const Case kCases[] = {
      Csv()},
     // Cells are text, never "(null)": short rows are no missing fields.
     {"CsvShortRowsAreFine", "1,a\n2,b,c\n", {}, Csv()},
+    // The number column --columns names is the one the warning names.
+    {"CsvWithoutNumbersInANamedNumberColumn", "a,b,c,x,y\nd,e,f,z,y\n",
+     {"1: no row has a number in its number column (the 4th), so every "
+      "entry is 000; for a list without numbers leave number out of "
+      "--columns"},
+     Csv({{Column::kWord, Column::kAnswer, Column::kLabel, Column::kNumber,
+           Column::kSkipped}})},
+    {"CsvWithoutNumbersInTheFirstColumn", "a,b,c\nd,e,f\n",
+     {"1: no row has a number in its first cell, so every entry is 000; for "
+      "a list without numbers use --auto-number"},
+     Csv()},
+    // A wide sheet's columns are named up to a point.
+    {"CsvTextPastManyColumns", "1,a,b,c,d,e,f,g,h,i,j\n",
+     {"1: row 1 has text after the 10 columns in use (number, word, answer, "
+      "label, -, -, -, -, \u2026), left out of the pages; --columns names "
+      "what each column holds"},
+     Csv({{Column::kNumber, Column::kWord, Column::kAnswer, Column::kLabel,
+           Column::kSkipped, Column::kSkipped, Column::kSkipped,
+           Column::kSkipped, Column::kSkipped, Column::kSkipped}})},
     {"CsvDuplicatesAreNamedByRow", "1,a,b,c\n\n2,d,e,f\n1,g,h,i\n",
      {"4: row 4: entry 001 again: its pages replace those of row 1",
       "3: row 3: " + Unreached("entry 002 is")},

@@ -16,16 +16,44 @@ namespace {
 // rest.
 constexpr size_t kNamed = 5;
 
+// "1st", "2nd", "3rd", "4th", ... "11th", "12th", "13th", "21st".
+std::string Ordinal(size_t n) {
+  const size_t tens = n % 100;
+  const char* suffix = "th";
+  if (tens < 11 || tens > 13) {
+    if (n % 10 == 1) suffix = "st";
+    if (n % 10 == 2) suffix = "nd";
+    if (n % 10 == 3) suffix = "rd";
+  }
+  return std::to_string(n) + suffix;
+}
+
+// The warning for a list with no number in the number column: the first
+// cell, or the column --columns names.
+std::string NoNumberAnywhere(const ListFormat& format) {
+  const std::vector<Column> columns = ColumnsInUse(format);
+  const size_t at = static_cast<size_t>(
+      std::find(columns.begin(), columns.end(), Column::kNumber) -
+      columns.begin());
+  if (at == 0 || at == columns.size()) {
+    return "no row has a number in its first cell, so every entry is 000; "
+           "for a list without numbers use --auto-number";
+  }
+  return "no row has a number in its number column (the " + Ordinal(at + 1) +
+         "), so every entry is 000; for a list without numbers leave number "
+         "out of --columns";
+}
+
 }  // namespace
 
 void TellRowsWithoutNumbers(const EntryChecks& entries,
+                            const ListFormat& format,
                             WarningCollector& warnings) {
   const auto& rows = entries.rows_without_number();
   if (rows.empty()) return;
   if (!entries.any_row_has_number()) {
     warnings.Add(WarningKind::kNoNumber, rows.front().line,
-                 "no row has a number in its first cell, so every entry is "
-                 "000; for a list without numbers use --auto-number");
+                 NoNumberAnywhere(format));
     return;
   }
   for (const EntryChecks::RowWithoutNumber& row : rows) {

@@ -7,6 +7,7 @@
 #include "check/entry_facts.h"
 #include "check/warning_collector.h"
 #include "wordlist/list_entry.h"
+#include "wordlist/list_format.h"
 
 namespace tangocho {
 
@@ -16,8 +17,10 @@ namespace tangocho {
 // Entries told already for something else are left out of each.
 
 // Rows whose number cell holds no number; one warning instead when no
-// row has a number at all (a list for --auto-number).
+// row has a number at all (a list for --auto-number), naming the column
+// `format` reads the numbers from.
 void TellRowsWithoutNumbers(const EntryChecks& entries,
+                            const ListFormat& format,
                             WarningCollector& warnings);
 
 // Each entry whose number an earlier entry has, naming the entry before

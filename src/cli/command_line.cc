@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "cli/messages.h"
 #include "cli/option_scanner.h"
 
 #include "pages/language.h"
@@ -85,6 +86,7 @@ std::optional<std::string> Apply(int option_value, const std::string& value,
       return std::nullopt;
     }
     case kPages:
+      command->pages_named = true;
       if (value == "classic") {
         command->site.pages.set = PageSetKind::kClassic;
       } else if (value == "modern") {
@@ -180,6 +182,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     // The format by the list's name, before the options are weighed.
     (void)SettleListFormat(*command.list, &command.site.format);
   }
+  if (!command.pages_named) {
+    command.site.pages.set =
+        command.list ? PageSetKind::kModern : PageSetKind::kClassic;
+  }
   if (std::optional<std::string> error = Conflict(command, check)) {
     return UsageError(*error);
   }
@@ -202,14 +208,16 @@ std::string VersionText() { return "tangocho " TANGOCHO_VERSION "\n"; }
 
 std::string UsageText() {
   return R"(Usage: tangocho [OPTION]... [LIST]
-Make a vocabulary drill site from the word list LIST: a question page and
-an answer page for every entry, an index page and a style sheet, in
-Shift_JIS with CR LF line ends; or, with --pages=modern, a UTF-8 page for
-every entry, an index, a handout and a test sheet to print.
+Make a vocabulary drill site from the word list LIST: a UTF-8 page for
+every entry, an index, a handout and a test sheet to print, for phones and
+paper; or, with --pages=classic, a question page and an answer page for
+every entry, an index page and a style sheet, in Shift_JIS with CR LF line
+ends. Into a folder that holds a classic site, a LIST without --pages
+makes the classic pages again.
 
-With no LIST, ask for the list's name and write the site into the current
-folder, in the classic dialogue. With LIST - read the list from standard
-input.
+With no LIST, ask for the list's name and write the classic site into the
+current folder, in the classic dialogue. With LIST - read the list from
+standard input.
 
   -o, --output=DIR       write the site into DIR (made when missing)
                            instead of the current folder
@@ -227,12 +235,15 @@ input.
                            number, word, answer, label or - (skipped);
                            answer may stand more than once
       --header           csv and tsv: skip the first row
-      --pages=SET        classic (the default) or modern
+      --pages=SET        modern (the default for a LIST) or classic (the
+                           dialogue's default)
       --title=TEXT       the site's title (modern: on every page, by
                            default the list's name; classic: the
                            index page's title only)
       --word-lang=TAG    modern: the words' language, a BCP 47 tag such
-                           as en or ja (by default guessed from the list)
+                           as en or ja (by default guessed from the list);
+                           not with --pages=classic, nor in the dialogue
+                           without --pages=modern
       --answer-lang=TAG  modern: the answers' language, the same way
   -n, --check            check LIST and report what is wrong with it;
                            write nothing

@@ -23,6 +23,9 @@ struct CommandLine {
   std::optional<std::string> list;           // "-" is standard input
   std::optional<std::string> output_folder;  // -o DIR
   SiteOptions site;  // how the list is read and what its pages are
+  // --pages was given. Without it the command line makes the modern
+  // pages (but where a classic site stands) and the dialogue the classic.
+  bool pages_named = false;
   bool quiet = false;
   std::string usage_error;  // one line, without the program's name
 };

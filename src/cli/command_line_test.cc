@@ -20,7 +20,7 @@ struct Reading {
   bool auto_number = false;
   bool header = false;
   std::optional<std::vector<Column>> columns = std::nullopt;
-  PageSetKind pages = PageSetKind::kClassic;
+  std::optional<PageSetKind> pages = std::nullopt;  // nullopt: not named
   std::optional<std::string> title = std::nullopt;
   std::optional<std::string> word_lang = std::nullopt;
   std::optional<std::string> answer_lang = std::nullopt;
@@ -36,7 +36,8 @@ void PrintTo(const Reading& r, std::ostream* out) {
        << (r.encoding ? static_cast<int>(*r.encoding) : -1) << " syntax "
        << static_cast<int>(r.syntax) << " auto " << r.auto_number
        << " header " << r.header << " columns "
-       << (r.columns ? static_cast<int>(r.columns->size()) : -1) << " pages " << static_cast<int>(r.pages)
+       << (r.columns ? static_cast<int>(r.columns->size()) : -1)
+       << " pages " << (r.pages ? static_cast<int>(*r.pages) : -1)
        << " title " << r.title.value_or("-none-") << " word_lang "
        << r.word_lang.value_or("-none-") << " answer_lang "
        << r.answer_lang.value_or("-none-") << " quiet " << r.quiet
@@ -55,7 +56,8 @@ Reading Read(std::vector<std::string> args) {
           .auto_number = c.site.format.auto_number,
           .header = c.site.format.header,
           .columns = c.site.format.columns,
-          .pages = c.site.pages.set,
+          .pages = c.pages_named ? std::optional(c.site.pages.set)
+                                 : std::nullopt,
           .title = c.site.pages.title,
           .word_lang = c.site.pages.word_lang,
           .answer_lang = c.site.pages.answer_lang,
@@ -158,7 +160,13 @@ TEST(ParseCommandLineTest, ReadsOptionsAndTheList) {
         .word_lang = "ja",
         .answer_lang = "en-GB"}},
       {{"--pages=classic", "--title=T", "w.txt"},
-       {.action = kBuildSite, .list = "w.txt", .title = "T"}},
+       {.action = kBuildSite,
+        .list = "w.txt",
+        .pages = PageSetKind::kClassic,
+        .title = "T"}},
+      // The languages go with the modern pages, a LIST's by default.
+      {{"--word-lang=en", "w.txt"},
+       {.action = kBuildSite, .list = "w.txt", .word_lang = "en"}},
       // The dialogue takes the page set and the title too.
       {{"--pages=modern", "--title=T"},
        {.action = kDialogue, .pages = PageSetKind::kModern, .title = "T"}},
@@ -171,6 +179,28 @@ TEST(ParseCommandLineTest, ReadsOptionsAndTheList) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Read(c.args), c.reading) << testing::PrintToString(c.args);
+  }
+}
+
+// The command line makes the modern pages unless told otherwise, the
+// dialogue the classic ones.
+TEST(ParseCommandLineTest, ThePageSetByDefault) {
+  const struct {
+    std::vector<std::string> args;
+    PageSetKind pages;
+  } cases[] = {
+      {{"w.txt"}, PageSetKind::kModern},
+      {{"--check", "w.txt"}, PageSetKind::kModern},
+      {{"--pages=classic", "w.txt"}, PageSetKind::kClassic},
+      {{}, PageSetKind::kClassic},
+      {{"-o", "site"}, PageSetKind::kClassic},
+      {{"--pages=modern"}, PageSetKind::kModern},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.begin(), "tangocho");
+    EXPECT_EQ(ParseCommandLine(args).site.pages.set, c.pages)
+        << testing::PrintToString(c.args);
   }
 }
 
@@ -221,7 +251,9 @@ TEST(ParseCommandLineTest, TellsWhatMakesNoSense) {
        "invalid language tag 'en_US' (a BCP 47 tag such as en, ja or pt-BR)"},
       {{"--pages=modern", "--answer-lang=ja\"x", "w.txt"},
        "invalid language tag 'ja\"x' (a BCP 47 tag such as en, ja or pt-BR)"},
-      {{"--word-lang=en", "w.txt"}, "--word-lang goes with --pages=modern"},
+      {{"--pages=classic", "--word-lang=en", "w.txt"},
+       "--word-lang goes with --pages=modern"},
+      // The dialogue makes the classic pages unless told otherwise.
       {{"--answer-lang=ja"}, "--answer-lang goes with --pages=modern"},
   };
   for (const Case& c : cases) {

@@ -1,9 +1,6 @@
 #include "cli/option_scanner.h"
 
-#include <cstdio>
-
-#include "platform/path_syntax.h"
-#include "wordlist/text_bytes.h"
+#include "cli/messages.h"
 
 namespace tangocho {
 
@@ -110,36 +107,6 @@ OptionScanner::Step OptionScanner::Short(int* id, std::string* value,
   cluster_.clear();
   *error = "invalid option -- " + Quoted(std::string(1, c));
   return Step::kError;
-}
-
-std::string ShownName(std::string_view name) {
-  // Where it separates folders, a backslash is no byte of a name.
-  constexpr bool kBackslashSeparatesFolders = IsPathSeparator('\\');
-  const bool utf8 = IsValidUtf8(name);
-  std::string shown;
-  shown.reserve(name.size());
-  for (size_t i = 0; i < name.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(name[i]);
-    // C1 controls are U+0080 to U+009F: C2 80 to C2 9F in UTF-8. In any
-    // other encoding those bytes may be parts of characters (Shift_JIS).
-    const bool c1 = utf8 && byte == 0xC2 && i + 1 < name.size() &&
-                    static_cast<unsigned char>(name[i + 1]) <= 0x9F;
-    if (byte < 0x20 || byte == 0x7F || c1) {
-      const size_t count = c1 ? 2 : 1;
-      for (size_t j = 0; j < count; ++j) {
-        char escape[5];
-        (void)std::snprintf(escape, sizeof escape, "\\%03o",
-                            static_cast<unsigned char>(name[i + j]));
-        shown += escape;
-      }
-      i += count - 1;
-    } else if (byte == '\\' && !kBackslashSeparatesFolders) {
-      shown += "\\\\";
-    } else {
-      shown.push_back(name[i]);
-    }
-  }
-  return shown;
 }
 
 }  // namespace tangocho

@@ -52,13 +52,6 @@ class OptionScanner {
   std::vector<std::string> operands_;
 };
 
-// `name` as a message shows it, so that no byte of it acts on the
-// terminal: control characters (C0, DEL, and C1 where the name is UTF-8)
-// as backslash and three octal digits ("\033"), and a backslash doubled,
-// as `ls -b` writes names. Where a backslash separates folders (Windows)
-// it is no part of a name and stays single.
-std::string ShownName(std::string_view name);
-
 }  // namespace tangocho
 
 #endif  // TANGOCHO_CLI_OPTION_SCANNER_H_

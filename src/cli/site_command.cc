@@ -1,213 +1,205 @@
 #include "cli/site_command.h"
 
-#include <cerrno>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "cli/option_scanner.h"
+#include "cli/messages.h"
 #include "cli/progress_line.h"
-#include "platform/console_text.h"
-#include "platform/folder_lock.h"
-#include "platform/system_disk.h"
+#include "site/classic_site.h"
+#include "site/list_title.h"
 #include "site/output_folder.h"
 #include "site/site_builder.h"
-#include "site/word_list_files.h"
 
 namespace tangocho {
 
 namespace {
 
-// The system's text for `error`. The program has one thread, so the C
-// library's shared buffer is safe here (strerror_r has no portable form).
-std::string Reason(int error) {
-  if (error == 0) return "unknown error";
-  return std::strerror(error);  // NOLINT(concurrency-mt-unsafe)
-}
-
-// Says everything in the command line's words, on standard error.
+// Says everything on standard error, past the progress line.
 class Messages {
  public:
-  Messages(std::FILE* err, ProgressLine* progress)
+  Messages(TextSink& err, ProgressLine* progress)
       : err_(err), progress_(progress) {}
 
   void Say(const std::string& message) {
     if (progress_) progress_->Erase();
-    WriteText(err_, "tangocho: " + message + "\n");
+    err_.WriteText(CutToFit("tangocho: " + message, 1) + "\n");
   }
-  void Write(const std::string& text) { WriteText(err_, text); }
-  // `path` is shown, not obeyed (ShownName).
-  void Failed(const char* what, const std::string& path, int error) {
-    Say(std::string(what) + " '" + ShownName(path) + "': " + Reason(error));
+  void Write(const std::string& text) {
+    if (progress_) progress_->Erase();
+    err_.WriteText(text);
   }
 
  private:
-  std::FILE* err_;
+  TextSink& err_;
   ProgressLine* progress_;
 };
 
 class CommandReporter : public SiteReporter {
  public:
-  CommandReporter(Messages& messages, const std::string& list_name,
+  CommandReporter(Messages& messages, std::string list_name,
                   const OutputFolder& folder, ProgressLine* progress)
       : messages_(messages),
-        list_name_(ShownName(list_name)),
+        list_name_(std::move(list_name)),
         folder_(folder),
         progress_(progress) {}
 
   void CannotOpenList(int error) override {
-    messages_.Say("cannot open '" + list_name_ + "': " + Reason(error));
+    messages_.Say(FailureMessage("cannot open", list_name_, error));
   }
   void CannotReadList(int error) override {
-    messages_.Say("cannot read '" + list_name_ + "': " + Reason(error));
+    messages_.Say(FailureMessage("cannot read", list_name_, error));
   }
   void OutOfMemory(ReadingPlace place) override {
-    std::string at;
-    if (place.number != 0) {
-      at = (place.is_row ? " at row " : " at line ") +
-           std::to_string(place.number);
-    }
-    messages_.Say("out of memory reading '" + list_name_ + "'" + at);
+    messages_.Say(OutOfMemoryMessage(list_name_, place));
   }
   void CannotCreate(std::string_view name, int error) override {
-    messages_.Failed("cannot create", folder_.PathOf(name), error);
+    messages_.Say(FailureMessage("cannot create", folder_.PathOf(name), error));
   }
   void IsTheWordList(std::string_view name) override {
-    messages_.Say("cannot create '" + ShownName(folder_.PathOf(name)) +
-                  "': it is the word list");
+    messages_.Say(WordListInTheWay(folder_.PathOf(name), /*for_sure=*/true));
   }
   void MayBeTheWordList(std::string_view name) override {
-    messages_.Say("cannot create '" + ShownName(folder_.PathOf(name)) +
-                  "': cannot tell whether it is the word list");
+    messages_.Say(WordListInTheWay(folder_.PathOf(name), /*for_sure=*/false));
+  }
+  void IsASymbolicLink(std::string_view name) override {
+    messages_.Say(SymbolicLinkMessage(folder_.PathOf(name)));
   }
   void CannotWrite(std::string_view name, int error) override {
-    messages_.Failed("cannot write", folder_.PathOf(name), error);
+    messages_.Say(FailureMessage("cannot write", folder_.PathOf(name), error));
+  }
+  void CannotRemove(std::string_view name, int error) override {
+    messages_.Say(FailureMessage("cannot remove", folder_.PathOf(name), error));
   }
   void EntriesCounted(size_t) override {}
   void PagesWritten(size_t done, size_t total) override {
     if (progress_) progress_->Update(done, total);
   }
-  // In the form compilers use, so an editor can jump to the line.
   void ListChecked(const ListWarnings& warnings) override {
-    if (progress_) progress_->Erase();
-    std::string text;
-    for (const WarningGroup& group : warnings.groups) {
-      for (const ListWarning& warning : group.shown) {
-        text += list_name_ + ":" + std::to_string(warning.line) +
-                ": warning: " + warning.text + "\n";
-      }
-      if (group.more > 0) {
-        text += "... and " + std::to_string(group.more) +
-                (group.more == 1 ? " more line" : " more lines") +
-                " like this\n";
-      }
-    }
-    messages_.Write(text);
+    messages_.Write(WarningLines(list_name_, warnings));
   }
 
  private:
   Messages& messages_;
-  std::string list_name_;  // as messages show it
+  std::string list_name_;
   const OutputFolder& folder_;
   ProgressLine* progress_;
 };
 
 // The list of the command line, opened once; nullptr when it cannot be,
 // which is told.
-std::unique_ptr<WordListOpener> OpenList(const std::string& name,
-                                         std::FILE* in, Messages& messages) {
-  if (name == "-" && !in) {
-    messages.Failed("cannot read", name, EBADF);
-    return nullptr;
-  }
-  OpenedWordList opened = name == "-" ? TakeWordList(in) : OpenWordListOnce(name);
+std::unique_ptr<WordListOpener> OpenList(const std::string& name, Host& host,
+                                         Messages& messages) {
+  OpenedWordList opened =
+      name == "-" ? host.TakeStandardInput() : host.OpenList(name);
   switch (opened.failure) {
     case OpenedWordList::Failure::kNone:
       break;
     case OpenedWordList::Failure::kCannotOpen:
-      messages.Failed("cannot open", name, opened.error);
+      messages.Say(FailureMessage("cannot open", name, opened.error));
       break;
     case OpenedWordList::Failure::kCannotRead:
-      messages.Failed("cannot read", name, opened.error);
+      messages.Say(FailureMessage("cannot read", name, opened.error));
       break;
     case OpenedWordList::Failure::kCannotCopy:
-      messages.Say("cannot copy '" + ShownName(name) +
-                   "' to a temporary file: " + Reason(opened.error));
+      messages.Say(CannotCopyMessage(name, opened.error));
+      break;
+    case OpenedWordList::Failure::kTooLong:
+      messages.Say(TooLongMessage(name));
       break;
   }
   return std::move(opened.list);
 }
 
-std::string WarningCount(size_t warnings) {
-  return std::to_string(warnings) + (warnings == 1 ? " warning" : " warnings");
+// The page set of a run that named none: the modern pages, unless the
+// folder holds a classic site, whose pages stay classic. Returns the
+// modern-only option that then does not fit, if one was given.
+std::optional<std::string> SettlePageSet(const CommandLine& command,
+                                         const OutputFolder& folder,
+                                         Messages& messages,
+                                         SiteOptions* options) {
+  if (command.pages_named || !HoldsClassicSite(folder)) return std::nullopt;
+  const std::string shown = command.output_folder.value_or(".");
+  if (command.site.pages.word_lang) {
+    return ClassicFolderConflict(shown, "--word-lang");
+  }
+  if (command.site.pages.answer_lang) {
+    return ClassicFolderConflict(shown, "--answer-lang");
+  }
+  options->pages.set = PageSetKind::kClassic;
+  if (!command.quiet) messages.Say(ClassicFolderNote(shown));
+  return std::nullopt;
 }
 
-std::string Summary(const SiteSummary& summary, const std::string& folder) {
-  std::string text = std::to_string(summary.entries) + " entries, " +
-                     std::to_string(summary.files) + " files in '" + folder +
-                     "', " + std::to_string(summary.unchanged) + " unchanged";
-  if (summary.warnings > 0) text += ", " + WarningCount(summary.warnings);
-  return text + "\n";
-}
-
-std::string CheckSummary(const SiteSummary& summary) {
-  return std::to_string(summary.entries) + " entries, " +
-         WarningCount(summary.warnings) + "\n";
+BuildRun RunOf(const CommandLine& command) {
+  BuildRun run;
+  run.write_files = command.action != CommandLine::Action::kCheckList;
+  run.check_list = true;
+  run.remove_old_pages = true;
+  if (*command.list != "-") run.list_title = TitleOfList(*command.list);
+  return run;
 }
 
 }  // namespace
 
-int RunSiteCommand(const CommandLine& command, const CommandStreams& streams) {
-  const bool check_only = command.action == CommandLine::Action::kCheckList;
+int RunSiteCommand(const CommandLine& command, Host& host) {
+  const BuildRun run = RunOf(command);
   std::unique_ptr<ProgressLine> progress;
-  if (!command.quiet && !check_only && IsTerminal(streams.err)) {
+  if (!command.quiet && run.write_files && host.err().IsTerminal()) {
     progress = std::make_unique<ProgressLine>(
-        [err = streams.err](const std::string& text) { WriteText(err, text); });
+        [&host](const std::string& text) { host.err().WriteText(text); });
   }
-  Messages messages(streams.err, progress.get());
+  Messages messages(host.err(), progress.get());
 
   // The list first: a run that cannot start leaves no empty folder.
   std::unique_ptr<WordListOpener> list =
-      OpenList(*command.list, streams.in, messages);
+      OpenList(*command.list, host, messages);
   if (!list) return kCommandFailed;
-  SystemDisk disk;
-  OutputFolder folder(disk);
-  if (command.output_folder && !check_only) {
-    folder = OutputFolder(disk, *command.output_folder);
+  OutputFolder folder(host.disk());
+  if (command.output_folder) {
+    folder = OutputFolder(host.disk(), *command.output_folder);
+  }
+  if (command.output_folder && run.write_files) {
     if (int error = folder.Make()) {
-      messages.Failed("cannot create directory", *command.output_folder,
-                      error);
+      messages.Say(FailureMessage("cannot create directory",
+                                  *command.output_folder, error));
       return kCommandFailed;
     }
   }
 
   // Another run writing into the same folder goes first; a check writes
   // nothing and needs no turn.
-  std::optional<FolderLock> turn;
-  if (!check_only) {
+  std::unique_ptr<FolderTurn> turn;
+  if (run.write_files) {
     const std::string path = command.output_folder.value_or(".");
-    turn.emplace(path, [&messages, &path] {
-      messages.Say("waiting for another run writing into '" + ShownName(path) +
-                   "'...");
-    });
+    turn = host.TakeFolderTurn(
+        path, [&messages, &path] { messages.Say(WaitingMessage(path)); });
+  }
+
+  // Looked at in turn: the run before may still be writing the folder.
+  SiteOptions options = command.site;
+  if (std::optional<std::string> conflict =
+          SettlePageSet(command, folder, messages, &options)) {
+    host.err().WriteText(UsageErrorText(*conflict));
+    return kCommandUsage;
   }
 
   CommandReporter reporter(messages, *command.list, folder, progress.get());
-  SiteOptions options = command.site;
-  if (*command.list != "-") options.pages.list_title = TitleOfList(*command.list);
-  options.write_files = !check_only;
-  options.check_list = true;
-  SiteSummary summary = BuildSite(*list, folder, options, reporter);
+  const SiteSummary summary =
+      BuildSite(*list, folder, options, run, reporter);
   if (progress) progress->Erase();
   if (!summary.list_read) return kCommandFailed;
-  if (check_only) {
-    if (!command.quiet) WriteText(streams.out, CheckSummary(summary));
+  if (!run.write_files) {
+    if (!command.quiet) host.out().WriteText(CheckSummaryLine(summary) + "\n");
     return summary.warnings > 0 ? kCommandFailed : kCommandDone;
   }
   if (!command.quiet) {
-    WriteText(streams.out,
-              Summary(summary, ShownName(command.output_folder.value_or("."))));
+    if (summary.old_pages_removed > 0) {
+      host.out().WriteText(OldPagesRemovedLine(summary.old_pages_removed) +
+                           "\n");
+    }
+    host.out().WriteText(
+        SiteSummaryLine(summary, command.output_folder.value_or(".")) + "\n");
   }
   // Warnings do not fail a build: the site was written as asked.
   return summary.any_file_failed ? kCommandFailed : kCommandDone;

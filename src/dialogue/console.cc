@@ -1,5 +1,7 @@
 #include "dialogue/console.h"
 
+#include <cstdio>
+
 #include "wordlist/white_space.h"
 
 namespace tangocho {
@@ -11,20 +13,19 @@ void Console::Print(std::string_view text) {
     if (c == '\n') bytes.push_back('\r');
     bytes.push_back(c);
   }
-  // A console that cannot be written to leaves nowhere to say so.
-  (void)std::fwrite(bytes.data(), 1, bytes.size(), out_);
+  host_.out().WriteBytes(bytes);
 }
 
-void Console::Flush() { (void)std::fflush(out_); }
+int Console::Flush() { return host_.out().Flush(); }
 
 std::optional<std::string> Console::ReadListName() {
-  int c = std::getc(in_);
-  while (IsWhiteSpace(c)) c = std::getc(in_);
+  int c = host_.ReadTypedByte();
+  while (IsWhiteSpace(c)) c = host_.ReadTypedByte();
   if (c == EOF) return std::nullopt;
   std::string word;
   while (c != EOF && !IsWhiteSpace(c)) {
     word.push_back(static_cast<char>(c));
-    c = std::getc(in_);
+    c = host_.ReadTypedByte();
   }
   return word;
 }

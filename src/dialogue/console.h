@@ -1,25 +1,27 @@
 #ifndef TANGOCHO_DIALOGUE_CONSOLE_H_
 #define TANGOCHO_DIALOGUE_CONSOLE_H_
 
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/host.h"
+
 namespace tangocho {
 
 // The program's side of the console: text out, one word in. Output goes
-// through a binary stream with every LF written as CR LF, so the console
-// text is the same bytes on every platform.
+// out as bytes with every LF written as CR LF, so the console text is the
+// same bytes on every platform.
 class Console {
  public:
-  Console(std::FILE* in, std::FILE* out) : in_(in), out_(out) {}
+  explicit Console(Host& host) : host_(host) {}
 
   // Writes `text`, LF as CR LF.
   void Print(std::string_view text);
 
   // Sends everything printed so far, as a prompt must be before a wait.
-  void Flush();
+  // Returns the error of the first write that failed, 0 when none did.
+  [[nodiscard]] int Flush();
 
   // Reads the word list's name as typed, one word: skips blanks, tabs,
   // line ends, VT, FF and CR across any number of lines, then takes bytes
@@ -29,8 +31,7 @@ class Console {
   std::optional<std::string> ReadListName();
 
  private:
-  std::FILE* in_;
-  std::FILE* out_;
+  Host& host_;
 };
 
 }  // namespace tangocho

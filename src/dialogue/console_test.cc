@@ -2,41 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
+
+#include "support/memory_host.h"
 
 namespace tangocho {
 namespace {
 
-// A console over in-memory streams.
-class ConsoleTest : public testing::Test {
- protected:
-  void SetUp() override {
-    in_ = std::tmpfile();
-    out_ = std::tmpfile();
-    ASSERT_TRUE(in_ && out_);
-  }
-  void TearDown() override {
-    (void)std::fclose(in_);
-    (void)std::fclose(out_);
-  }
-  void Type(const std::string& text) {
-    ASSERT_EQ(std::fwrite(text.data(), 1, text.size(), in_), text.size());
-    std::rewind(in_);
-  }
-  std::string Shown() {
-    EXPECT_EQ(std::fflush(out_), 0);
-    std::rewind(out_);
-    std::string text;
-    for (int c; (c = std::getc(out_)) != EOF;) text.push_back(static_cast<char>(c));
-    return text;
-  }
+using tangocho_test::MemoryHost;
 
-  std::FILE* in_ = nullptr;
-  std::FILE* out_ = nullptr;
-};
-
-TEST_F(ConsoleTest, ReadsOneWordAfterAnyWhiteSpace) {
+TEST(ConsoleTest, ReadsOneWordAfterAnyWhiteSpace) {
   const struct {
     std::string typed;
     std::optional<std::string> word;
@@ -51,19 +26,19 @@ TEST_F(ConsoleTest, ReadsOneWordAfterAnyWhiteSpace) {
       {" \n\t\r\n", std::nullopt},
   };
   for (const auto& c : cases) {
-    TearDown();
-    SetUp();
-    Type(c.typed);
-    Console console(in_, out_);
+    MemoryHost host;
+    host.standard_input = c.typed;
+    Console console(host);
     EXPECT_EQ(console.ReadListName(), c.word) << "typed: " << c.typed;
   }
 }
 
-TEST_F(ConsoleTest, PrintsLfAsCrLf) {
-  Console console(in_, out_);
+TEST(ConsoleTest, PrintsLfAsCrLf) {
+  MemoryHost host;
+  Console console(host);
   console.Print("Words Counts = 012\nDone...");
   console.Print("a\rb\n");
-  EXPECT_EQ(Shown(), "Words Counts = 012\r\nDone...a\rb\r\n");
+  EXPECT_EQ(host.out().text, "Words Counts = 012\r\nDone...a\rb\r\n");
 }
 
 }  // namespace

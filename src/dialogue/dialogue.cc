@@ -4,11 +4,10 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/folder_lock.h"
-#include "platform/system_disk.h"
+#include "dialogue/console.h"
+#include "site/list_title.h"
 #include "site/output_folder.h"
 #include "site/site_builder.h"
-#include "site/word_list_files.h"
 
 namespace tangocho {
 
@@ -31,6 +30,9 @@ class ClassicReporter : public SiteReporter {
     Say("Cannot Create ", name);
   }
   void MayBeTheWordList(std::string_view name) override {
+    Say("Cannot Create ", name);
+  }
+  void IsASymbolicLink(std::string_view name) override {
     Say("Cannot Create ", name);
   }
   void CannotWrite(std::string_view name, int) override {
@@ -60,21 +62,20 @@ std::string WordListName(std::string word) {
   return word;
 }
 
-}  // namespace
-
-int RunDialogue(Console& console, const DialogueOptions& options) {
+// Runs the dialogue on `console`; RunDialogue sends on what it printed.
+int Converse(Host& host, Console& console, const DialogueOptions& options) {
   console.Print(Banner(options.banner_charset));
-  SystemDisk disk;
-  OutputFolder folder(disk);
+  OutputFolder folder(host.disk());
   if (options.output_folder) {
-    folder = OutputFolder(disk, *options.output_folder);
+    folder = OutputFolder(host.disk(), *options.output_folder);
     if (folder.Make() != 0) {
       console.Print("Cannot Create " + *options.output_folder + "\n");
       return kDialogueNoWordList;
     }
   }
   console.Print("Input File = ");
-  console.Flush();
+  // A console that cannot be written to leaves nowhere to say so.
+  (void)console.Flush();
 
   std::optional<std::string> typed = console.ReadListName();
   const std::string name = typed ? WordListName(*typed) : std::string();
@@ -89,7 +90,7 @@ int RunDialogue(Console& console, const DialogueOptions& options) {
     if (options.usage_error) options.usage_error(*error);
     return kDialogueUsage;
   }
-  OpenedWordList list = OpenTypedWordList(name);
+  OpenedWordList list = host.OpenTypedList(name);
   if (!list.list) {
     // A pipe or terminal that failed while being copied.
     reporter.CannotReadList(list.error);
@@ -97,14 +98,24 @@ int RunDialogue(Console& console, const DialogueOptions& options) {
   }
   // Another run writing into the folder goes first, unannounced: the
   // console says what it always said.
-  FolderLock turn(options.output_folder.value_or("."), [] {});
-  site.write_files = true;
-  site.check_list = false;
-  site.pages.list_title = TitleOfList(name);
-  SiteSummary summary = BuildSite(*list.list, folder, site, reporter);
+  const std::unique_ptr<FolderTurn> turn =
+      host.TakeFolderTurn(options.output_folder.value_or("."), [] {});
+  BuildRun run;
+  run.list_title = TitleOfList(name);
+  SiteSummary summary = BuildSite(*list.list, folder, site, run, reporter);
   if (!summary.list_read) return kDialogueNoWordList;
   console.Print("Done...");
   return kDialogueDone;
+}
+
+}  // namespace
+
+int RunDialogue(Host& host, const DialogueOptions& options) {
+  Console console(host);
+  const int status = Converse(host, console, options);
+  // A console that cannot be written to leaves nowhere to say so.
+  (void)console.Flush();
+  return status;
 }
 
 }  // namespace tangocho

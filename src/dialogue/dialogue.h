@@ -6,7 +6,7 @@
 #include <string>
 
 #include "dialogue/banner.h"
-#include "dialogue/console.h"
+#include "platform/host.h"
 #include "site/site_options.h"
 
 namespace tangocho {
@@ -29,15 +29,15 @@ struct DialogueOptions {
   std::function<void(const std::string&)> usage_error;
 };
 
-// The classic face of the program: the banner, the prompt, the word
-// list's name read from the console, the site built with its messages in
+// The classic face of the program, reaching the world through `host`:
+// the banner, the prompt, the word list's name read from the console, the site built with its messages in
 // the classic words, and "Done...". Returns the exit status:
 // kDialogueNoWordList when the list cannot be opened or read in either
 // pass (or no name was typed, or the output folder cannot be made),
 // kDialogueUsage when the options do not fit the typed list's format,
 // kDialogueDone otherwise. A file that cannot be created or written is
 // reported and the run goes on.
-int RunDialogue(Console& console, const DialogueOptions& options);
+int RunDialogue(Host& host, const DialogueOptions& options);
 
 }  // namespace tangocho
 

@@ -1,5 +1,8 @@
 #include "pages/modern_pages.h"
 
+#include "pages/drill_attributes.h"
+#include "pages/drill_scripts.h"
+
 namespace tangocho {
 
 using namespace std::string_view_literals;  // "..."sv: no strlen per append
@@ -17,28 +20,46 @@ void AppendCount(size_t count, std::string* out) {
   out->append(std::to_string(count)).append(count == 1 ? " entry" : " entries");
 }
 
-// Everything up to and with <body>: the same for every page but the
-// title and the body's class (idx, card or sheet). The title is the
-// `title_parts` one after the other.
+// Everything up to the attributes of <body>: the same for every page but
+// the title and the body's class (idx, card or sheet). The title is the
+// `title_parts` one after the other. The caller adds the body's
+// attributes and closes its tag.
 template <typename... TitleParts>
 void AppendHead(std::string_view kind, std::string* out,
                 TitleParts... title_parts) {
+  // The byte order mark first: a browser reads it before a server's
+  // character set, so a server set up for the classic pages' Shift_JIS
+  // still has these read as UTF-8. The generator tag tells a later run
+  // which word pages are its own to remove.
   out->append(
-      "<!doctype html>\n"
+      "\xEF\xBB\xBF<!doctype html>\n"
       "<html lang=\"en\">\n"
       "<head>\n"
       "<meta charset=\"utf-8\">\n"
+      "<meta name=\"generator\" content=\"tangocho\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, "
       "initial-scale=1\">\n"
       "<title>"sv);
   (out->append(title_parts), ...);
   out->append(
       "</title>\n"
-      "<link rel=\"stylesheet\" href=\"style.css\">\n"
-      "<script src=\"drill.js\" defer></script>\n"
-      "</head>\n"
-      "<body class=\""sv);
-  out->append(kind).append("\">\n"sv);
+      "<link rel=\"stylesheet\" href=\"style.css\">\n"sv);
+  for (const DrillScript& script : DrillScripts()) {
+    out->append("<script src=\""sv).append(script.name).append(
+        "\" defer></script>\n"sv);
+  }
+  out->append("</head>\n<body class=\""sv).append(kind).append("\""sv);
+}
+
+// Closes the tag of <body>, after its attributes.
+constexpr std::string_view kBodyOpened = ">\n";
+
+// The attributes of <body> that tell the scripts which page this is and
+// of which site.
+void AppendPageAttributes(const ModernSite& site, std::string_view page_kind,
+                          std::string* out) {
+  AppendDrillAttribute(kPageAttribute, page_kind, out);
+  AppendDrillAttribute(kTitleAttribute, site.title_text, out);
 }
 
 // Between the parts of a title: an em dash (U+2014) with blanks.
@@ -53,6 +74,7 @@ void AppendSheetHead(const ModernSite& site, std::string_view page_title,
                      std::string* out) {
   AppendHead("sheet", out, page_title, kDashBetween,
              std::string_view(site.title));
+  out->append(kBodyOpened);
   out->append("<header>\n<h1>"sv).append(site.title).append("</h1>\n"sv);
   out->append(line);
   out->append("\n<nav>"sv).append(links).append(
@@ -93,6 +115,13 @@ void RenderModernWordPage(const ModernSite& site, const ModernEntry& entry,
   AppendHead("card", out, std::string_view(entry.number), " "sv,
              std::string_view(entry.word_text), kDashBetween,
              std::string_view(site.title));
+  AppendPageAttributes(site, kWordPageKind, out);
+  AppendDrillAttribute(kNumberAttribute, entry.number, out);
+  AppendDrillAttribute(kWordAttribute, entry.word_text, out);
+  if (site.word_lang) {
+    AppendDrillAttribute(kWordLangAttribute, *site.word_lang, out);
+  }
+  out->append(kBodyOpened);
   out->append(
       "<header><a href=\"index.html\">Index</a></header>\n"
       "<main>\n"
@@ -127,6 +156,8 @@ void RenderModernWordPage(const ModernSite& site, const ModernEntry& entry,
 
 void RenderModernIndexHead(const ModernSite& site, std::string* out) {
   AppendHead("idx", out, std::string_view(site.title));
+  AppendPageAttributes(site, kIndexPageKind, out);
+  out->append(kBodyOpened);
   out->append("<header>\n<h1>"sv).append(site.title).append("</h1>\n<p>"sv);
   AppendCount(site.pages, out);
   out->append(
@@ -140,7 +171,11 @@ void RenderModernIndexHead(const ModernSite& site, std::string* out) {
 
 void RenderModernIndexRow(const ModernSite& site, const ModernEntry& entry,
                           std::string* out) {
-  out->append("<li><a href=\""sv);
+  out->append("<li"sv);
+  AppendDrillAttribute(kNumberAttribute, entry.number, out);
+  AppendDrillAttribute(kWordAttribute, entry.word_text, out);
+  AppendDrillAttribute(kLabelAttribute, entry.label_text, out);
+  out->append("><a href=\""sv);
   AppendModernPageName(entry.number, out);
   out->append("\">"sv).append(entry.number).append(" <b"sv);
   AppendLang(site.word_lang, out);

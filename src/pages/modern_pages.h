@@ -10,12 +10,15 @@ namespace tangocho {
 
 // The modern page set: UTF-8 pages with LF line ends that read well on a
 // phone and on paper and work from a folder or any server, with or
-// without their script. A page for each entry, the index, the handout
-// (print.html) and the test sheet (test.html) share one style sheet.
+// without their scripts. A page for each entry, the index, the handout
+// (print.html) and the test sheet (test.html) share one style sheet and
+// load the drill's scripts (drill_scripts.h), which read the index and
+// the word pages through the attributes of drill_attributes.h.
 
 // What every page of a site shares.
 struct ModernSite {
-  std::string title;  // escaped text
+  std::string title;       // escaped text
+  std::string title_text;  // the same as plain text: blanks collapsed
   // The languages of the words, the answers and the labels, where known.
   std::optional<std::string> word_lang;
   std::optional<std::string> answer_lang;
@@ -67,11 +70,10 @@ inline constexpr std::string_view kModernIndexName = "index.html";
 inline constexpr std::string_view kHandoutName = "print.html";
 inline constexpr std::string_view kTestSheetName = "test.html";
 inline constexpr std::string_view kModernStyleSheetName = "style.css";
-inline constexpr std::string_view kDrillScriptName = "drill.js";
 
-// The whole of style.css and of drill.js (src/pages/assets/).
+// The whole of style.css (src/pages/assets/); the scripts are
+// DrillScripts()'.
 extern const std::string_view kModernStyleSheet;
-extern const std::string_view kDrillScript;
 
 }  // namespace tangocho
 

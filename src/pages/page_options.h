@@ -20,9 +20,6 @@ struct PageOptions {
   PageSetKind set = PageSetKind::kClassic;
   // --title: the site's title, as text (not mark-up).
   std::optional<std::string> title;
-  // The title without --title: the list's file name without its
-  // extension, which the front door that knows the name sets.
-  std::string list_title = "Word list";
   // --word-lang and --answer-lang: BCP 47 tags; guessed from the list
   // when not given.
   std::optional<std::string> word_lang;

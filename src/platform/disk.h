@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file_identity.h"
 
@@ -51,46 +53,55 @@ class DiskFile {
   virtual ~DiskFile() = default;
 
   // What the file is, from the open file itself (one fstat).
-  virtual int Inspect(FileFacts* facts) const = 0;
+  [[nodiscard]] virtual int Inspect(FileFacts* facts) const = 0;
   // Reads up to `size` bytes at `offset`, fewer only at the end of the
   // file; `*got` is how many came.
-  virtual int ReadAt(std::uint64_t offset, char* buffer, std::size_t size,
+  [[nodiscard]] virtual int ReadAt(std::uint64_t offset, char* buffer, std::size_t size,
                      std::size_t* got) = 0;
   // Writes all of `bytes` at `offset` of a regular file.
-  virtual int WriteAt(std::uint64_t offset, std::string_view bytes) = 0;
+  [[nodiscard]] virtual int WriteAt(std::uint64_t offset, std::string_view bytes) = 0;
   // Writes all of `bytes` at the current position (any kind of file).
-  virtual int Write(std::string_view bytes) = 0;
+  [[nodiscard]] virtual int Write(std::string_view bytes) = 0;
   // Cuts a regular file to `size` bytes.
-  virtual int Cut(std::uint64_t size) = 0;
+  [[nodiscard]] virtual int Cut(std::uint64_t size) = 0;
   // Given a FIFO, found at `path`, open for reading and writing (which
   // never waits), puts in its place a write-only opening that behaves as
   // a plain write-only open would have: it waits for a reader when there
   // is none, and a reader already waiting never sees the pipe without a
   // writer (so it never reads a false end of file).
-  virtual int ReopenFifoForWriting(std::string_view path) = 0;
+  [[nodiscard]] virtual int ReopenFifoForWriting(std::string_view path) = 0;
   // The error of a close that failed (a delayed write error on some file
   // systems).
-  virtual int Close() = 0;
+  [[nodiscard]] virtual int Close() = 0;
 };
 
 // Paths are UTF-8 bytes, as messages show them (on POSIX systems any
 // bytes; Windows turns them into UTF-16 and refuses what is not UTF-8
-// with EILSEQ). Symbolic links are followed.
+// with EILSEQ). A symbolic link in the folders of a path is followed; one
+// at its last part is not: OpenFile refuses it with ELOOP, so a file of
+// the site is never written through a link to somewhere else.
 class Disk {
  public:
   virtual ~Disk() = default;
 
   // Opens the file at `path`; `*file` is set only on success.
-  virtual int OpenFile(std::string_view path, OpenAccess access,
+  [[nodiscard]] virtual int OpenFile(std::string_view path, OpenAccess access,
                        std::unique_ptr<DiskFile>* file) = 0;
   // Makes one folder, its parent being there (mode 0777 less the umask).
-  virtual int MakeFolder(std::string_view path) = 0;
+  [[nodiscard]] virtual int MakeFolder(std::string_view path) = 0;
   // True when `path` is a folder, or a link to one.
   virtual bool IsFolder(std::string_view path) = 0;
+  // Removes the file at `path` (a symbolic link itself, not what it
+  // leads to).
+  [[nodiscard]] virtual int RemoveFile(std::string_view path) = 0;
+  // The names of what is in the folder at `path` ("." for the current
+  // folder), in no order, "." and ".." left out.
+  [[nodiscard]] virtual int ListFolder(std::string_view path,
+                                       std::vector<std::string>* names) = 0;
 
   // A new, empty file with no name for what a run keeps aside while it
   // works; it is gone once closed. `*file` is set only on success.
-  virtual int MakeScratchFile(std::unique_ptr<DiskFile>* file) = 0;
+  [[nodiscard]] virtual int MakeScratchFile(std::unique_ptr<DiskFile>* file) = 0;
 };
 
 }  // namespace tangocho

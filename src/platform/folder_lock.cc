@@ -75,7 +75,7 @@ FolderLock::~FolderLock() {
 namespace {
 
 // flock, retried when a signal interrupts the wait.
-int Flock(int fd, int operation) {
+[[nodiscard]] int Flock(int fd, int operation) {
   int result;
   do {
     result = flock(fd, operation);

@@ -21,12 +21,12 @@ namespace {
 
 #ifdef _WIN32
 using FileStatus = struct _stat64;
-int StatusOf(std::FILE* stream, FileStatus* status) {
+[[nodiscard]] int StatusOf(std::FILE* stream, FileStatus* status) {
   return _fstat64(_fileno(stream), status);
 }
 #else
 using FileStatus = struct stat;
-int StatusOf(std::FILE* stream, FileStatus* status) {
+[[nodiscard]] int StatusOf(std::FILE* stream, FileStatus* status) {
   return fstat(fileno(stream), status);
 }
 #endif
@@ -76,40 +76,46 @@ int SeekTo(std::FILE* stream, long long position) {
 }
 #endif
 
-std::FILE* SpoolToTemporaryFile(std::FILE* in, int* read_error,
-                                int* spool_error) {
-  *read_error = 0;
-  *spool_error = 0;
+ListCopy SpoolToTemporaryFile(std::FILE* in, std::uint64_t most_bytes) {
+  ListCopy result;
   errno = 0;
   std::FILE* spool = OpenTemporaryStream();
   if (!spool) {
-    *spool_error = errno != 0 ? errno : EIO;
-    return nullptr;
+    result.spool_error = errno != 0 ? errno : EIO;
+    return result;
   }
   constexpr size_t kBlockSize = size_t{64} * 1024;
   auto block = std::make_unique_for_overwrite<char[]>(kBlockSize);
+  std::uint64_t copied = 0;
   for (;;) {
     errno = 0;
     size_t n = std::fread(block.get(), 1, kBlockSize, in);
+    copied += n;
+    if (copied > most_bytes) {
+      result.too_long = true;
+      break;
+    }
     if (n > 0 && std::fwrite(block.get(), 1, n, spool) != n) {
-      *spool_error = errno != 0 ? errno : EIO;
+      result.spool_error = errno != 0 ? errno : EIO;
       break;
     }
     if (std::ferror(in)) {
-      *read_error = errno != 0 ? errno : EIO;
+      result.read_error = errno != 0 ? errno : EIO;
       break;
     }
     if (n == 0) break;
   }
-  if (*read_error == 0 && *spool_error == 0 &&
-      (std::fflush(spool) != 0 || SeekTo(spool, 0) != 0)) {
-    *spool_error = errno != 0 ? errno : EIO;
+  const bool failed =
+      result.too_long || result.read_error != 0 || result.spool_error != 0;
+  if (!failed && (std::fflush(spool) != 0 || SeekTo(spool, 0) != 0)) {
+    result.spool_error = errno != 0 ? errno : EIO;
   }
-  if (*read_error != 0 || *spool_error != 0) {
+  if (failed || result.spool_error != 0) {
     (void)std::fclose(spool);  // a copy that is no longer wanted
-    return nullptr;
+    return result;
   }
-  return spool;
+  result.copy = spool;
+  return result;
 }
 
 }  // namespace tangocho

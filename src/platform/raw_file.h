@@ -20,23 +20,24 @@ class RawFile final : public DiskFile {
   RawFile(const RawFile&) = delete;
   RawFile& operator=(const RawFile&) = delete;
 
-  // Opens `path` (following symbolic links), closing what was open before.
-  int Open(const NativePath& path, OpenAccess access);
+  // Opens `path`, closing what was open before. A symbolic link at the
+  // path's last part is not followed: ELOOP.
+  [[nodiscard]] int Open(const NativePath& path, OpenAccess access);
   // Takes over the open descriptor `fd`, closing what was open before.
   void Adopt(int fd) {
     (void)Close();
     fd_ = fd;
   }
 
-  int Inspect(FileFacts* facts) const override;
-  int ReadAt(std::uint64_t offset, char* buffer, std::size_t size,
+  [[nodiscard]] int Inspect(FileFacts* facts) const override;
+  [[nodiscard]] int ReadAt(std::uint64_t offset, char* buffer, std::size_t size,
              std::size_t* got) override;
-  int WriteAt(std::uint64_t offset, std::string_view bytes) override;
-  int Write(std::string_view bytes) override;
-  int Cut(std::uint64_t size) override;
+  [[nodiscard]] int WriteAt(std::uint64_t offset, std::string_view bytes) override;
+  [[nodiscard]] int Write(std::string_view bytes) override;
+  [[nodiscard]] int Cut(std::uint64_t size) override;
   // POSIX only; Windows has no FIFOs among its files.
-  int ReopenFifoForWriting(std::string_view path) override;
-  int Close() override;
+  [[nodiscard]] int ReopenFifoForWriting(std::string_view path) override;
+  [[nodiscard]] int Close() override;
 
  private:
   int fd_ = -1;

@@ -16,7 +16,9 @@ namespace {
 
 // O_NOCTTY: a terminal named like a page must not become our controlling
 // terminal. O_CLOEXEC: no program we might start inherits the file.
-constexpr int kCommonFlags = O_CLOEXEC | O_NOCTTY;
+// O_NOFOLLOW: a page that is a symbolic link fails with ELOOP rather than
+// have its bytes land wherever the link points.
+constexpr int kCommonFlags = O_CLOEXEC | O_NOCTTY | O_NOFOLLOW;
 
 int FlagsFor(OpenAccess access) {
   switch (access) {
@@ -34,7 +36,7 @@ int FlagsFor(OpenAccess access) {
 }
 
 // open(2), retried when a signal interrupts a wait (on a FIFO).
-int OpenDescriptor(const NativePath& path, int flags) {
+[[nodiscard]] int OpenDescriptor(const NativePath& path, int flags) {
   int fd;
   do {
     fd = open(path.c_str(), flags, 0666);

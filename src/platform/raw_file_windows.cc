@@ -39,13 +39,29 @@ int FlagsFor(OpenAccess access) {
   return _O_RDONLY | kCommonFlags;
 }
 
+// True when `path` is a symbolic link (a reparse point of the symbolic
+// link kind; other reparse points, such as cloud files' placeholders,
+// are files like any other).
+bool IsSymbolicLink(const NativePath& path) {
+  DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES ||
+      (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+    return false;
+  }
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(path.c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return false;
+  FindClose(search);
+  return found.dwReserved0 == IO_REPARSE_TAG_SYMLINK;
+}
+
 bool IsFolder(const NativePath& path) {
   DWORD attributes = GetFileAttributesW(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES &&
          (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-int Seek(int fd, std::uint64_t offset) {
+[[nodiscard]] int Seek(int fd, std::uint64_t offset) {
   if (offset > static_cast<std::uint64_t>(LLONG_MAX)) return EINVAL;
   return _lseeki64(fd, static_cast<long long>(offset), SEEK_SET) < 0 ? errno
                                                                      : 0;
@@ -57,6 +73,9 @@ RawFile::~RawFile() { (void)Close(); }
 
 int RawFile::Open(const NativePath& path, OpenAccess access) {
   (void)Close();
+  // _wopen follows links; a page that is one is refused before, as
+  // O_NOFOLLOW refuses it on POSIX systems.
+  if (IsSymbolicLink(path)) return ELOOP;
   // The default sharing (_SH_DENYNO) lets the file be opened while the word
   // list or another program holds it open too, as on POSIX systems.
   fd_ = _wopen(path.c_str(), FlagsFor(access), _S_IREAD | _S_IWRITE);

@@ -9,11 +9,16 @@
 
 #ifdef _WIN32
 #include <direct.h>
+#include <io.h>
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+
+#include "platform/windows_text.h"
 #else
+#include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace tangocho {
@@ -53,6 +58,29 @@ bool SystemDisk::IsFolder(std::string_view path) {
          (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+int SystemDisk::RemoveFile(std::string_view path) {
+  std::optional<NativePath> wide = ToNativePath(path);
+  if (!wide) return EILSEQ;
+  return _wunlink(wide->c_str()) == 0 ? 0 : errno;
+}
+
+int SystemDisk::ListFolder(std::string_view path,
+                           std::vector<std::string>* names) {
+  std::optional<NativePath> wide = ToNativePath(path);
+  if (!wide) return EILSEQ;
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((*wide + L"\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) {
+    return GetLastError() == ERROR_FILE_NOT_FOUND ? 0 : ENOENT;
+  }
+  do {
+    const std::wstring name = found.cFileName;
+    if (name != L"." && name != L"..") names->push_back(Utf8FromWide(name));
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  return 0;
+}
+
 #else
 
 int SystemDisk::MakeFolder(std::string_view path) {
@@ -64,6 +92,29 @@ bool SystemDisk::IsFolder(std::string_view path) {
   const NativePath native(path);
   struct stat status {};
   return stat(native.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+int SystemDisk::RemoveFile(std::string_view path) {
+  const NativePath native(path);
+  return unlink(native.c_str()) == 0 ? 0 : errno;
+}
+
+int SystemDisk::ListFolder(std::string_view path,
+                           std::vector<std::string>* names) {
+  const NativePath native(path);
+  DIR* folder = opendir(native.c_str());
+  if (!folder) return errno;
+  errno = 0;
+  // One thread reads the folder; readdir_r is deprecated in its favour.
+  // cppcheck-suppress readdirCalled
+  while (const dirent* entry =
+             readdir(folder)) {  // NOLINT(concurrency-mt-unsafe)
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names->emplace_back(name);
+  }
+  const int error = errno;
+  (void)closedir(folder);  // only read
+  return error;
 }
 
 #endif

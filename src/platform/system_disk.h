@@ -11,12 +11,15 @@ namespace tangocho {
 // The real disk, through the system's own calls (RawFile for files).
 class SystemDisk final : public Disk {
  public:
-  int OpenFile(std::string_view path, OpenAccess access,
+  [[nodiscard]] int OpenFile(std::string_view path, OpenAccess access,
                std::unique_ptr<DiskFile>* file) override;
-  int MakeFolder(std::string_view path) override;
+  [[nodiscard]] int MakeFolder(std::string_view path) override;
   bool IsFolder(std::string_view path) override;
+  [[nodiscard]] int RemoveFile(std::string_view path) override;
+  [[nodiscard]] int ListFolder(std::string_view path,
+                               std::vector<std::string>* names) override;
   // In $TMPDIR (else /tmp), or %TEMP% on Windows.
-  int MakeScratchFile(std::unique_ptr<DiskFile>* file) override;
+  [[nodiscard]] int MakeScratchFile(std::unique_ptr<DiskFile>* file) override;
 };
 
 }  // namespace tangocho

@@ -7,7 +7,7 @@ namespace tangocho {
 // /tmp; on Windows in %TEMP%), with no name left behind: it is gone once
 // its descriptor is closed, however the program ends. Returns 0 and sets
 // `*fd`, or the errno-style error.
-int MakeTemporaryFile(int* fd);
+[[nodiscard]] int MakeTemporaryFile(int* fd);
 
 }  // namespace tangocho
 

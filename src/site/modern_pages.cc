@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "pages/drill_scripts.h"
 #include "pages/modern_text.h"
 #include "wordlist/reused_buffer.h"
 #include "wordlist/entry_number.h"
@@ -62,7 +63,8 @@ ModernPages::ModernPages(const NumberList& list_numbers,
       index_rows_(disk),
       handout_rows_(disk),
       test_rows_(disk) {
-  site_.title = EscapedText(options.title.value_or(options.list_title));
+  site_.title = EscapedText(options.title.value_or(""));
+  site_.title_text = PlainText(site_.title);
   site_.word_lang = LanguageOf(options.word_lang, languages.words);
   site_.answer_lang = LanguageOf(options.answer_lang, languages.answers);
   site_.label_lang = LanguageOf(std::nullopt, languages.labels);
@@ -82,8 +84,9 @@ std::optional<std::string_view> ModernPages::NextPage(size_t k) {
 void ModernPages::OnEntry(const ListEntry& entry, size_t k) {
   if (!owners_.WritesPages(entry.fields.number, k)) return;
   Fill(entry.fields, &entry_);
-  // Empty: the last entry's page was given back once written.
-  ReserveFor(entry_.word_text.size() + entry_.word.size() +
+  // Empty: the last entry's page was given back once written. The word's
+  // text stands in the title and in an attribute for the scripts.
+  ReserveFor(2 * entry_.word_text.size() + entry_.word.size() +
                  entry_.answer.size() + entry_.label.size(),
              &page_);
   std::optional<std::string_view> previous;
@@ -98,7 +101,8 @@ void ModernPages::OnEntry(const ListEntry& entry, size_t k) {
   // Its memory given back before the rows, which are made one at a time,
   // each sent on before the next is made.
   EmptyForReuse(&page_);
-  ReserveFor(entry_.word_text.size() + entry_.label_text.size(),
+  // The row shows the word and label and holds them for the scripts.
+  ReserveFor(2 * (entry_.word_text.size() + entry_.label_text.size()),
              &index_rows_.rows());
   RenderModernIndexRow(site_, entry_, &index_rows_.rows());
   index_rows_.Spill();
@@ -152,7 +156,9 @@ void ModernPages::Finish(const NumberList&) {
   RenderTestSheetHead(site_, &head);
   WriteListing(kTestSheetName, head, test_rows_, tail);
   files_.WriteFile(kModernStyleSheetName, kModernStyleSheet);
-  files_.WriteFile(kDrillScriptName, kDrillScript);
+  for (const DrillScript& script : DrillScripts()) {
+    files_.WriteFile(script.name, script.bytes);
+  }
 }
 
 }  // namespace tangocho

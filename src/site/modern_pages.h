@@ -48,7 +48,7 @@ class LanguagesByEncoding : public EntrySinksByEncoding {
 };
 
 // The modern site: a page for every entry number (word-NNN.html), the
-// index, the handout and the test sheet, style.css and drill.js. An entry
+// index, the handout and the test sheet, style.css, the scripts. An entry
 // number that stands more than once has one page, the last entry's,
 // standing where that entry stands; Prev and Next, the index and the
 // sheets follow the list's order over those pages. The rows of the index

@@ -30,7 +30,7 @@ std::string ParentOf(std::string path) {
 // `mkdir -p path`: 0 when `path` is a folder at the end. Walks up to the
 // first folder that is there (or cannot be made), then makes the missing
 // ones on the way back down.
-int MakeFolders(Disk& disk, const std::string& path) {
+[[nodiscard]] int MakeFolders(Disk& disk, const std::string& path) {
   std::vector<std::string> missing;  // the deepest first
   std::string current = path;
   for (;;) {
@@ -68,6 +68,12 @@ int OutputFolder::Make() const {
   if (!path_) return 0;
   if (path_->empty()) return ENOENT;
   return MakeFolders(*disk_, *path_);
+}
+
+int OutputFolder::List(std::vector<std::string>* names) const {
+  if (!path_) return disk_->ListFolder(".", names);
+  if (path_->empty()) return ENOENT;
+  return disk_->ListFolder(*path_, names);
 }
 
 std::string OutputFolder::PathOf(std::string_view name) const {

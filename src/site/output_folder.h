@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/disk.h"
 
@@ -30,7 +31,7 @@ class OutputFolder {
   // a folder has its name, ENOTDIR when one of the folders above is not a
   // folder, and the disk's error otherwise (EACCES, EROFS, ...). The
   // current folder needs no making.
-  int Make() const;
+  [[nodiscard]] int Make() const;
 
   // The path of the file `name` in the folder, as messages show it: the
   // folder's path as given, a separator unless it already ends in one,
@@ -39,8 +40,11 @@ class OutputFolder {
   std::string PathOf(std::string_view name) const;
 
   // Opens the file `name` in the folder; `*file` is set only on success.
-  int OpenFile(std::string_view name, OpenAccess access,
+  [[nodiscard]] int OpenFile(std::string_view name, OpenAccess access,
                std::unique_ptr<DiskFile>* file) const;
+
+  // The names of what is in the folder.
+  [[nodiscard]] int List(std::vector<std::string>* names) const;
 
   // The disk the folder is on.
   Disk& disk() const { return *disk_; }

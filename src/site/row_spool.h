@@ -31,7 +31,7 @@ class RowSpool {
   // Hands every row kept, in order, to `take(std::string_view block)`.
   // Returns 0, or the error of a scratch file that could not be read back.
   template <typename Take>
-  int HandOver(Take take);
+  [[nodiscard]] int HandOver(Take take);
 
  private:
   static constexpr size_t kBlockBytes = size_t{64} * 1024;  // read back

@@ -7,6 +7,7 @@
 #include "site/classic_pages.h"
 #include "site/list_check.h"
 #include "site/modern_pages.h"
+#include "site/old_pages.h"
 #include "site/page_set.h"
 #include "site/site_files.h"
 #include "wordlist/entry_reader.h"
@@ -56,18 +57,21 @@ bool IsModern(const SiteOptions& options) {
 // How both passes read the entries' fields: as the pages that are written
 // show them. A run that writes no pages reads them as the classic pages,
 // as the checker does.
-FieldText FieldTextOf(const SiteOptions& options) {
-  return IsModern(options) && options.write_files ? FieldText::kUtf8
-                                                  : FieldText::kShiftJis;
+FieldText FieldTextOf(const SiteOptions& options, const BuildRun& run) {
+  return IsModern(options) && run.write_files ? FieldText::kUtf8
+                                              : FieldText::kShiftJis;
 }
 
 std::unique_ptr<PageSet> MakePageSet(const ListNumbers& listed,
                                      const SiteOptions& options,
+                                     const BuildRun& run,
                                      const LanguagesByEncoding& languages,
                                      const OutputFolder& folder,
                                      SiteFiles& files) {
   if (IsModern(options)) {
-    return std::make_unique<ModernPages>(listed.numbers, options.pages,
+    PageOptions pages = options.pages;
+    pages.title = pages.title.value_or(run.list_title);
+    return std::make_unique<ModernPages>(listed.numbers, pages,
                                          languages.Of(listed.encoding),
                                          folder.disk(), files);
   }
@@ -75,13 +79,14 @@ std::unique_ptr<PageSet> MakePageSet(const ListNumbers& listed,
 }
 
 SiteSummary BuildSiteOf(WordListOpener& list, const OutputFolder& folder,
-                        const SiteOptions& options, SiteReporter& reporter) {
+                        const SiteOptions& options, const BuildRun& run,
+                        SiteReporter& reporter) {
   SiteSummary summary;
   std::unique_ptr<ByteSource> source = OpenList(list, reporter);
   if (!source) return summary;
   // Both passes read the entries alike; the modern pages guess the fields'
   // languages from the number pass's, as they read them.
-  const FieldText text = FieldTextOf(options);
+  const FieldText text = FieldTextOf(options, run);
   LanguagesByEncoding languages;
   const ListNumbers listed =
       NumberPass(*source, options.encoding, options.format, text,
@@ -96,13 +101,11 @@ SiteSummary BuildSiteOf(WordListOpener& list, const OutputFolder& folder,
   if (!source) return summary;
   SiteFiles files(folder, list.guard(), reporter);
   std::unique_ptr<PageSet> pages;
-  if (options.write_files) {
-    pages = MakePageSet(listed, options, languages, folder, files);
+  if (run.write_files) {
+    pages = MakePageSet(listed, options, run, languages, folder, files);
   }
   std::optional<ListCheck> check;
-  if (options.check_list) {
-    check.emplace(listed.encoding, options.format, text);
-  }
+  if (run.check_list) check.emplace(listed.encoding, options.format, text);
   ListCheck* checking = check ? &*check : nullptr;
   PageMaker maker(listed.numbers.size(), pages.get(), checking, reporter);
   EntryReader reader(listed.encoding, options.format, text);
@@ -121,11 +124,18 @@ SiteSummary BuildSiteOf(WordListOpener& list, const OutputFolder& folder,
   source.reset();
 
   if (pages) pages->Finish(maker.page_numbers());
+  bool removal_failed = false;
+  if (pages && run.remove_old_pages && IsModern(options)) {
+    const OldPagesRemoved old = RemoveOldModernPages(
+        folder, maker.page_numbers(), list.guard(), reporter);
+    summary.old_pages_removed = old.removed;
+    removal_failed = old.any_failed;
+  }
   summary.list_read = true;
   const SiteFiles::FileCounts counts = files.CountFiles();
   summary.files = counts.in_place;
   summary.unchanged = counts.unchanged;
-  summary.any_file_failed = files.any_failed();
+  summary.any_file_failed = files.any_failed() || removal_failed;
   summary.warnings = warnings.count();
   if (check) reporter.ListChecked(warnings);
   return summary;
@@ -134,12 +144,13 @@ SiteSummary BuildSiteOf(WordListOpener& list, const OutputFolder& folder,
 }  // namespace
 
 SiteSummary BuildSite(WordListOpener& list, const OutputFolder& folder,
-                      const SiteOptions& options, SiteReporter& reporter) {
+                      const SiteOptions& options, const BuildRun& run,
+                      SiteReporter& reporter) {
   // Memory that runs out (a list cell of hundreds of megabytes under a
   // limit) ends the build as a list that cannot be read does: what was
   // made for it is given back as the exception passes.
   try {
-    return BuildSiteOf(list, folder, options, reporter);
+    return BuildSiteOf(list, folder, options, run, reporter);
   } catch (const ListOutOfMemory& out_of_memory) {
     reporter.OutOfMemory(out_of_memory.place);
   } catch (const std::bad_alloc&) {

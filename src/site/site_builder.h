@@ -2,11 +2,12 @@
 #define TANGOCHO_SITE_SITE_BUILDER_H_
 
 #include <cstddef>
+#include <string>
 
 #include "site/output_folder.h"
 #include "site/site_options.h"
 #include "site/site_reporter.h"
-#include "site/word_list_opener.h"
+#include "platform/word_list_opener.h"
 
 namespace tangocho {
 
@@ -18,6 +19,19 @@ struct SiteSummary {
   size_t unchanged = 0;  // of those, the ones already holding their bytes
   bool any_file_failed = false;
   size_t warnings = 0;  // what was found wrong with the list
+  size_t old_pages_removed = 0;  // of entries no longer in the list
+};
+
+// What a front door decides about a build, apart from the user's choices.
+struct BuildRun {
+  bool write_files = true;  // false: read the list and write nothing
+  bool check_list = false;  // find what is wrong with the list, and tell it
+  // The site's title where the user gave none: the list's file name
+  // without its extension, which the front door knows.
+  std::string list_title = "Word list";
+  // The modern pages: remove the word pages an earlier run wrote for
+  // entries no longer in the list.
+  bool remove_old_pages = false;
 };
 
 // Builds the site of the word list `list` into `folder`: the number pass
@@ -28,7 +42,8 @@ struct SiteSummary {
 // pages written so far stay, and no index or style sheet is written. So
 // does memory that runs out, told as OutOfMemory.
 SiteSummary BuildSite(WordListOpener& list, const OutputFolder& folder,
-                      const SiteOptions& options, SiteReporter& reporter);
+                      const SiteOptions& options, const BuildRun& run,
+                      SiteReporter& reporter);
 
 }  // namespace tangocho
 

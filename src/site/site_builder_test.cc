@@ -49,6 +49,9 @@ class RecordingReporter : public SiteReporter {
   void MayBeTheWordList(std::string_view name) override {
     events.push_back("may be the word list: " + std::string(name));
   }
+  void IsASymbolicLink(std::string_view name) override {
+    events.push_back("a symbolic link: " + std::string(name));
+  }
   void CannotWrite(std::string_view name, int error) override {
     Hear("cannot write " + std::string(name), error);
   }
@@ -241,7 +244,7 @@ TEST_P(SiteBuilderTest, WritesTheFilesAndTellsWhatHappened) {
   RecordingReporter reporter;
 
   SiteSummary summary =
-      BuildSite(list, OutputFolder(disk), SiteOptions{}, reporter);
+      BuildSite(list, OutputFolder(disk), SiteOptions{}, BuildRun{}, reporter);
 
   EXPECT_EQ(disk.RegularFiles(), c.files);
   EXPECT_THAT(reporter.events, ElementsAreArray(c.events));
@@ -262,7 +265,7 @@ TEST(SiteBuilderTest, AnUnchangedSiteIsOnlyRead) {
   PutSite(disk, SiteOfTheList());
   MemoryWordList list(kList);
   RecordingReporter reporter;
-  (void)BuildSite(list, OutputFolder(disk), SiteOptions{}, reporter);
+  (void)BuildSite(list, OutputFolder(disk), SiteOptions{}, BuildRun{}, reporter);
   for (const std::string& call : disk.TakeCalls()) {
     EXPECT_FALSE(call.starts_with("write") || call.starts_with("cut")) << call;
   }
@@ -273,10 +276,11 @@ TEST(SiteBuilderTest, CheckingWritesNothingAndTellsTheWarnings) {
   MemoryWordList list("1/apple/ringo/noun\n\n2/book/hon/noun\n");
   RecordingReporter reporter;
   SiteOptions options;
-  options.write_files = false;
-  options.check_list = true;
+  BuildRun check_only;
+  check_only.write_files = false;
+  check_only.check_list = true;
   SiteSummary summary =
-      BuildSite(list, OutputFolder(disk, "site"), options, reporter);
+      BuildSite(list, OutputFolder(disk, "site"), options, check_only, reporter);
   EXPECT_THAT(disk.RegularFiles(), IsEmpty());
   EXPECT_THAT(disk.TakeCalls(), IsEmpty());
   EXPECT_THAT(reporter.events,
@@ -309,8 +313,9 @@ TEST(SiteBuilderTest, ModernListingsComeOutWholeWithOrWithoutScratch) {
     SiteOptions options;
     options.pages.set = PageSetKind::kModern;
     SiteSummary summary =
-        BuildSite(words, OutputFolder(disk), options, reporter);
-    EXPECT_EQ(summary.files, 16005u);
+        BuildSite(words, OutputFolder(disk), options, BuildRun{}, reporter);
+    // 16,000 pages, the index, the two sheets, style.css and 7 scripts.
+    EXPECT_EQ(summary.files, 16011u);
     EXPECT_FALSE(summary.any_file_failed);
     EXPECT_EQ(disk.RegularFiles(), site);
     const std::vector<std::string> calls = disk.TakeCalls();
@@ -326,7 +331,8 @@ Files ModernSiteOf(const std::string& list, const ListFormat& format = {}) {
   SiteOptions options;
   options.format = format;
   options.pages.set = PageSetKind::kModern;
-  SiteSummary summary = BuildSite(words, OutputFolder(disk), options, reporter);
+  SiteSummary summary =
+      BuildSite(words, OutputFolder(disk), options, BuildRun{}, reporter);
   EXPECT_TRUE(summary.list_read);
   EXPECT_FALSE(summary.any_file_failed);
   return disk.RegularFiles();
@@ -413,7 +419,7 @@ TEST(SiteBuilderTest, ModernPagesOfAListThatFailsLeaveNoIndex) {
   RecordingReporter reporter;
   SiteOptions options;
   options.pages.set = PageSetKind::kModern;
-  (void)BuildSite(words, OutputFolder(disk), options, reporter);
+  (void)BuildSite(words, OutputFolder(disk), options, BuildRun{}, reporter);
   std::vector<std::string> names;
   for (const auto& [name, bytes] : disk.RegularFiles()) names.push_back(name);
   EXPECT_THAT(names, ElementsAreArray({"word-001.html"}));

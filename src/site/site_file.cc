@@ -38,6 +38,10 @@ SiteFile::SiteFile(const OutputFolder& folder, std::string_view name,
     Settle(folder, name, Access::kReadWrite, word_list, whole_page);
     return;
   }
+  if (failure == ELOOP) {
+    Decide(FileOutcome::kIsSymbolicLink, 0);
+    return;
+  }
   if (!MayOpenNarrower(failure)) {
     Decide(FileOutcome::kCannotCreate, failure);
     return;

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/disk.h"
-#include "site/word_list_guard.h"
+#include "platform/word_list_guard.h"
 #include "site/output_folder.h"
 
 namespace tangocho {
@@ -20,6 +20,7 @@ enum class FileOutcome : std::uint8_t {
   kCannotWrite,   // a write, the cut to length or the close failed
   kIsWordList,    // it is the word list itself, which was left alone
   kMayBeWordList,  // it was there, and the list's identity is unknown
+  kIsSymbolicLink,  // its name is a symbolic link, which is not followed
 };
 
 // One file of the site, written so that a run into a folder holding an
@@ -32,7 +33,10 @@ enum class FileOutcome : std::uint8_t {
 //    length; it is never truncated to nothing first (that would have
 //    some file systems flush it to disk at the close);
 //  - anything else (a device, a FIFO) gets plain writes, as from a plain
-//    write-only open; symbolic and hard links lead to the file they name;
+//    write-only open; a hard link leads to the file it names, and so do
+//    symbolic links among the folders of its path;
+//  - a symbolic link in the name's own place is not followed: the file
+//    is left alone (the link could lead out of the folder);
 //  - the word list itself, reached by whatever name, is closed untouched.
 // The file is opened without truncating and examined through the opened
 // descriptor, never by looking its name up again. System calls for a
@@ -83,7 +87,7 @@ class SiteFile {
   SiteFile& operator=(const SiteFile&) = delete;
 
   // The outcome already decided by opening: kCannotCreate, kIsWordList,
-  // kMayBeWordList, or
+  // kMayBeWordList, kIsSymbolicLink, or
   // kUnchanged (a read-only file that holds `whole_page`). Later Write
   // calls are then dropped and Close returns the same.
   std::optional<FileOutcome> early_outcome() const { return early_; }

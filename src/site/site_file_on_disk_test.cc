@@ -33,6 +33,7 @@ namespace tangocho {
 namespace {
 
 namespace fs = std::filesystem;
+using tangocho_test::MakeDeviceLike;
 using tangocho_test::ObeyFileModes;
 using tangocho_test::ReadFileBytes;
 using tangocho_test::RunInChild;
@@ -62,11 +63,12 @@ std::string Join(const std::vector<std::string>& blocks) {
 // `whole` the blocks go as one page, announced when opening.
 Result WriteSiteFile(const OutputFolder& folder, const std::string& name,
                      const std::vector<std::string>& blocks, bool whole,
-                     const std::optional<FileIdentity>& word_list = {}) {
+                     const std::optional<FileIdentity>& word_list = {},
+                     bool likely_new = false) {
   const std::string page = Join(blocks);
   std::optional<std::string_view> whole_page;
   if (whole) whole_page = page;
-  SiteFile file(folder, name, word_list, whole_page);
+  SiteFile file(folder, name, word_list, whole_page, likely_new);
   Result result;
   result.early = file.early_outcome();
   if (whole) {
@@ -282,24 +284,42 @@ TEST(SiteFileOnDiskTest, FilesThatRefuseWritingOrReading) {
   }
 }
 
-TEST(SiteFileOnDiskTest, LinksLeadToTheFileTheyName) {
+// A hard link is the file itself, written in place; a symbolic link in
+// the page's own place could lead anywhere and is not followed, whether
+// its target is there or not; a linked folder above the page is the
+// user's own way of placing the site.
+TEST(SiteFileOnDiskTest, OnlyHardLinksAndLinkedFoldersAreFollowed) {
   TempDir dir;
-  WriteFileBytes(dir / "target.html", "an old page, long\r\n");
-  fs::create_symlink("target.html", dir / "link.html");
-  fs::create_symlink("made-through-link.html", dir / "dangling.html");
+  fs::create_directory(dir / "elsewhere");
+  WriteFileBytes(dir / "elsewhere" / "target.html", "an old page, long\r\n");
+  fs::create_symlink("elsewhere/target.html", dir / "link.html");
+  fs::create_symlink("elsewhere/made-through-link.html", dir / "dangling.html");
   WriteFileBytes(dir / "shared.html", "old\r\n");
   fs::create_hard_link(dir / "shared.html", dir / "hard.html");
+  fs::create_directory_symlink("elsewhere", dir / "linked-folder");
   const OutputFolder folder = RealFolder(dir.path());
 
-  for (const char* name : {"link.html", "dangling.html", "hard.html"}) {
-    Result result = WriteSiteFile(folder, name, {"page\r\n"}, true);
-    EXPECT_EQ(result.outcome, FileOutcome::kWritten) << name;
+  for (bool likely_new : {false, true}) {
+    for (const char* name : {"link.html", "dangling.html"}) {
+      Result result =
+          WriteSiteFile(folder, name, {"page\r\n"}, true, {}, likely_new);
+      EXPECT_EQ(result.early, FileOutcome::kIsSymbolicLink) << name;
+      EXPECT_EQ(result.outcome, FileOutcome::kIsSymbolicLink) << name;
+    }
   }
+  EXPECT_EQ(WriteSiteFile(folder, "hard.html", {"page\r\n"}, true).outcome,
+            FileOutcome::kWritten);
+  EXPECT_EQ(WriteSiteFile(RealFolder(dir / "linked-folder"), "page.html",
+                          {"page\r\n"}, true)
+                .outcome,
+            FileOutcome::kWritten);
   EXPECT_TRUE(fs::is_symlink(dir / "link.html"));
-  EXPECT_EQ(ReadFileBytes(dir / "target.html"), "page\r\n");
-  EXPECT_EQ(ReadFileBytes(dir / "made-through-link.html"), "page\r\n");
+  EXPECT_EQ(ReadFileBytes(dir / "elsewhere" / "target.html"),
+            "an old page, long\r\n");
+  EXPECT_FALSE(fs::exists(dir / "elsewhere" / "made-through-link.html"));
   EXPECT_EQ(ReadFileBytes(dir / "shared.html"), "page\r\n");
   EXPECT_EQ(fs::hard_link_count(dir / "shared.html"), 2u);
+  EXPECT_EQ(ReadFileBytes(dir / "elsewhere" / "page.html"), "page\r\n");
 }
 
 // Things in the way, and devices, each named like a page.
@@ -317,18 +337,24 @@ TEST(SiteFileOnDiskTest, WhatCannotBeCreatedOrWritten) {
       {"a missing folder above it",
        [](const fs::path& p) { fs::remove(p.parent_path()); },
        FileOutcome::kCannotCreate, FileOutcome::kCannotCreate, ENOENT},
-      {"a link to /dev/full",
-       [](const fs::path& p) { fs::create_symlink("/dev/full", p); },
+      {"a device like /dev/full",
+       [](const fs::path& p) { (void)MakeDeviceLike("/dev/full", p); },
        std::nullopt, FileOutcome::kCannotWrite, ENOSPC},
-      {"a link to /dev/null",
-       [](const fs::path& p) { fs::create_symlink("/dev/null", p); },
+      {"a device like /dev/null",
+       [](const fs::path& p) { (void)MakeDeviceLike("/dev/null", p); },
        std::nullopt, FileOutcome::kWritten, 0},
+      {"a symbolic link to /dev/null",
+       [](const fs::path& p) { fs::create_symlink("/dev/null", p); },
+       FileOutcome::kIsSymbolicLink, FileOutcome::kIsSymbolicLink, 0},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
     TempDir dir;
     fs::create_directory(dir / "site");
     c.put(dir / "site" / "index.html");
+    if (!fs::exists(fs::symlink_status(dir / "site" / "index.html"))) {
+      continue;  // no device files here (they need root)
+    }
     Result result = WriteSiteFile(RealFolder(dir / "site"),
                                   "index.html", kIndexBlocks, false);
     EXPECT_EQ(result.early, c.early);
@@ -371,7 +397,6 @@ TEST(SiteFileOnDiskTest, WordListIsLeftAlone) {
       {"sub/..", "words.txt"},    // another path to it
       {"sub", "../words.txt"},
       {"", "hard-link.html"},     // a hard link to it
-      {"", "symlink.html"},       // a symbolic link to it
       {"sub", "link-to-folder/words.txt"},  // through a linked folder
   };
   const std::string kList = "one\tいち\r\ntwo\tに\r\n";
@@ -383,7 +408,6 @@ TEST(SiteFileOnDiskTest, WordListIsLeftAlone) {
     SetOldTime(list_path);
     fs::create_directory(dir / "sub");
     fs::create_hard_link(list_path, dir / "hard-link.html");
-    fs::create_symlink("words.txt", dir / "symlink.html");
     fs::create_directory_symlink("..", dir / "sub" / "link-to-folder");
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> list(
         std::fopen(list_path.c_str(), "rb"), &std::fclose);

@@ -160,6 +160,22 @@ const Case kCases[] = {
      [](MemoryDisk&) { return WordListGuard::Unknown(); }, {kPage}, true,
      false, std::nullopt, FileOutcome::kWritten, 0, kPage,
      {"open p.html new", "write p.html 24", "close p.html"}},
+    // A link could lead out of the folder, onto any file of the user's.
+    {"a symbolic link is not followed",
+     [](MemoryDisk& disk) -> std::optional<FileIdentity> {
+       disk.AddSymbolicLink("p.html");
+       return std::nullopt;
+     },
+     {kPage}, true, false, FileOutcome::kIsSymbolicLink,
+     FileOutcome::kIsSymbolicLink, 0, std::nullopt, {"open p.html rw"}},
+    {"a symbolic link is not followed in a fresh site either",
+     [](MemoryDisk& disk) -> std::optional<FileIdentity> {
+       disk.AddSymbolicLink("p.html");
+       return std::nullopt;
+     },
+     {kPage}, true, true, FileOutcome::kIsSymbolicLink,
+     FileOutcome::kIsSymbolicLink, 0, std::nullopt,
+     {"open p.html new", "open p.html rw"}},
     {"a FIFO is reopened for writing only and written as it comes",
      [](MemoryDisk& disk) -> std::optional<FileIdentity> {
        disk.AddSpecial("p.html", FileKind::kFifo);

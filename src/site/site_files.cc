@@ -41,6 +41,10 @@ void SiteFiles::Report(const SiteFile& file, std::string_view name) {
       any_failed_ = true;
       reporter_.MayBeTheWordList(name);
       break;
+    case FileOutcome::kIsSymbolicLink:
+      any_failed_ = true;
+      reporter_.IsASymbolicLink(name);
+      break;
     default:
       break;
   }

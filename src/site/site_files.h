@@ -12,7 +12,7 @@
 #include "site/output_folder.h"
 #include "site/site_file.h"
 #include "site/site_reporter.h"
-#include "site/word_list_guard.h"
+#include "platform/word_list_guard.h"
 
 namespace tangocho {
 

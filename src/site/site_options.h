@@ -13,8 +13,6 @@ struct SiteOptions {
   EncodingChoice encoding;  // told from the list's bytes unless named
   ListFormat format;
   PageOptions pages;
-  bool write_files = true;  // false: read the list and write nothing
-  bool check_list = false;  // find what is wrong with the list, and tell it
 };
 
 }  // namespace tangocho

@@ -31,8 +31,19 @@ class SiteReporter {
   // A file of the site was already there and may be the word list, whose
   // identity could not be told, so it was left alone.
   virtual void MayBeTheWordList(std::string_view name) = 0;
+  // A file of the site is a symbolic link, which is not followed, so it
+  // was left alone.
+  virtual void IsASymbolicLink(std::string_view name) = 0;
   // Writing a file of the site (or closing it) failed.
   virtual void CannotWrite(std::string_view name, int error) = 0;
+  // The page of an entry no longer in the list, left by an earlier run,
+  // could not be removed.
+  virtual void CannotRemove(std::string_view name, int error) {
+    (void)name;
+    (void)error;
+  }
+  // `count` pages of entries no longer in the list were removed.
+  virtual void OldPagesRemoved(size_t count) { (void)count; }
   // The page pass has ended after `entries` entries.
   virtual void EntriesCounted(size_t entries) = 0;
   // Both pages of `done` out of the `total` entries the number pass found

@@ -2,7 +2,6 @@
 #define TANGOCHO_WORDLIST_BYTE_SOURCE_H_
 
 #include <cstddef>
-#include <cstdio>
 #include <string_view>
 
 namespace tangocho {
@@ -27,18 +26,6 @@ class MemorySource : public ByteSource {
 
  private:
   std::string_view bytes_;
-};
-
-// An open binary stream; the caller keeps ownership of it.
-class StreamSource : public ByteSource {
- public:
-  explicit StreamSource(std::FILE* stream) : stream_(stream) {}
-  size_t Read(char* buffer, size_t capacity) override;
-  int error() const override { return error_; }
-
- private:
-  std::FILE* stream_;
-  int error_ = 0;
 };
 
 }  // namespace tangocho

@@ -1,172 +1,24 @@
-// drill.js on the modern pages in headless Chromium, as learners use it:
+// The drill on the modern pages in headless Chromium, as learners use it:
 // by keyboard alone on a laptop and by thumb on a phone, across days on a
 // clock of the test's own, with and without storage, with a stand-in for
 // the browser's speech, on two sites at once, after the teacher re-makes
-// a site, and under axe-core. The script's own functions have their tests
+// a site, and under axe-core. The scripts' own functions have their tests
 // in tests/drill/.
 'use strict';
 
 const assert = require('node:assert/strict');
-const { spawnSync } = require('node:child_process');
 const fs = require('node:fs');
-const http = require('node:http');
-const os = require('node:os');
 const path = require('node:path');
-const { pathToFileURL } = require('node:url');
-const { after, before, describe, it } = require('node:test');
-const { chromium, devices } = require('playwright-core');
-const { kChromium } = require('./site_walk.js');
-const drill = require('../../src/pages/assets/drill.js');
+const { describe, it } = require('node:test');
+const drill = require('../../src/pages/assets/drill_fragment.js');
+const {
+  kExample, kLaptop, kPixel7, kThumb, session, useDrillBrowser, writeList, makeSite, serve,
+  fakeSpeech, refuseStorage, openPage, loads, readCard, readIndex, withState, markInOrder,
+} = require('./drill_site.js');
 
-const kExampleList = path.join(__dirname, '..', '..', 'examples', 'words-utf8.txt');
-const kArgs = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic',
-               '--no-first-run', '--disable-background-networking',
-               '--disable-component-update', '--disable-sync'];
-const kLaptop = { viewport: { width: 1280, height: 800 } };
-// The phone as Chromium emulates it: size, density, touch, user agent.
-const kPixel7 = devices['Pixel 7'];
-const kThumb = 44;  // CSS pixels, each way
 const kAxeTags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'];
 
-const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'tangocho-drill-'));
-
-// A UTF-8 slash list of `entries` ([number, word, answer, label]) in a
-// folder of its own, as `name` (the site's title is the list's name).
-function writeList(entries, name = 'words.txt') {
-  const file = path.join(fs.mkdtempSync(path.join(tmp, 'list-')), name);
-  fs.writeFileSync(file, entries.map((e) => `${e.join('/')}\r\n`).join(''));
-  return file;
-}
-
-// The example list's entries, as [number, word, answer, label].
-const kExample = fs.readFileSync(kExampleList, 'utf8').split(/\r?\n/)
-  .filter(Boolean).map((line) => line.split('/'));
-
-// The program's modern pages of `list` in `dir` (by default a new folder),
-// made again there when given: the site in a folder a person opens.
-function makeSite(list, dir = fs.mkdtempSync(path.join(tmp, 'site-'))) {
-  const program = process.env.TANGOCHO_EXE;
-  assert.ok(program, 'TANGOCHO_EXE must name the program under test');
-  const run = spawnSync(program, ['--pages=modern', '-q', '-o', dir, list]);
-  assert.equal(run.status, 0, `${program}: ${run.stderr}`);
-  return { dir, url: (name = 'index.html') => pathToFileURL(path.join(dir, name)).href };
-}
-
-// A web server on this machine's loopback for the files under `root`.
-async function serve(root) {
-  const types = { '.html': 'text/html; charset=utf-8', '.css': 'text/css',
-                  '.js': 'text/javascript' };
-  const server = http.createServer((request, response) => {
-    const file = path.join(root, decodeURIComponent(new URL(request.url, 'http://x').pathname));
-    if (!file.startsWith(root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'text/plain' });
-    response.end(fs.readFileSync(file));
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return {
-    url: (relative) => `http://127.0.0.1:${server.address().port}/${relative}`,
-    close: () => new Promise((resolve) => server.close(resolve)),
-  };
-}
-
-// Stands in for the browser's speech: one voice on the device for each
-// language of `langs`, given at once or, `late`, when the page calls
-// __loadVoices() (as Chromium gives its voices); what is spoken lands in
-// __spoken.
-function fakeSpeech({ langs, late = true }) {
-  const voices = langs.map((lang) => ({ name: `stub ${lang}`, lang, localService: true,
-                                        default: false, voiceURI: `stub-${lang}` }));
-  let loaded = !late;
-  window.__spoken = [];
-  speechSynthesis.getVoices = () => (loaded ? voices : []);
-  speechSynthesis.speak = (u) => window.__spoken.push({ text: u.text, lang: u.lang,
-                                                        voice: u.voice?.name });
-  speechSynthesis.cancel = () => {};
-  window.SpeechSynthesisUtterance = class {
-    constructor(text) { this.text = text; }
-  };
-  window.__loadVoices = () => {
-    loaded = true;
-    speechSynthesis.dispatchEvent(new Event('voiceschanged'));
-  };
-}
-
-// localStorage as a private window or a strict file: page has it: its very
-// name throws.
-function refuseStorage() {
-  Object.defineProperty(window, 'localStorage', {
-    get() { throw new DOMException('The operation is insecure.', 'SecurityError'); },
-  });
-}
-
-let browser;
-before(async () => {
-  browser = await chromium.launch({ executablePath: kChromium, headless: true, args: kArgs });
-});
-after(async () => {
-  await browser?.close();
-  fs.rmSync(tmp, { recursive: true, force: true });
-});
-
-// A page in a browser context of its own (its own storage), with every
-// console error and uncaught exception of every page it shows kept in
-// `errors`; but for the favicon Chromium asks a web server for, which the
-// sites do not have.
-async function openPage(options = kLaptop, { init = [] } = {}) {
-  const context = await browser.newContext(options);
-  for (const [script, arg] of init) await context.addInitScript(script, arg);
-  const page = await context.newPage();
-  const errors = [];
-  page.on('console', (m) => {
-    if (m.type() === 'error' && !m.location().url.endsWith('/favicon.ico')) {
-      errors.push(`${page.url()}: ${m.text()}`);
-    }
-  });
-  page.on('pageerror', (e) => errors.push(`${page.url()}: ${e.message}`));
-  return { page, context, errors };
-}
-
-// Does `act` and waits for the page it leads to.
-async function loads(page, act) {
-  await Promise.all([page.waitForEvent('load'), act()]);
-}
-
-// What a drill's word page shows: its file, the word, the place "k / n",
-// whether the answer is open and the marks show, and their boxes.
-function readCard(page) {
-  return page.evaluate(() => {
-    const shown = (e) => Boolean(e?.checkVisibility());
-    const box = (e) => e && ((r) => ({ width: r.width, height: r.height }))(e.getBoundingClientRect());
-    const buttons = Array.from(document.querySelectorAll('.marks button'));
-    return {
-      file: location.pathname.split('/').pop(),
-      hash: location.hash,
-      word: document.querySelector('h1').textContent,
-      place: document.querySelector('header span')?.textContent ?? '',
-      open: document.querySelector('details').open,
-      marks: buttons.filter(shown).map((b) => b.textContent),
-      markBoxes: buttons.filter(shown).map(box),
-    };
-  });
-}
-
-// What the index shows of the marks: the drill buttons, the summary line
-// and each row's state.
-function readIndex(page) {
-  return page.evaluate(() => ({
-    buttons: Array.from(document.querySelectorAll('header nav button'), (b) => b.textContent),
-    done: document.querySelector('.done')?.textContent ?? '',
-    states: Object.fromEntries(Array.from(document.querySelectorAll('main li'),
-      (li) => [li.querySelector('b').textContent, li.querySelector('span')?.textContent])),
-  }));
-}
-
-// Rows by state, from readIndex().states.
-const withState = (states, state) =>
-  Object.keys(states).filter((word) => states[word] === state).sort();
+useDrillBrowser();
 
 describe('a drill by keyboard alone on a laptop', () => {
   it('shuffles 20 words with 45 key presses, then reviews the 4 missed', async (t) => {
@@ -379,18 +231,6 @@ async function saveDrillScreenshot(page) {
   await page.screenshot({ path: path.join(dir, 'drill.png'), scale: 'css' });
 }
 
-// Starts a drill in list order from the index and marks its first words
-// as `marks` says ('x' missed, 'o' knew it), then goes to the index.
-async function markInOrder(page, site, marks) {
-  await page.goto(site.url());
-  await loads(page, () => page.getByRole('button', { name: 'Start in order' }).click());
-  for (const m of marks) {
-    await page.locator('summary').click();
-    await loads(page, () => page.getByRole('button', { name: m === 'x' ? 'Missed' : 'Knew it' }).click());
-  }
-  await loads(page, () => page.keyboard.press('i'));
-}
-
 describe('marks that last', () => {
   it('keep every mark when the teacher adds an entry and re-makes the site', async () => {
     const entries = kExample.slice(0, 10);
@@ -425,7 +265,7 @@ describe('marks that last', () => {
     it(`keep marks over a reload, two sites apart, from ${origin}:`, async () => {
       // Two units, both "words" with entries 1-40, in folders side by side.
       const forty = Array.from({ length: 40 }, (_, i) => [String(i + 1), `w${i + 1}`, `a${i + 1}`, 'n']);
-      const parent = fs.mkdtempSync(path.join(tmp, 'units-'));
+      const parent = fs.mkdtempSync(path.join(session.tmp, 'units-'));
       const server = origin === 'http' ? await serve(parent) : null;
       const units = ['unit1', 'unit2'].map((name) => {
         const site = makeSite(writeList(forty), path.join(parent, name));

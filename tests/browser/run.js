@@ -1,12 +1,18 @@
-// Runs the browser tests, every *.test.js file here, under Node's own test
-// runner. Exits 77, which CTest reads as skipped, where there is no
-// Chromium to drive; fails where playwright-core is not installed.
+// Runs one browser test file, named on the command line, under Node's own
+// test runner; CTest runs each file as a test of its own, side by side.
+// Exits 77, which CTest reads as skipped, where there is no Chromium to
+// drive; fails where playwright-core is not installed.
 'use strict';
 
 const { spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 
+const file = process.argv[2];
+if (!file || !file.endsWith('.test.js')) {
+  console.error('usage: node run.js NAME.test.js');
+  process.exit(2);
+}
 try {
   require.resolve('playwright-core');
 } catch {
@@ -20,11 +26,7 @@ if (!fs.existsSync(kChromium)) {
   process.exit(77);
 }
 
-const tests = fs.readdirSync(__dirname)
-  .filter((name) => name.endsWith('.test.js'))
-  .sort()
-  .map((name) => path.join(__dirname, name));
 const run = spawnSync(process.execPath,
-                      ['--test', '--test-reporter=tap', ...tests],
+                      ['--test', '--test-reporter=tap', path.join(__dirname, file)],
                       { stdio: 'inherit' });
 process.exit(run.status ?? 1);

@@ -37,8 +37,8 @@ describe('Unicode lists in Chromium', () => {
   // Opens the site of `listFile` made with `args` and walks it against
   // `entries`, the texts as the list's writer typed them.
   async function walk(listFile, args, entries) {
-    const site = site_walk.makeSite(listFile, { args: [...args, listFile],
-                                                input: '' });
+    const site = site_walk.makeSite(listFile, {
+      args: ['--pages=classic', ...args, listFile], input: '' });
     cleanups.push(() => site.remove());
     await site_walk.checkIndex(browser.page, site, entries);
     await site_walk.walkSite(browser.page, site, entries);
@@ -71,7 +71,8 @@ describe('Unicode lists in Chromium', () => {
     const decks = rows.map(([word, reading, meaning], i) => ({
       number: site_walk.pageNumber(String(i + 1)), word, reading, meaning,
     }));
-    const args = ['--header', '--columns=word,answer,answer,-', list];
+    const args = ['--pages=classic', '--header', '--columns=word,answer,answer,-',
+                  list];
     const site = site_walk.makeSite(list, { args, input: '' });
     cleanups.push(() => site.remove());
     // The walk reads each <p>'s text, where <br> adds nothing; the level

@@ -1,5 +1,5 @@
-// ESLint's recommended rules over drill.js, a classic script of the
-// browser (module is Node's, for the tests), and over its tests.
+// ESLint's recommended rules over the drill's scripts, classic scripts of
+// the browser (module is Node's, for the tests), and over their tests.
 'use strict';
 
 const js = require('@eslint/js');

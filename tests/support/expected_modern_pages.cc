@@ -1,5 +1,7 @@
 #include "support/expected_modern_pages.h"
 
+#include <vector>
+
 #include "support/files.h"
 
 namespace expected_modern {
@@ -11,18 +13,46 @@ std::string Lang(const std::optional<std::string>& tag) {
 }
 
 const std::string kDash = "\xE2\x80\x94";  // U+2014, the em dash
+// Every modern file starts with one, whatever a server says of it.
+const std::string kByteOrderMark = "\xEF\xBB\xBF";
 
-std::string Head(const std::string& title, const std::string& kind) {
-  return "<!doctype html>\n"
-         "<html lang=\"en\">\n"
-         "<head>\n"
-         "<meta charset=\"utf-8\">\n"
-         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-         "<title>" + title + "</title>\n"
-         "<link rel=\"stylesheet\" href=\"style.css\">\n"
-         "<script src=\"drill.js\" defer></script>\n"
-         "</head>\n"
-         "<body class=\"" + kind + "\">\n";
+// The drill's scripts, in the order every page loads them.
+const std::vector<std::string> kScripts = {
+    "drill_texts.js",   "drill_fragment.js", "drill_schedule.js",
+    "drill_storage.js", "drill_page.js",     "drill_index.js",
+    "drill_word.js"};
+
+// The head, up to the attributes of <body>, which `body` holds.
+std::string Head(const std::string& title, const std::string& kind,
+                 const std::string& body = "") {
+  std::string head =
+      kByteOrderMark +
+      "<!doctype html>\n"
+      "<html lang=\"en\">\n"
+      "<head>\n"
+      "<meta charset=\"utf-8\">\n"
+      "<meta name=\"generator\" content=\"tangocho\">\n"
+      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+      "<title>" + title + "</title>\n"
+      "<link rel=\"stylesheet\" href=\"style.css\">\n";
+  for (const std::string& script : kScripts) {
+    head += "<script src=\"" + script + "\" defer></script>\n";
+  }
+  return head + "</head>\n<body class=\"" + kind + "\"" + body + ">\n";
+}
+
+// ` name="value"`, the value's '"' escaped: the rest of page text is
+// escaped already.
+std::string Attribute(const std::string& name, const std::string& text) {
+  std::string value;
+  for (char c : text) value += c == '"' ? std::string("&quot;") : std::string(1, c);
+  return " " + name + "=\"" + value + "\"";
+}
+
+// What the index and the word pages tell the scripts of their site. The
+// tests' titles hold no run of blanks to collapse.
+std::string PageAttributes(const Site& site, const std::string& page) {
+  return Attribute("data-page", page) + Attribute("data-title", site.title);
 }
 
 const std::string kTail = "</body>\n</html>\n";
@@ -66,8 +96,12 @@ std::string WordPage(const Site& site, const Entry& e,
   std::string links;
   if (prev) links += "<a rel=\"prev\" href=\"word-" + *prev + ".html\">Prev</a>\n";
   if (next) links += "<a rel=\"next\" href=\"word-" + *next + ".html\">Next</a>\n";
+  std::string body = PageAttributes(site, "word") +
+                     Attribute("data-number", e.number) +
+                     Attribute("data-word", WordText(e));
+  if (site.word_lang) body += Attribute("data-word-lang", *site.word_lang);
   return Head(e.number + " " + WordText(e) + " " + kDash + " " + site.title,
-              "card") +
+              "card", body) +
          "<header><a href=\"index.html\">Index</a></header>\n"
          "<main>\n"
          "<p>" + e.number + " <small" + Lang(site.label_lang) + ">" + e.label +
@@ -83,7 +117,7 @@ std::string WordPage(const Site& site, const Entry& e,
 }
 
 std::string IndexPage(const Site& site, const std::vector<Entry>& entries) {
-  std::string page = Head(site.title, "idx") +
+  std::string page = Head(site.title, "idx", PageAttributes(site, "index")) +
                      "<header>\n"
                      "<h1>" + site.title + "</h1>\n"
                      "<p>" + Count(entries.size()) + "</p>\n"
@@ -93,7 +127,10 @@ std::string IndexPage(const Site& site, const std::vector<Entry>& entries) {
                      "<main>\n"
                      "<ul>\n";
   for (const Entry& e : entries) {
-    page += "<li><a href=\"word-" + e.number + ".html\">" + e.number + " <b" +
+    page += "<li" + Attribute("data-number", e.number) +
+            Attribute("data-word", WordText(e)) +
+            Attribute("data-label", LabelText(e)) + "><a href=\"word-" +
+            e.number + ".html\">" + e.number + " <b" +
             Lang(site.word_lang) + ">" + WordText(e) + "</b> <small" +
             Lang(site.label_lang) + ">" + LabelText(e) + "</small></a></li>\n";
   }
@@ -142,8 +179,12 @@ std::map<std::string, std::string> SiteFiles(
   files["print.html"] = Handout(site, entries);
   files["test.html"] = TestSheet(site, entries);
   const std::string assets = TANGOCHO_SOURCE_DIR "/src/pages/assets/";
-  files["style.css"] = tangocho_test::ReadFileBytes(assets + "style.css");
-  files["drill.js"] = tangocho_test::ReadFileBytes(assets + "drill.js");
+  files["style.css"] =
+      kByteOrderMark + tangocho_test::ReadFileBytes(assets + "style.css");
+  for (const std::string& script : kScripts) {
+    files[script] =
+        kByteOrderMark + tangocho_test::ReadFileBytes(assets + script);
+  }
   return files;
 }
 

@@ -40,8 +40,8 @@ std::string Handout(const Site& site, const std::vector<Entry>& entries);
 std::string TestSheet(const Site& site, const std::vector<Entry>& entries);
 
 // Every file of the site of `entries` (the pages in list order, one per
-// number), by name; style.css and drill.js as they stand in the
-// repository.
+// number), by name; style.css and the drill's scripts as they stand in
+// the repository.
 std::map<std::string, std::string> SiteFiles(const Site& site,
                                              const std::vector<Entry>& entries);
 

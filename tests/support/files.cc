@@ -1,5 +1,7 @@
 #include "support/files.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 
 #include <algorithm>
@@ -23,6 +25,12 @@ TempDir::~TempDir() {
   // Undo anything a test did to make the folder hard to remove.
   fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
   fs::remove_all(path_, ignored);
+}
+
+bool MakeDeviceLike(const fs::path& device, const fs::path& path) {
+  struct stat status {};
+  if (stat(device.c_str(), &status) != 0) return false;
+  return mknod(path.c_str(), status.st_mode, status.st_rdev) == 0;
 }
 
 std::string ReadFileBytes(const fs::path& path) {

@@ -30,6 +30,12 @@ class TempDir {
 };
 
 std::string ReadFileBytes(const std::filesystem::path& path);
+
+// Makes at `path` a device file of the same device as `device` (a page
+// that is /dev/full itself, say, rather than a link to it). False where
+// the system refuses (making devices needs root).
+[[nodiscard]] bool MakeDeviceLike(const std::filesystem::path& device,
+                                  const std::filesystem::path& path);
 void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes);
 
 // The names of the entries of `dir`, sorted.

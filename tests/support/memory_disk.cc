@@ -166,6 +166,18 @@ std::map<std::string, std::string> MemoryDisk::RegularFiles() const {
   return regular;
 }
 
+std::map<std::string, std::string> MemoryDisk::FilesIn(
+    std::string_view folder) const {
+  const std::string prefix = folder.empty() ? "" : std::string(folder) + "/";
+  std::map<std::string, std::string> in_folder;
+  for (const auto& [path, file] : files_) {
+    if (file->kind != FileKind::kRegular || !path.starts_with(prefix)) continue;
+    const std::string name = path.substr(prefix.size());
+    if (name.find('/') == std::string::npos) in_folder[name] = file->bytes;
+  }
+  return in_folder;
+}
+
 std::vector<std::string> MemoryDisk::TakeCalls() {
   return std::exchange(calls_, {});
 }
@@ -174,6 +186,9 @@ int MemoryDisk::OpenFile(std::string_view path, OpenAccess access,
                          std::unique_ptr<DiskFile>* file) {
   Log("open " + std::string(path) + " " + AccessName(access));
   if (folders_.count(path)) return EISDIR;
+  if (symbolic_links_.count(path)) {
+    return access == OpenAccess::kCreateNew ? EEXIST : ELOOP;
+  }
   const std::string parent = ParentOf(path);
   if (!parent.empty() && !folders_.count(parent)) return ENOENT;
   auto found = files_.find(path);
@@ -199,6 +214,10 @@ int MemoryDisk::OpenFile(std::string_view path, OpenAccess access,
   return 0;
 }
 
+void MemoryDisk::AddSymbolicLink(const std::string& path) {
+  symbolic_links_.insert(path);
+}
+
 int MemoryDisk::MakeFolder(std::string_view path) {
   Log("mkdir " + std::string(path));
   if (folders_.count(path) || files_.count(path)) return EEXIST;
@@ -216,6 +235,36 @@ int MemoryDisk::MakeScratchFile(std::unique_ptr<DiskFile>* file) {
   if (int error = Take(scratch_error)) return error;
   *file = std::make_unique<MemoryFile>(*this, "(scratch)",
                                        std::make_shared<File>(), true, true);
+  return 0;
+}
+
+int MemoryDisk::RemoveFile(std::string_view path) {
+  Log("remove " + std::string(path));
+  if (folders_.count(path)) return EISDIR;
+  if (symbolic_links_.erase(std::string(path)) > 0) return 0;
+  auto found = files_.find(path);
+  if (found == files_.end()) return ENOENT;
+  if (int error = Take(found->second->remove_error)) return error;
+  files_.erase(found);
+  return 0;
+}
+
+int MemoryDisk::ListFolder(std::string_view path,
+                           std::vector<std::string>* names) {
+  Log("list " + std::string(path));
+  const std::string folder = path == "." ? "" : std::string(path);
+  if (!folder.empty() && !folders_.count(folder)) return ENOENT;
+  const std::string prefix = folder.empty() ? "" : folder + "/";
+  auto take = [&](const std::string& entry) {
+    if (!entry.starts_with(prefix)) return;
+    const std::string name = entry.substr(prefix.size());
+    if (!name.empty() && name.find('/') == std::string::npos) {
+      names->push_back(name);
+    }
+  };
+  for (const auto& [entry, file] : files_) take(entry);
+  for (const std::string& entry : folders_) take(entry);
+  for (const std::string& entry : symbolic_links_) take(entry);
   return 0;
 }
 

@@ -34,6 +34,7 @@ class MemoryDisk : public tangocho::Disk {
     int write_error = 0;
     int cut_error = 0;
     int close_error = 0;
+    int remove_error = 0;
   };
 
   // A regular file at `path` (made, or replaced) holding `bytes`, with an
@@ -43,6 +44,8 @@ class MemoryDisk : public tangocho::Disk {
   File& AddSpecial(const std::string& path, tangocho::FileKind kind);
   // `alias` names the file at `path` too.
   void Link(const std::string& path, const std::string& alias);
+  // A symbolic link at `path`, which OpenFile does not follow (ELOOP).
+  void AddSymbolicLink(const std::string& path);
   void AddFolder(const std::string& path);
   // Making anything new at `path` fails with `error` (a folder that
   // refuses new files, a full disk).
@@ -52,16 +55,22 @@ class MemoryDisk : public tangocho::Disk {
   File* Find(const std::string& path);
   // Every regular file's bytes, by each path that names one.
   std::map<std::string, std::string> RegularFiles() const;
+  // The regular files directly in `folder` ("" for the current folder),
+  // by name, as ReadSite reads a real folder.
+  std::map<std::string, std::string> FilesIn(std::string_view folder) const;
   // The calls made so far, one line each ("open word-001q.html rw",
   // "write_at word-001q.html 10 5", "close word-001q.html"), and forgets
   // them.
   std::vector<std::string> TakeCalls();
 
-  int OpenFile(std::string_view path, tangocho::OpenAccess access,
+  [[nodiscard]] int OpenFile(std::string_view path, tangocho::OpenAccess access,
                std::unique_ptr<tangocho::DiskFile>* file) override;
-  int MakeFolder(std::string_view path) override;
+  [[nodiscard]] int MakeFolder(std::string_view path) override;
   bool IsFolder(std::string_view path) override;
-  int MakeScratchFile(std::unique_ptr<tangocho::DiskFile>* file) override;
+  [[nodiscard]] int RemoveFile(std::string_view path) override;
+  [[nodiscard]] int ListFolder(std::string_view path,
+                               std::vector<std::string>* names) override;
+  [[nodiscard]] int MakeScratchFile(std::unique_ptr<tangocho::DiskFile>* file) override;
 
   // The error the next MakeScratchFile gives; 0 for none.
   int scratch_error = 0;
@@ -72,6 +81,7 @@ class MemoryDisk : public tangocho::Disk {
  private:
   std::map<std::string, std::shared_ptr<File>, std::less<>> files_;
   std::set<std::string, std::less<>> folders_;
+  std::set<std::string, std::less<>> symbolic_links_;
   std::map<std::string, int, std::less<>> refused_;
   std::vector<std::string> calls_;
   uint64_t next_identity_ = 1;

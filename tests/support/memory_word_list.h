@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "site/word_list_opener.h"
+#include "platform/word_list_opener.h"
 #include "support/byte_sources.h"
 
 namespace tangocho_test {

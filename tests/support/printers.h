@@ -23,6 +23,8 @@ inline std::ostream& operator<<(std::ostream& out, FileOutcome outcome) {
       return out << "is the word list";
     case FileOutcome::kMayBeWordList:
       return out << "may be the word list";
+    case FileOutcome::kIsSymbolicLink:
+      return out << "is a symbolic link";
   }
   return out << "?";
 }

@@ -116,7 +116,15 @@ class ChildArguments {
   } else {
     close(0);
   }
-  dup2(out_fd, 1);
+  if (options.output_closed) {
+    close(1);
+  } else if (options.output_file) {
+    const int file = open(options.output_file->c_str(), O_WRONLY);
+    if (file < 0) _exit(125);
+    dup2(file, 1);
+  } else {
+    dup2(out_fd, 1);
+  }
   if (options.error_closed) {
     close(2);
   } else {

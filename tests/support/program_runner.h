@@ -23,6 +23,10 @@ struct RunOptions {
   std::optional<std::string> input = std::string();
   // Runs with standard error closed (`2>&-`); `err` then stays empty.
   bool error_closed = false;
+  // Runs with standard output closed (`>&-`), or going to this file
+  // (`>/dev/full`); `out` then stays empty.
+  bool output_closed = false;
+  std::optional<std::filesystem::path> output_file;
   // A file standard input reads from instead of `input`.
   std::optional<std::filesystem::path> input_file;
   // A file-size limit (RLIMIT_FSIZE) for the child. Its signals are left

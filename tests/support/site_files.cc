@@ -7,7 +7,10 @@ namespace tangocho_test {
 namespace fs = std::filesystem;
 
 void ExpectSite(const fs::path& dir, const Site& files) {
-  Site site = ReadSite(dir);
+  ExpectSite(ReadSite(dir), files);
+}
+
+void ExpectSite(const Site& site, const Site& files) {
   for (const auto& [name, bytes] : files) {
     auto found = site.find(name);
     if (found == site.end()) {

@@ -1,5 +1,5 @@
-#ifndef TANGOCHO_SITE_WORD_LIST_FILES_H_
-#define TANGOCHO_SITE_WORD_LIST_FILES_H_
+#ifndef TANGOCHO_PLATFORM_WORD_LIST_FILES_H_
+#define TANGOCHO_PLATFORM_WORD_LIST_FILES_H_
 
 #include <cstdio>
 #include <memory>
@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "site/word_list_opener.h"
+#include "platform/word_list_opener.h"
 
 namespace tangocho {
 
@@ -36,11 +36,14 @@ class NamedWordList : public WordListOpener {
 
 // A word list in a stream that can be read again from where it started:
 // standard input when it is a regular file, or a list spooled to a
-// temporary file (a `copy`, which needs no guard). The stream is closed
-// with this object when `owned`.
+// temporary file (a copy, which guards only the file it was copied from,
+// where that has an identity). The stream is closed with this object
+// when `owned`.
 class RewindableWordList : public WordListOpener {
  public:
-  RewindableWordList(std::FILE* stream, bool owned, bool copy = false);
+  RewindableWordList(std::FILE* stream, bool owned);
+  RewindableWordList(std::FILE* copy, bool owned,
+                     std::optional<FileIdentity> original);
   ~RewindableWordList() override;
   RewindableWordList(const RewindableWordList&) = delete;
   RewindableWordList& operator=(const RewindableWordList&) = delete;
@@ -52,23 +55,10 @@ class RewindableWordList : public WordListOpener {
  private:
   std::FILE* stream_;
   bool owned_;
-  bool copy_;
+  bool copy_ = false;
   long long start_ = 0;
   int error_ = 0;
   std::optional<FileIdentity> identity_;
-};
-
-// A list opened once for both passes, or why it could not be.
-struct OpenedWordList {
-  enum class Failure {
-    kNone,
-    kCannotOpen,  // the name opens nothing, or a folder
-    kCannotRead,  // a list that is not a file failed while being copied
-    kCannotCopy,  // the temporary file could not be made or written
-  };
-  std::unique_ptr<WordListOpener> list;  // set when failure is kNone
-  Failure failure = Failure::kNone;
-  int error = 0;
 };
 
 // Opens the list at `path` (UTF-8) once, or, with `stream`, takes the list
@@ -85,12 +75,6 @@ OpenedWordList TakeWordList(std::FILE* stream);
 // FIFO, a terminal) is opened once and copied, as OpenWordListOnce does.
 OpenedWordList OpenTypedWordList(const std::string& name);
 
-// The title a site takes from its list's name, as UTF-8: the file's name
-// without the folders before it and without its extension ("Unit 3" for
-// "lists/Unit 3.txt"). The name's bytes are read as UTF-8 where they are
-// valid UTF-8, else as Shift_JIS.
-std::string TitleOfList(std::string_view name);
-
 }  // namespace tangocho
 
-#endif  // TANGOCHO_SITE_WORD_LIST_FILES_H_
+#endif  // TANGOCHO_PLATFORM_WORD_LIST_FILES_H_

@@ -1,4 +1,4 @@
-#include "site/word_list_files.h"
+#include "platform/word_list_files.h"
 
 #include <cerrno>
 #include <memory>
@@ -6,8 +6,7 @@
 #include "platform/file_identity.h"
 #include "platform/file_names.h"
 #include "platform/list_streams.h"
-#include "platform/path_syntax.h"
-#include "wordlist/text_bytes.h"
+#include "platform/stream_source.h"
 
 namespace tangocho {
 
@@ -44,20 +43,25 @@ OpenedWordList Take(std::FILE* stream, bool owned) {
     opened.list = std::make_unique<RewindableWordList>(stream, owned);
     return opened;
   }
-  int read_error = 0;
-  int spool_error = 0;
-  std::FILE* spool = SpoolToTemporaryFile(stream, &read_error, &spool_error);
+  // The copy still guards the file it came from: a named pipe in the
+  // output folder, say, which a page opened for writing would wait on.
+  const std::optional<FileIdentity> original = IdentityOf(stream);
+  const ListCopy copied = SpoolToTemporaryFile(stream);
   // A list that is not a file was only read; closing it loses nothing.
   if (owned) (void)std::fclose(stream);
-  if (read_error != 0) {
-    return Failed(read_error == EISDIR ? OpenedWordList::Failure::kCannotOpen
-                                       : OpenedWordList::Failure::kCannotRead,
-                  read_error);
+  if (copied.too_long) {
+    return Failed(OpenedWordList::Failure::kTooLong, EFBIG);
   }
-  if (spool_error != 0) {
-    return Failed(OpenedWordList::Failure::kCannotCopy, spool_error);
+  if (copied.read_error != 0) {
+    return Failed(copied.read_error == EISDIR
+                      ? OpenedWordList::Failure::kCannotOpen
+                      : OpenedWordList::Failure::kCannotRead,
+                  copied.read_error);
   }
-  opened.list = std::make_unique<RewindableWordList>(spool, true, true);
+  if (copied.spool_error != 0) {
+    return Failed(OpenedWordList::Failure::kCannotCopy, copied.spool_error);
+  }
+  opened.list = std::make_unique<RewindableWordList>(copied.copy, true, original);
   return opened;
 }
 
@@ -85,13 +89,16 @@ WordListGuard NamedWordList::guard() const {
   return identity_ ? WordListGuard(identity_) : WordListGuard::Unknown();
 }
 
-RewindableWordList::RewindableWordList(std::FILE* stream, bool owned,
-                                       bool copy)
-    : stream_(stream), owned_(owned), copy_(copy) {
+RewindableWordList::RewindableWordList(std::FILE* stream, bool owned)
+    : stream_(stream), owned_(owned) {
   start_ = PositionOf(stream_);
   if (start_ < 0) start_ = 0;
   identity_ = IdentityOf(stream_);
 }
+
+RewindableWordList::RewindableWordList(
+    std::FILE* copy, bool owned, std::optional<FileIdentity> original)
+    : stream_(copy), owned_(owned), copy_(true), identity_(original) {}
 
 RewindableWordList::~RewindableWordList() {
   // Read only, or a temporary copy that goes with it.
@@ -99,7 +106,9 @@ RewindableWordList::~RewindableWordList() {
 }
 
 WordListGuard RewindableWordList::guard() const {
-  if (copy_) return {};
+  // A copy is no file of the site could be; what it was copied from may
+  // be, where it has an identity.
+  if (copy_) return WordListGuard(identity_);
   return identity_ ? WordListGuard(identity_) : WordListGuard::Unknown();
 }
 
@@ -135,16 +144,6 @@ OpenedWordList OpenTypedWordList(const std::string& name) {
     return opened;
   }
   return Take(stream, true);
-}
-
-std::string TitleOfList(std::string_view name) {
-  size_t start = name.size();
-  while (start > 0 && !IsPathSeparator(name[start - 1])) --start;
-  std::string_view file = name.substr(start);
-  const size_t dot = file.rfind('.');
-  // A name that is all extension (".words") keeps it.
-  if (dot != std::string_view::npos && dot > 0) file = file.substr(0, dot);
-  return TextAsUtf8(file);
 }
 
 }  // namespace tangocho

@@ -1,5 +1,5 @@
-#ifndef TANGOCHO_SITE_WORD_LIST_GUARD_H_
-#define TANGOCHO_SITE_WORD_LIST_GUARD_H_
+#ifndef TANGOCHO_PLATFORM_WORD_LIST_GUARD_H_
+#define TANGOCHO_PLATFORM_WORD_LIST_GUARD_H_
 
 #include <optional>
 
@@ -40,4 +40,4 @@ class WordListGuard {
 
 }  // namespace tangocho
 
-#endif  // TANGOCHO_SITE_WORD_LIST_GUARD_H_
+#endif  // TANGOCHO_PLATFORM_WORD_LIST_GUARD_H_

@@ -1,0 +1,85 @@
+// drill_page.js: what the program writes for the drill's scripts, and
+// what the index's script and the word page's share.
+//
+// The contract. The program writes everything the scripts read of a page
+// as attributes (src/pages/drill_attributes.h names the same), each the
+// plain text of a field as the index shows it: tags left out, blanks
+// collapsed, escaped for an attribute. The scripts build their keys from
+// these and read nothing else of a page: no text node, no <title>.
+//
+//   <body data-page="index" data-title="TITLE">           the index
+//   <li data-number="NNN" data-word="WORD" data-label="LABEL">  its rows
+//   <body data-page="word" data-title="TITLE" data-number="NNN"
+//         data-word="WORD" data-word-lang="LANG">          a word page
+//
+// NNN is the number as the page's name has it ("%03d"); data-word-lang is
+// there only where the words' language is known. A word page and its row
+// on the index carry the same values. The print and test sheets carry no
+// data-page, and the scripts leave them be.
+//
+// The scripts add their controls to parts of the page's own mark-up: on
+// the index, the <nav> in the <header> and the <ul> of rows inside <main>;
+// on a word page, the <header> and its first link (to the index), the
+// <details> of the answer inside <main>, and the <nav> of Prev and Next
+// (rel="prev", rel="next") that follows it. A page without them is left
+// as it is, and the scripts stay quiet.
+//
+// The scripts, each loaded with `defer`, run in this order: drill_texts.js,
+// drill_fragment.js, drill_schedule.js, drill_storage.js, drill_page.js,
+// drill_index.js, drill_word.js. Each adds its part to one global object,
+// `tangocho`; under Node, for the tests, each is a module instead.
+'use strict';
+
+(() => {
+  // The number, word and label an element carries (a row of the index or
+  // a word page's <body>), or null where it carries no number.
+  function readEntry(element) {
+    const { number = '', word = '', label = '', wordLang = '' } = element.dataset;
+    if (!/^-?\d{1,10}$/.test(number)) return null;
+    return { numberText: number, number: Number(number), word, label, wordLang };
+  }
+
+  // `text` with each {name} given in `values` filled in.
+  const fill = (text, values) =>
+    text.replace(/\{(\w+)\}/g, (whole, name) => (Object.hasOwn(values, name) ? String(values[name]) : whole));
+
+  function element(tag, properties, ...children) {
+    const made = Object.assign(document.createElement(tag), properties);
+    made.append(...children);
+    return made;
+  }
+
+  const button = (text, onclick) => element('button', { type: 'button', onclick }, text);
+
+  // A line whose every change screen readers announce.
+  function statusLine(className, text = '') {
+    const line = element('p', { className }, text);
+    line.setAttribute('role', 'status');
+    return line;
+  }
+
+  // Private windows and some file: pages refuse storage by throwing at its
+  // very name; drill_storage.js takes it only through here.
+  const openStore = () => localStorage;
+
+  // Says, once on this page, after `place`, that marks are not kept.
+  function sayNotSaved(place, texts) {
+    if (document.querySelector('.unsaved')) return;
+    place.after(statusLine('unsaved', texts.notSaved));
+  }
+
+  // 'index' or 'word', the page whose behaviour runs here; '' on any other
+  // page, or where a script before this one did not load.
+  function pageKind(tangocho) {
+    const loaded = ['texts', 'fragment', 'schedule', 'storage'].every((part) => tangocho[part]);
+    return loaded ? document.body?.dataset.page ?? '' : '';
+  }
+
+  const page = { readEntry, fill, element, button, statusLine, openStore, sayNotSaved };
+  if (typeof module === 'object') {
+    module.exports = page;
+  } else {
+    const tangocho = (globalThis.tangocho ??= {});
+    tangocho.page = { ...page, kind: pageKind(tangocho) };
+  }
+})();

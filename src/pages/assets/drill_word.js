@@ -1,0 +1,195 @@
+// drill_word.js: a word page's part of the drill. With the answer open,
+// Missed and Knew it mark the word and go on; Say speaks the word where
+// the device has a voice of its language; keys do all of it. In a drill
+// the page shows its place ("10 / 20"), and Prev, Next and Index follow
+// the drill's order and carry it on.
+'use strict';
+
+(() => {
+  const { texts, fragment, schedule, storage, page } =
+    (typeof module === 'object' ? null : globalThis.tangocho) ?? {};
+
+  const kKeys = {
+    __proto__: null, ' ': 'answer', Enter: 'answer', ArrowRight: 'next', n: 'next',
+    ArrowLeft: 'prev', p: 'prev', x: 'missed', 1: 'missed', o: 'knew', 2: 'knew',
+    s: 'say', i: 'index', Escape: 'escape', '?': 'keys',
+  };
+
+  // What key event `e` does, or '' for nothing. `where` is 'field' in a
+  // text field, where every key is the field's; 'control' on a link,
+  // button or summary, whose own Space and Enter stand; '' elsewhere.
+  function keyAction(e, where) {
+    const action = kKeys[e.key?.length === 1 ? e.key.toLowerCase() : e.key] || '';
+    const leftAlone = where === 'field' || (where && action === 'answer') ||
+      e.ctrlKey || e.altKey || e.metaKey || e.isComposing || e.repeat;
+    return leftAlone ? '' : action;
+  }
+
+  // A voice of `lang`'s language (Android writes en_GB), one on the device
+  // before one that sends the word to a server.
+  const languageOf = (tag) => tag.toLowerCase().split(/[-_]/)[0];
+  const pickVoice = (voices, lang) => voices
+    .filter((voice) => lang && languageOf(voice.lang) === languageOf(lang))
+    .sort((first, second) => second.localService - first.localService)[0] || null;
+
+  // The parts of the page the script works with, or null where one is
+  // missing (a field's mark-up may swallow the rest of the page).
+  function findParts() {
+    const header = document.querySelector('header');
+    const parts = {
+      header,
+      home: header?.querySelector('a'),
+      answer: document.querySelector('main details'),
+      nav: document.querySelector('body > nav'),
+      entry: page.readEntry(document.body),
+    };
+    return Object.values(parts).every(Boolean) ? parts : null;
+  }
+
+  // The word page's state: what it shows, its keys, its drill and its links.
+  function makeCard(parts) {
+    const { entry } = parts;
+    const found = fragment.readDrill(location.hash);
+    const place = found ? found.order.indexOf(entry.number) : -1;
+    return {
+      ...parts,
+      site: storage.siteKey(location.href, document.body.dataset.title ?? ''),
+      key: storage.wordKey(entry.numberText, entry.word),
+      earlierKey: storage.earlierWordKey(entry.numberText, entry.word),
+      drill: place < 0 ? null : found,
+      place,
+      // Told on this page or before, the learner is not told again.
+      unsaved: fragment.readUnsaved(location.hash) ? 'told' : '',
+      prev: parts.nav.querySelector('[rel=prev]'),
+      next: parts.nav.querySelector('[rel=next]'),
+    };
+  }
+
+  // A drill goes on from the list's last page and not back from its
+  // first: Next and Prev are added or taken away to fit its order.
+  function fitLinksToDrill(card) {
+    const { drill, place, nav } = card;
+    card.next ??= nav.appendChild(page.element('a', { rel: 'next' }, texts.next));
+    if (card.prev && place === 0) {
+      card.prev.remove();
+      card.prev = null;
+    }
+    if (!card.prev && place > 0) {
+      card.prev = nav.insertBefore(page.element('a', { rel: 'prev' }, texts.prev), card.next);
+    }
+    card.header.append(page.element('span', {},
+      page.fill(texts.place, { place: place + 1, total: drill.order.length })));
+  }
+
+  // Prev, Next and Index follow the drill's order, if any, and carry on
+  // the drill and what is known of storage.
+  function relink(card) {
+    const carried = fragment.writeFragment(card.drill, card.unsaved);
+    const withFragment = (name, more = '') => {
+      const text = [carried, more].filter(Boolean).join('&');
+      return text ? `${name}#${text}` : name;
+    };
+    const { drill, place } = card;
+    if (drill) {
+      const { order } = drill;
+      card.next.href = place + 1 < order.length
+        ? withFragment(fragment.pageName(order[place + 1])) : withFragment('index.html', 'end=1');
+      if (card.prev) card.prev.href = withFragment(fragment.pageName(order[place - 1]));
+    } else {
+      for (const link of [card.prev, card.next]) {
+        if (link) link.href = withFragment(link.getAttribute('href').replace(/#.*$/s, ''));
+      }
+    }
+    card.home.href = withFragment('index.html');
+  }
+
+  // Marks the word and goes on; before the answer is open, only opens it.
+  // Where storage refuses, the drill keeps the mark and the next page
+  // says so, once.
+  function markWord(card, knew) {
+    if (!card.answer.open) {
+      card.answer.open = true;
+      return;
+    }
+    const marks = storage.readMarks(page.openStore, card.site);
+    storage.carryOver(marks.records, [card]);
+    const stored = schedule.readRecord(storage.storedAt(marks.records, card.key));
+    const record = schedule.mark(stored, knew, schedule.dayOf(new Date()), card.drill?.id);
+    marks.records[card.key] = schedule.storedRecord(record);
+    if (!storage.writeMarks(page.openStore, card.site, marks) && !card.unsaved) card.unsaved = 'tell';
+    if (card.drill) card.drill.marks[card.place] = knew ? 'o' : 'x';
+    relink(card);
+    location.href = (card.next ?? card.home).href;
+  }
+
+  // The marks, shown by the style sheet only while the answer is open, and
+  // the list of keys, hidden until asked for.
+  function addMarksAndKeys(card) {
+    const marks = page.element('p', { className: 'marks' },
+                               page.button(texts.missed, () => markWord(card, false)),
+                               page.button(texts.knewIt, () => markWord(card, true)));
+    card.answer.after(marks);
+    card.help = page.element('p', { className: 'keys', hidden: true, tabIndex: -1 }, texts.keys);
+    marks.after(card.help);
+  }
+
+  // Say, shown once a voice of the word's language is found: some browsers
+  // load their voices late. Returns what speaks the word.
+  function addSay(card) {
+    const synth = window.speechSynthesis;
+    const lang = card.entry.wordLang;
+    if (!synth || !lang) return () => {};
+    let voice = null;
+    const say = () => {
+      if (!voice) return;
+      synth.cancel();
+      synth.speak(Object.assign(new SpeechSynthesisUtterance(card.entry.word), { lang, voice }));
+    };
+    const sayButton = page.button(texts.say, say);
+    card.home.after(sayButton);
+    const findVoice = () => {
+      voice = pickVoice(synth.getVoices(), lang);
+      sayButton.hidden = !voice;
+    };
+    findVoice();
+    synth.addEventListener?.('voiceschanged', findVoice);
+    return say;
+  }
+
+  function onKey(card, say, e) {
+    const target = e.target;
+    const where = target.closest?.('input, textarea, select') ? 'field'
+      : target.closest?.('a, button, summary') ? 'control' : '';
+    const action = keyAction(e, where);
+    if (!action) return;
+    e.preventDefault();
+    if (action === 'answer') {
+      card.answer.open = !card.answer.open;
+    } else if (action === 'missed' || action === 'knew') {
+      markWord(card, action === 'knew');
+    } else if (action === 'say') {
+      say();
+    } else if (action === 'keys' || (action === 'escape' && !card.help.hidden)) {
+      card.help.hidden = !card.help.hidden;
+      card.help.focus();
+    } else {
+      const link = action === 'next' ? card.next : action === 'prev' ? card.prev : card.home;
+      if (link) location.href = link.href;
+    }
+  }
+
+  function startWordPage() {
+    const parts = findParts();
+    if (!parts) return;
+    const card = makeCard(parts);
+    if (fragment.readUnsaved(location.hash) === 'tell') page.sayNotSaved(card.header, texts);
+    if (card.drill) fitLinksToDrill(card);
+    if (card.drill || card.unsaved) relink(card);
+    addMarksAndKeys(card);
+    const say = addSay(card);
+    addEventListener('keydown', (e) => onKey(card, say, e));
+  }
+
+  if (typeof module === 'object') module.exports = { keyAction, pickVoice };
+  else if (page?.kind === 'word') startWordPage();
+})();

@@ -1,0 +1,18 @@
+#include "pages/drill_attributes.h"
+
+namespace tangocho {
+
+void AppendDrillAttribute(std::string_view name, std::string_view plain_text,
+                          std::string* out) {
+  out->append(" ").append(name).append("=\"");
+  for (size_t from = 0; from < plain_text.size();) {
+    const size_t quote = plain_text.find('"', from);
+    out->append(plain_text.substr(from, quote - from));
+    if (quote == std::string_view::npos) break;
+    out->append("&quot;");
+    from = quote + 1;
+  }
+  out->append("\"");
+}
+
+}  // namespace tangocho

@@ -1,0 +1,45 @@
+#ifndef TANGOCHO_PAGES_DRILL_ATTRIBUTES_H_
+#define TANGOCHO_PAGES_DRILL_ATTRIBUTES_H_
+
+#include <string>
+#include <string_view>
+
+namespace tangocho {
+
+// Every attribute the modern pages write for their drill scripts, which
+// read a page through these and nothing else (drill_page.js lists the same
+// at its head). Each holds plain text, the field as the index shows it, so
+// a word page and its row on the index carry the same values and the keys
+// the scripts build from them agree.
+
+// On <body> of the index and of each word page: which page's behaviour
+// the scripts run there.
+inline constexpr std::string_view kPageAttribute = "data-page";
+inline constexpr std::string_view kIndexPageKind = "index";
+inline constexpr std::string_view kWordPageKind = "word";
+
+// On <body> of the index and of each word page: the site's title, which
+// keeps one site's marks apart from another's in the same folder.
+inline constexpr std::string_view kTitleAttribute = "data-title";
+
+// On <body> of each word page and on each row (<li>) of the index: the
+// entry's number as the page's name has it, and its word.
+inline constexpr std::string_view kNumberAttribute = "data-number";
+inline constexpr std::string_view kWordAttribute = "data-word";
+
+// On each row of the index: the label, for the filter.
+inline constexpr std::string_view kLabelAttribute = "data-label";
+
+// On <body> of each word page, where the words' language is known: the
+// language Say speaks the word in.
+inline constexpr std::string_view kWordLangAttribute = "data-word-lang";
+
+// Appends ` name="value"`. `plain_text` is page text with its tags left
+// out (PlainText's), whose '&', '<' and '>' already stand as references,
+// which an attribute reads as the text does; its '"' is escaped here.
+void AppendDrillAttribute(std::string_view name, std::string_view plain_text,
+                          std::string* out);
+
+}  // namespace tangocho
+
+#endif  // TANGOCHO_PAGES_DRILL_ATTRIBUTES_H_

@@ -1,0 +1,200 @@
+// What the browser tests of the drill share: a Chromium of the test file's
+// own, sites the program makes of lists written for a test, pages in
+// contexts of their own that gather every error, stand-ins for the
+// browser's speech and storage, and readers of what the word pages and the
+// index show. Each test file calls useDrillBrowser() once; its folders
+// and browser go when its tests end.
+'use strict';
+
+const assert = require('node:assert/strict');
+const { spawnSync } = require('node:child_process');
+const fs = require('node:fs');
+const http = require('node:http');
+const os = require('node:os');
+const path = require('node:path');
+const { pathToFileURL } = require('node:url');
+const { after, before } = require('node:test');
+const { chromium, devices } = require('playwright-core');
+const { kChromium } = require('./site_walk.js');
+
+const kExampleList = path.join(__dirname, '..', '..', 'examples', 'words-utf8.txt');
+const kArgs = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic',
+               '--no-first-run', '--disable-background-networking',
+               '--disable-component-update', '--disable-sync'];
+const kLaptop = { viewport: { width: 1280, height: 800 } };
+// The phone as Chromium emulates it: size, density, touch, user agent.
+const kPixel7 = devices['Pixel 7'];
+const kThumb = 44;  // CSS pixels, each way
+
+// The example list's entries, as [number, word, answer, label].
+const kExample = fs.readFileSync(kExampleList, 'utf8').split(/\r?\n/)
+  .filter(Boolean).map((line) => line.split('/'));
+
+// The test file's browser and its folder for lists and sites.
+const session = { browser: null, tmp: null };
+
+// Starts Chromium before the file's tests and ends it, and removes every
+// folder made, after them.
+function useDrillBrowser() {
+  before(async () => {
+    session.tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'tangocho-drill-'));
+    session.browser = await chromium.launch({ executablePath: kChromium, headless: true,
+                                              args: kArgs });
+  });
+  after(async () => {
+    await session.browser?.close();
+    if (session.tmp) fs.rmSync(session.tmp, { recursive: true, force: true });
+  });
+}
+
+// A UTF-8 slash list of `entries` ([number, word, answer, label]) in a
+// folder of its own, as `name` (the site's title is the list's name).
+function writeList(entries, name = 'words.txt') {
+  const file = path.join(fs.mkdtempSync(path.join(session.tmp, 'list-')), name);
+  fs.writeFileSync(file, entries.map((e) => `${e.join('/')}\r\n`).join(''));
+  return file;
+}
+
+// The program's modern pages of `list` in `dir` (by default a new folder),
+// made again there when given: the site in a folder a person opens.
+function makeSite(list, dir = fs.mkdtempSync(path.join(session.tmp, 'site-'))) {
+  const program = process.env.TANGOCHO_EXE;
+  assert.ok(program, 'TANGOCHO_EXE must name the program under test');
+  const run = spawnSync(program, ['--pages=modern', '-q', '-o', dir, list]);
+  assert.equal(run.status, 0, `${program}: ${run.stderr}`);
+  return { dir, url: (name = 'index.html') => pathToFileURL(path.join(dir, name)).href };
+}
+
+// A web server on this machine's loopback for the files under `root`.
+async function serve(root) {
+  const types = { '.html': 'text/html; charset=utf-8', '.css': 'text/css',
+                  '.js': 'text/javascript' };
+  const server = http.createServer((request, response) => {
+    const file = path.join(root, decodeURIComponent(new URL(request.url, 'http://x').pathname));
+    if (!file.startsWith(root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'text/plain' });
+    response.end(fs.readFileSync(file));
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {
+    url: (relative) => `http://127.0.0.1:${server.address().port}/${relative}`,
+    close: () => new Promise((resolve) => server.close(resolve)),
+  };
+}
+
+// Stands in for the browser's speech: one voice on the device for each
+// language of `langs`, given at once or, `late`, when the page calls
+// __loadVoices() (as Chromium gives its voices); what is spoken lands in
+// __spoken.
+function fakeSpeech({ langs, late = true }) {
+  const voices = langs.map((lang) => ({ name: `stub ${lang}`, lang, localService: true,
+                                        default: false, voiceURI: `stub-${lang}` }));
+  let loaded = !late;
+  window.__spoken = [];
+  speechSynthesis.getVoices = () => (loaded ? voices : []);
+  speechSynthesis.speak = (u) => window.__spoken.push({ text: u.text, lang: u.lang,
+                                                        voice: u.voice?.name });
+  speechSynthesis.cancel = () => {};
+  window.SpeechSynthesisUtterance = class {
+    constructor(text) { this.text = text; }
+  };
+  window.__loadVoices = () => {
+    loaded = true;
+    speechSynthesis.dispatchEvent(new Event('voiceschanged'));
+  };
+}
+
+// localStorage as a private window or a strict file: page has it: its very
+// name throws.
+function refuseStorage() {
+  Object.defineProperty(window, 'localStorage', {
+    get() { throw new DOMException('The operation is insecure.', 'SecurityError'); },
+  });
+}
+
+// A page in a browser context of its own (its own storage), with every
+// console error and uncaught exception of every page it shows kept in
+// `errors`; but for the favicon Chromium asks a web server for, which the
+// sites do not have. `pageErrors` keeps the exceptions themselves.
+async function openPage(options = kLaptop, { init = [] } = {}) {
+  const context = await session.browser.newContext(options);
+  for (const [script, arg] of init) await context.addInitScript(script, arg);
+  const page = await context.newPage();
+  const errors = [];
+  const pageErrors = [];
+  watchErrors(page, errors, pageErrors);
+  return { page, context, errors, pageErrors };
+}
+
+// Gathers the console errors and uncaught exceptions of `page`.
+function watchErrors(page, errors, pageErrors = []) {
+  page.on('console', (m) => {
+    if (m.type() === 'error' && !m.location().url.endsWith('/favicon.ico')) {
+      errors.push(`${page.url()}: ${m.text()}`);
+    }
+  });
+  page.on('pageerror', (e) => {
+    errors.push(`${page.url()}: ${e.message}`);
+    pageErrors.push(e);
+  });
+}
+
+// Does `act` and waits for the page it leads to.
+async function loads(page, act) {
+  await Promise.all([page.waitForEvent('load'), act()]);
+}
+
+// What a drill's word page shows: its file, the word, the place "k / n",
+// whether the answer is open and the marks show, and their boxes.
+function readCard(page) {
+  return page.evaluate(() => {
+    const shown = (e) => Boolean(e?.checkVisibility());
+    const box = (e) => e && ((r) => ({ width: r.width, height: r.height }))(e.getBoundingClientRect());
+    const buttons = Array.from(document.querySelectorAll('.marks button'));
+    return {
+      file: location.pathname.split('/').pop(),
+      hash: location.hash,
+      word: document.querySelector('h1').textContent,
+      place: document.querySelector('header span')?.textContent ?? '',
+      open: document.querySelector('details').open,
+      marks: buttons.filter(shown).map((b) => b.textContent),
+      markBoxes: buttons.filter(shown).map(box),
+    };
+  });
+}
+
+// What the index shows of the marks: the drill buttons, the summary line
+// and each row's state.
+function readIndex(page) {
+  return page.evaluate(() => ({
+    buttons: Array.from(document.querySelectorAll('header nav button'), (b) => b.textContent),
+    done: document.querySelector('.done')?.textContent ?? '',
+    states: Object.fromEntries(Array.from(document.querySelectorAll('main li'),
+      (li) => [li.querySelector('b').textContent, li.querySelector('span')?.textContent])),
+  }));
+}
+
+// Rows by state, from readIndex().states.
+const withState = (states, state) =>
+  Object.keys(states).filter((word) => states[word] === state).sort();
+
+// Starts a drill in list order from the index and marks its first words
+// as `marks` says ('x' missed, 'o' knew it), then goes to the index.
+async function markInOrder(page, site, marks) {
+  await page.goto(site.url());
+  await loads(page, () => page.getByRole('button', { name: 'Start in order' }).click());
+  for (const m of marks) {
+    await page.locator('summary').click();
+    await loads(page, () => page.getByRole('button', { name: m === 'x' ? 'Missed' : 'Knew it' }).click());
+  }
+  await loads(page, () => page.keyboard.press('i'));
+}
+
+module.exports = {
+  kExample, kLaptop, kPixel7, kThumb, session, useDrillBrowser, writeList, makeSite, serve,
+  fakeSpeech, refuseStorage, openPage, watchErrors, loads, readCard, readIndex, withState,
+  markInOrder,
+};

@@ -1,0 +1,37 @@
+// drill_page.js under Node's test runner: what the scripts read of the
+// attributes the program writes, and the texts they fill in.
+'use strict';
+
+const assert = require('node:assert/strict');
+const path = require('node:path');
+const { describe, it } = require('node:test');
+
+const page = require(path.join(__dirname, '..', '..', 'src', 'pages', 'assets', 'drill_page.js'));
+
+describe('the attributes of a row or a word page', () => {
+  it('reads the number, word, label and language, and nothing without a number', () => {
+    for (const [dataset, entry] of [
+      [{ number: '001', word: 'apple', label: '名詞' },
+       { numberText: '001', number: 1, word: 'apple', label: '名詞', wordLang: '' }],
+      [{ page: 'word', title: 'words', number: '-05', word: 'a\u3000b', wordLang: 'en' },
+       { numberText: '-05', number: -5, word: 'a\u3000b', label: '', wordLang: 'en' }],
+      [{ number: '2147483647' },
+       { numberText: '2147483647', number: 2147483647, word: '', label: '', wordLang: '' }],
+      [{ word: 'apple' }, null],
+      [{ number: '' }, null],
+      [{ number: '1e3' }, null],
+      [{ number: ' 7' }, null],
+      [{ number: '1'.repeat(400) }, null],
+    ]) {
+      assert.deepEqual(page.readEntry({ dataset }), entry, JSON.stringify(dataset));
+    }
+  });
+});
+
+describe('texts with numbers in them', () => {
+  it('fills in the names given and leaves the others', () => {
+    assert.equal(page.fill('Review missed ({count})', { count: 4 }), 'Review missed (4)');
+    assert.equal(page.fill('{place} / {total}', { place: 1, total: 20 }), '1 / 20');
+    assert.equal(page.fill('{a} {toString} {b}', { a: 0 }), '0 {toString} {b}');
+  });
+});
