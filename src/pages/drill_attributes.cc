@@ -2,17 +2,19 @@
 
 namespace tangocho {
 
+using namespace std::string_view_literals;  // "..."sv: no strlen per append
+
 void AppendDrillAttribute(std::string_view name, std::string_view plain_text,
                           std::string* out) {
-  out->append(" ").append(name).append("=\"");
+  out->append(" "sv).append(name).append("=\""sv);
   for (size_t from = 0; from < plain_text.size();) {
     const size_t quote = plain_text.find('"', from);
     out->append(plain_text.substr(from, quote - from));
     if (quote == std::string_view::npos) break;
-    out->append("&quot;");
+    out->append("&quot;"sv);
     from = quote + 1;
   }
-  out->append("\"");
+  out->append("\""sv);
 }
 
 }  // namespace tangocho

@@ -1,5 +1,7 @@
 #include "pages/modern_pages.h"
 
+#include <string>
+
 #include "pages/drill_attributes.h"
 #include "pages/drill_scripts.h"
 
@@ -41,14 +43,19 @@ void AppendHead(std::string_view kind, std::string* out,
       "initial-scale=1\">\n"
       "<title>"sv);
   (out->append(title_parts), ...);
-  out->append(
-      "</title>\n"
-      "<link rel=\"stylesheet\" href=\"style.css\">\n"sv);
-  for (const DrillScript& script : DrillScripts()) {
-    out->append("<script src=\""sv).append(script.name).append(
-        "\" defer></script>\n"sv);
-  }
-  out->append("</head>\n<body class=\""sv).append(kind).append("\""sv);
+  // From the title's end to the body's class, made once: every page
+  // writes it.
+  static const std::string kAfterTitle = [] {
+    std::string after =
+        "</title>\n"
+        "<link rel=\"stylesheet\" href=\"style.css\">\n";
+    for (const DrillScript& script : DrillScripts()) {
+      after.append("<script src=\""sv).append(script.name).append(
+          "\" defer></script>\n"sv);
+    }
+    return after + "</head>\n<body class=\"";
+  }();
+  out->append(kAfterTitle).append(kind).append("\""sv);
 }
 
 // Closes the tag of <body>, after its attributes.
