@@ -78,6 +78,8 @@ std::string_view Utf8LineSplitter::TakeUpToALine(std::string_view bytes) {
       used += SettleLeadByte(AsBytes(rest)) ? 1 : 0;
     } else if (pending_cr_) {
       used += SettleCr(AsBytes(rest)) ? 1 : 0;
+    } else if (const size_t plain = partial_.empty() ? TakePlain(rest) : 0) {
+      used += plain;
     } else if (!partial_.empty() ||
                static_cast<unsigned char>(rest[0]) >= 0x80) {
       used += source_ == Source::kShiftJis ? TakeShiftJis(rest)
@@ -89,16 +91,50 @@ std::string_view Utf8LineSplitter::TakeUpToALine(std::string_view bytes) {
   return bytes.substr(used);
 }
 
-size_t Utf8LineSplitter::TakeAscii(std::string_view bytes) {
-  // Plain bytes go over in one copy, up to the next byte that needs a
-  // decision or the end of the line's room.
-  const size_t room = std::min(bytes.size(), kMaxBytes - filled_);
-  size_t plain = 0;
-  while (plain < room && IsPlain(bytes[plain])) ++plain;
-  if (plain > 0) {
-    Put(bytes.substr(0, plain), plain);
-    return plain;
+size_t Utf8LineSplitter::TakePlain(std::string_view bytes) {
+  const unsigned char* in = AsBytes(bytes);
+  char* out = line_.bytes + line_.size;
+  size_t used = 0;
+  while (used < bytes.size() && filled_ < kMaxBytes) {
+    const unsigned char byte = in[used];
+    if (byte < 0x80) {
+      if (!IsPlain(static_cast<char>(byte))) break;
+      *out++ = static_cast<char>(byte);
+      filled_ += 1;
+      used += 1;
+    } else if (source_ == Source::kShiftJis) {
+      if (byte >= 0xA1 && byte <= 0xDF) {  // half-width katakana
+        out += PutBmpUtf8(0xFF61 - 0xA1 + byte, out);
+        filled_ += 1;
+        used += 1;
+        continue;
+      }
+      if (!IsShiftJisLeadByte(byte) || used + 1 == bytes.size() ||
+          filled_ + 2 > kMaxBytes) {
+        break;
+      }
+      const char32_t code_point = ShiftJisPairCodePoint(byte, in[used + 1]);
+      if (code_point == 0) break;
+      out += PutBmpUtf8(code_point, out);
+      filled_ += 2;
+      used += 2;
+    } else {
+      const size_t size = SequenceSize(byte);
+      if (used + size > bytes.size()) break;
+      const size_t width = ShiftJisSize(DecodeSequence(in + used, size));
+      if (filled_ + width > kMaxBytes) break;
+      std::memcpy(out, in + used, size);
+      out += size;
+      filled_ += width;
+      used += size;
+    }
   }
+  line_.size = static_cast<size_t>(out - line_.bytes);
+  if (filled_ == kMaxBytes) line_done_ = true;
+  return used;
+}
+
+size_t Utf8LineSplitter::TakeAscii(std::string_view bytes) {
   switch (bytes[0]) {
     case kCtrlZ:
       ended_ = true;
@@ -114,40 +150,14 @@ size_t Utf8LineSplitter::TakeAscii(std::string_view bytes) {
 }
 
 size_t Utf8LineSplitter::TakeShiftJis(std::string_view bytes) {
-  // Kana and kanji, most of a Japanese list, go over in a tight loop while
-  // they fit the line whole.
-  const unsigned char* raw = AsBytes(bytes);
-  size_t used = 0;
-  char* out = line_.bytes + line_.size;
-  while (used < bytes.size() && filled_ < kMaxBytes) {
-    const unsigned char byte = raw[used];
-    if (byte >= 0xA1 && byte <= 0xDF) {
-      out += PutBmpUtf8(0xFF61 - 0xA1 + byte, out);
-      filled_ += 1;
-      used += 1;
-      continue;
-    }
-    if (!IsShiftJisLeadByte(byte) || used + 1 == bytes.size() ||
-        filled_ + 2 > kMaxBytes) {
-      break;
-    }
-    const char32_t code_point = ShiftJisPairCodePoint(byte, raw[used + 1]);
-    if (code_point == 0) break;
-    out += PutBmpUtf8(code_point, out);
-    filled_ += 2;
-    used += 2;
-  }
-  line_.size = static_cast<size_t>(out - line_.bytes);
-  if (filled_ == kMaxBytes) line_done_ = true;
-  if (used > 0) return used;
-  // The rest, one at a time: a character the cut parts, one cut short by
-  // the block's end, and bytes that are no Shift_JIS.
-  const unsigned char byte = raw[0];
+  const unsigned char byte = AsBytes(bytes)[0];
   if (byte == 0x80) {
     Add(kReplacementCharacter, kReplacementWidth);
   } else if (IsShiftJisLeadByte(byte)) {
     pending_lead_ = byte;
-    if (bytes.size() > 1) return 1 + (SettleLeadByte(raw + 1) ? 1 : 0);
+    if (bytes.size() > 1) {
+      return 1 + (SettleLeadByte(AsBytes(bytes) + 1) ? 1 : 0);
+    }
   } else {
     Add(kReplacementCharacter, 1);
   }
@@ -155,28 +165,17 @@ size_t Utf8LineSplitter::TakeShiftJis(std::string_view bytes) {
 }
 
 size_t Utf8LineSplitter::TakeUtf8(std::string_view bytes) {
-  // Whole characters that fit the line go over as they stand.
-  const unsigned char* text = AsBytes(bytes);
-  size_t used = 0;
-  while (partial_.empty() && used < bytes.size() && text[used] >= 0x80) {
-    const size_t size = SequenceSize(text[used]);
-    if (used + size > bytes.size()) break;
-    const char32_t code_point = DecodeSequence(text + used, size);
-    const size_t width = ShiftJisSize(code_point);
-    if (filled_ + width > kMaxBytes) {
-      if (used > 0) return used;
-      Add(bytes.substr(0, size), width);  // parted by the cut
-      return size;
-    }
-    Put(bytes.substr(used, size), width);
-    used += size;
-    if (line_done_) return used;
+  // A whole character here is one the cut parts.
+  if (partial_.empty() && SequenceSize(AsBytes(bytes)[0]) <= bytes.size()) {
+    const size_t size = SequenceSize(AsBytes(bytes)[0]);
+    const char32_t code_point = DecodeSequence(AsBytes(bytes), size);
+    Add(bytes.substr(0, size), ShiftJisSize(code_point));
+    return size;
   }
-  if (used > 0) return used;
   // A sequence a block's end cut short, completed from the next block.
   const size_t size = SequenceSize(static_cast<unsigned char>(
       partial_.empty() ? bytes[0] : partial_[0]));
-  used = std::min(size - partial_.size(), bytes.size());
+  const size_t used = std::min(size - partial_.size(), bytes.size());
   partial_.append(bytes.substr(0, used));
   if (partial_.size() == size) {
     const char32_t code_point = DecodeSequence(AsBytes(partial_), size);

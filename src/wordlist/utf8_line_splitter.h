@@ -89,8 +89,14 @@ class Utf8LineSplitter {
 
   // Takes bytes until they run out or a line is done; returns the rest.
   std::string_view TakeUpToALine(std::string_view bytes);
-  // Each takes the character (or run of ASCII) at the start of `bytes`
-  // and returns how many bytes it used.
+  // Takes the characters at the start of `bytes` that need no decision,
+  // as many as fit the line whole: ASCII but line ends and Ctrl-Z, and
+  // characters that are text. Returns how many bytes it used, maybe none.
+  size_t TakePlain(std::string_view bytes);
+  // Each takes the character at the start of `bytes` that TakePlain
+  // left, and returns how many bytes it used: a line end or a Ctrl-Z; a
+  // character the cut parts, one cut short by the block's end, or bytes
+  // that are no text.
   size_t TakeAscii(std::string_view bytes);
   size_t TakeShiftJis(std::string_view bytes);
   size_t TakeUtf8(std::string_view bytes);
