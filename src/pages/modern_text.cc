@@ -17,6 +17,11 @@ bool OpensATag(char next) {
          next == '/' || next == '!' || next == '?';
 }
 
+// A byte AppendPlainText copies as it stands.
+bool IsPlainTextByte(char c) {
+  return c != '<' && c != '>' && !IsWhiteSpace(c);
+}
+
 // One blank between words: none at the start of the text (`start` is
 // where it began in `out`) and none after another.
 void AppendBlank(size_t start, std::string* out) {
@@ -88,7 +93,12 @@ void AppendPlainText(std::string_view markup, std::string* out) {
     } else if (IsWhiteSpace(c)) {
       AppendBlank(start, &text);
     } else {
-      text.push_back(c);
+      // Text, most of a field, in one append up to the next byte that
+      // needs a look.
+      size_t end = i + 1;
+      while (end < markup.size() && IsPlainTextByte(markup[end])) ++end;
+      text.append(markup.substr(i, end - i));
+      i = end - 1;
     }
   }
   if (text.size() > start && text.back() == ' ') text.pop_back();

@@ -68,6 +68,7 @@ ModernPages::ModernPages(const NumberList& list_numbers,
   site_.word_lang = LanguageOf(options.word_lang, languages.words);
   site_.answer_lang = LanguageOf(options.answer_lang, languages.answers);
   site_.label_lang = LanguageOf(std::nullopt, languages.labels);
+  MakeLangAttributes(&site_);
   site_.pages = owners_.pages();
 }
 
