@@ -177,8 +177,7 @@ TEST(ModernPagesTest, SizesStaySmall) {
 // A repeated number has one page, the later entry's, standing where that
 // entry stands; tags stay mark-up on the page and go from the index, the
 // title and the attributes the scripts read, where a '"' is escaped and
-// any blank but ASCII's stays; what Shift_JIS cannot hold stays a
-// reference.
+// any blank but ASCII's stays; what Shift_JIS cannot hold is itself.
 TEST(ModernPagesTest, RepeatedNumbersMarkUpAndReferences) {
   TempDir dir;
   const std::string list =
@@ -194,7 +193,7 @@ TEST(ModernPagesTest, RepeatedNumbersMarkUpAndReferences) {
 
   const std::vector<Entry> pages = {
       {"003", "go<br>out", "行く<br>出かける", "動詞", "go out", ""},
-      {"005", "caf&#233;", "コーヒー店", "名詞"},
+      {"005", "café", "コーヒー店", "名詞"},
       {"001", "pear", "梨", "名詞"},
       {"007", "say \"hi\"\u3000<br>now", "言う", "動詞",
        "say \"hi\"\u3000 now", ""},
@@ -256,6 +255,62 @@ TEST(ModernPagesTest, CsvCellsAreText) {
   ExpectSite(dir.path(),
              Plus(expected_modern::SiteFiles({"l", "en", "en", "en"}, {entry}),
                   "l.csv", "7,A<B & C,\"x, y\",n\n"));
+}
+
+// A UTF-8 list's characters reach the pages as themselves, with a
+// reference only where HTML needs one: a cell is text, and an attribute
+// holds no '"'.
+TEST(ModernPagesTest, AUtf8ListsCharactersAreThemselves) {
+  TempDir dir;
+  const std::string list =
+      "1,caf\xC3\xA9,\xE3\x80\x9C,\xE9\xAB\x99\r\n"
+      "2,\"A<B & \"\"C\"\"\",\xE3\x80\x80x,\xF0\x9F\x98\x80\r\n";
+  WriteFileBytes(dir / "l.csv", list);
+  RunResult run = RunIn(dir.path(), {"--pages=modern", "--title=Chars",
+                                     "l.csv"});
+  EXPECT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  ExpectSite(dir.path(),
+             Plus(expected_modern::SiteFiles(
+                      {"Chars", "en", "en", "ja"},
+                      {{"001", "café", "〜", "髙"},
+                       {"002", "A&lt;B &amp; \"C\"", "\u3000x", "😀"}}),
+                  "l.csv", list));
+  EXPECT_EQ(
+      ReadFileBytes(dir / "word-002.html"),
+      "\xEF\xBB\xBF<!doctype html>\n"
+      "<html lang=\"en\">\n"
+      "<head>\n"
+      "<meta charset=\"utf-8\">\n"
+      "<meta name=\"generator\" content=\"tangocho\">\n"
+      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+      "<title>002 A&lt;B &amp; \"C\" \xE2\x80\x94 Chars</title>\n"
+      "<link rel=\"stylesheet\" href=\"style.css\">\n"
+      "<script src=\"drill_texts.js\" defer></script>\n"
+      "<script src=\"drill_fragment.js\" defer></script>\n"
+      "<script src=\"drill_schedule.js\" defer></script>\n"
+      "<script src=\"drill_storage.js\" defer></script>\n"
+      "<script src=\"drill_page.js\" defer></script>\n"
+      "<script src=\"drill_index.js\" defer></script>\n"
+      "<script src=\"drill_word.js\" defer></script>\n"
+      "</head>\n"
+      "<body class=\"card\" data-page=\"word\" data-title=\"Chars\" "
+      "data-number=\"002\" data-word=\"A&lt;B &amp; &quot;C&quot;\" "
+      "data-word-lang=\"en\">\n"
+      "<header><a href=\"index.html\">Index</a></header>\n"
+      "<main>\n"
+      "<p>002 <small lang=\"ja\">\xF0\x9F\x98\x80</small></p>\n"
+      "<h1 lang=\"en\">A&lt;B &amp; \"C\"</h1>\n"
+      "<details>\n"
+      "<summary>Answer</summary>\n"
+      "<div class=\"ans\" lang=\"en\">\xE3\x80\x80x</div>\n"
+      "</details>\n"
+      "</main>\n"
+      "<nav>\n"
+      "<a rel=\"prev\" href=\"word-001.html\">Prev</a>\n"
+      "</nav>\n"
+      "</body>\n"
+      "</html>\n");
 }
 
 // Several answer columns are one answer, a line to each (the answer is

@@ -28,7 +28,16 @@ struct ModernSite {
   // The language of the pages' own texts and of <html lang>.
   UiLanguage ui = UiLanguage::kEnglish;
   size_t pages = 0;  // how many entries have a page
+  // The languages as every page writes them, ` lang="xx"`, or empty where
+  // not known: made from the three above by MakeLangAttributes.
+  std::string word_lang_attribute;
+  std::string answer_lang_attribute;
+  std::string label_lang_attribute;
 };
+
+// Makes the lang attributes of `site` from its languages, once they are
+// set.
+void MakeLangAttributes(ModernSite* site);
 
 // One entry as the modern pages show it.
 struct ModernEntry {

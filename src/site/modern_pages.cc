@@ -29,10 +29,9 @@ void Fill(const WordEntry& fields, ModernEntry* entry) {
 }
 
 std::optional<std::string> LanguageOf(
-    const std::optional<std::string>& named, const LanguageGuess* guess) {
+    const std::optional<std::string>& named, const LanguageGuess& guess) {
   if (named) return named;
-  if (!guess) return std::nullopt;
-  if (std::optional<std::string_view> guessed = guess->Guess()) {
+  if (std::optional<std::string_view> guessed = guess.Guess()) {
     return std::string(*guessed);
   }
   return std::nullopt;
@@ -49,14 +48,14 @@ void ReserveFor(size_t field_bytes, std::string* out) {
 }  // namespace
 
 void FieldLanguages::OnEntry(const ListEntry& entry) {
-  if (entry.fields.word) words.AddShiftJis(*entry.fields.word);
-  if (entry.fields.answer) answers.AddShiftJis(*entry.fields.answer);
-  if (entry.fields.label) labels.AddShiftJis(*entry.fields.label);
+  if (entry.fields.word) words.Add(*entry.fields.word);
+  if (entry.fields.answer) answers.Add(*entry.fields.answer);
+  if (entry.fields.label) labels.Add(*entry.fields.label);
 }
 
 ModernPages::ModernPages(const NumberList& list_numbers,
                          const PageOptions& options,
-                         const FieldLanguages* languages, Disk& disk,
+                         const FieldLanguages& languages, Disk& disk,
                          SiteFiles& files)
     : list_numbers_(list_numbers),
       files_(files),
@@ -66,13 +65,11 @@ ModernPages::ModernPages(const NumberList& list_numbers,
       test_rows_(disk) {
   site_.title = EscapedText(options.title.value_or(""));
   site_.title_text = PlainText(site_.title);
-  site_.word_lang =
-      LanguageOf(options.word_lang, languages ? &languages->words : nullptr);
-  site_.answer_lang = LanguageOf(options.answer_lang,
-                                 languages ? &languages->answers : nullptr);
-  site_.label_lang =
-      LanguageOf(std::nullopt, languages ? &languages->labels : nullptr);
+  site_.word_lang = LanguageOf(options.word_lang, languages.words);
+  site_.answer_lang = LanguageOf(options.answer_lang, languages.answers);
+  site_.label_lang = LanguageOf(std::nullopt, languages.labels);
   site_.ui = options.ui_lang.value_or(UiLanguageForAnswers(site_.answer_lang));
+  MakeLangAttributes(&site_);
   site_.pages = owners_.pages();
 }
 

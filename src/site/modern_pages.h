@@ -1,6 +1,7 @@
 #ifndef TANGOCHO_SITE_MODERN_PAGES_H_
 #define TANGOCHO_SITE_MODERN_PAGES_H_
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -13,12 +14,14 @@
 #include "navigation/page_owners.h"
 #include "site/row_spool.h"
 #include "site/site_files.h"
+#include "wordlist/list_encoding.h"
+#include "wordlist/list_passes.h"
 
 namespace tangocho {
 
 // What the modern pages learn of a list before they write any page: the
 // languages its words, answers and labels are written in. It sees every
-// entry of the number pass.
+// entry of the number pass, read as the modern pages read it.
 class FieldLanguages : public EntrySink {
  public:
   void OnEntry(const ListEntry& entry) override;
@@ -26,6 +29,22 @@ class FieldLanguages : public EntrySink {
   LanguageGuess words;
   LanguageGuess answers;
   LanguageGuess labels;
+};
+
+// The languages of the fields as each way of reading the list in the
+// number pass finds them.
+class LanguagesByEncoding : public EntrySinksByEncoding {
+ public:
+  EntrySink& For(ListEncoding encoding) override {
+    return found_[static_cast<size_t>(encoding)];
+  }
+  // What the reading in `encoding` found.
+  const FieldLanguages& Of(ListEncoding encoding) const {
+    return found_[static_cast<size_t>(encoding)];
+  }
+
+ private:
+  std::array<FieldLanguages, kListEncodingCount> found_;
 };
 
 // The modern site: a page for every entry number (word-NNN.html), the
@@ -39,9 +58,9 @@ class FieldLanguages : public EntrySink {
 class ModernPages : public PageSet {
  public:
   // `list_numbers` are the number pass's; `languages` what it learnt of
-  // the fields' languages (nullptr when the options name them all).
+  // the fields' languages. The entries' fields are UTF-8 (FieldText::kUtf8).
   ModernPages(const NumberList& list_numbers, const PageOptions& options,
-              const FieldLanguages* languages, Disk& disk, SiteFiles& files);
+              const FieldLanguages& languages, Disk& disk, SiteFiles& files);
 
   void OnEntry(const ListEntry& entry, size_t k) override;
   void Finish(const NumberList& page_numbers) override;
