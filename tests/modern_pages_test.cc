@@ -178,15 +178,21 @@ TEST(ModernPagesTest, SizesStaySmall) {
 // entry stands; tags stay mark-up on the page and go from the index, the
 // title and the attributes the scripts read, where a '"' is escaped and
 // any blank but ASCII's stays; what Shift_JIS cannot hold stays a
-// reference.
-TEST(ModernPagesTest, RepeatedNumbersMarkUpAndReferences) {
+// reference. A word that stands on more than one page (full-width or
+// not) is keyed by its label too, and where that is the same, by its
+// answer; a word whose other entry lost its page to a later one of the
+// same number is keyed by the word alone.
+TEST(ModernPagesTest, RepeatedNumbersRepeatedWordsMarkUpAndReferences) {
   TempDir dir;
   const std::string list =
       "3/go<br>out/行く<br>出かける/動詞\n"
       "1/apple/りんご\n"
       "5/café/コーヒー店/名詞\n"
       "1/pear/梨/名詞\n"
-      "7/say \"hi\"\u3000<br>now/言う/動詞\n";
+      "7/say \"hi\"\u3000<br>now/言う/動詞\n"
+      "8/ｐｅａｒ/西洋<br>梨/名詞\n"
+      "9/apple/林檎/名詞\n"
+      "10/café/カフェ/外来語\n";
   WriteFileBytes(dir / "mixed list.txt", list);
   RunResult run = RunIn(dir.path(), {"--pages=modern", "mixed list.txt"});
   EXPECT_EQ(run.exit_status, 0) << run.err;
@@ -194,10 +200,14 @@ TEST(ModernPagesTest, RepeatedNumbersMarkUpAndReferences) {
 
   const std::vector<Entry> pages = {
       {"003", "go<br>out", "行く<br>出かける", "動詞", "go out", ""},
-      {"005", "caf&#233;", "コーヒー店", "名詞"},
-      {"001", "pear", "梨", "名詞"},
+      {"005", "caf&#233;", "コーヒー店", "名詞", "", "", "word label"},
+      {"001", "pear", "梨", "名詞", "", "", "word label answer"},
       {"007", "say \"hi\"\u3000<br>now", "言う", "動詞",
        "say \"hi\"\u3000 now", ""},
+      {"008", "ｐｅａｒ", "西洋<br>梨", "名詞", "", "", "word label answer",
+       "西洋 梨"},
+      {"009", "apple", "林檎", "名詞"},
+      {"010", "caf&#233;", "カフェ", "外来語", "", "", "word label"},
   };
   ExpectSite(dir.path(),
              Plus(expected_modern::SiteFiles(
@@ -225,7 +235,8 @@ TEST(ModernPagesTest, RepeatedNumbersMarkUpAndReferences) {
       "<script src=\"drill_word.js\" defer></script>\n"
       "</head>\n"
       "<body class=\"card\" data-page=\"word\" data-title=\"mixed list\" "
-      "data-number=\"003\" data-word=\"go out\" data-word-lang=\"en\">\n"
+      "data-number=\"003\" data-word=\"go out\" data-label=\"動詞\" "
+      "data-word-lang=\"en\">\n"
       "<header><a href=\"index.html\">一覧</a></header>\n"
       "<main>\n"
       "<p>003 <small lang=\"ja\">動詞</small></p>\n"
@@ -241,9 +252,17 @@ TEST(ModernPagesTest, RepeatedNumbersMarkUpAndReferences) {
       "</body>\n"
       "</html>\n");
   // A row of the index carries the same values as its page.
-  EXPECT_THAT(ReadFileBytes(dir / "index.html"),
-              HasSubstr("<li data-number=\"007\" data-word=\"say "
-                        "&quot;hi&quot;\u3000 now\" data-label=\"動詞\">"));
+  const std::string index = ReadFileBytes(dir / "index.html");
+  EXPECT_THAT(index, HasSubstr("<li data-number=\"007\" data-word=\"say "
+                               "&quot;hi&quot;\u3000 now\" data-label=\"動詞\">"));
+  EXPECT_THAT(index,
+              HasSubstr("<li data-number=\"008\" data-word=\"ｐｅａｒ\" "
+                        "data-label=\"名詞\" data-key=\"word label answer\" "
+                        "data-answer=\"西洋 梨\">"));
+  EXPECT_THAT(ReadFileBytes(dir / "word-010.html"),
+              HasSubstr(" data-number=\"010\" data-word=\"caf&#233;\" "
+                        "data-label=\"外来語\" data-key=\"word label\" "
+                        "data-word-lang=\"en\">"));
 }
 
 // CSV cells are text: their '<' and '&' are escaped, on every page.

@@ -148,6 +148,8 @@ void RenderModernWordPage(const ModernSite& site, const ModernEntry& entry,
   AppendPageAttributes(site, kWordPageKind, out);
   AppendDrillAttribute(kNumberAttribute, entry.number, out);
   AppendDrillAttribute(kWordAttribute, entry.word_text, out);
+  AppendDrillAttribute(kLabelAttribute, entry.label_text, out);
+  AppendKeyAttributes(entry.key_fields, entry.answer_text, out);
   if (site.word_lang) {
     AppendDrillAttribute(kWordLangAttribute, *site.word_lang, out);
   }
@@ -214,6 +216,7 @@ void RenderModernIndexRow(const ModernSite& site, const ModernEntry& entry,
   AppendDrillAttribute(kNumberAttribute, entry.number, out);
   AppendDrillAttribute(kWordAttribute, entry.word_text, out);
   AppendDrillAttribute(kLabelAttribute, entry.label_text, out);
+  AppendKeyAttributes(entry.key_fields, entry.answer_text, out);
   out->append("><a href=\""sv);
   AppendModernPageName(entry.number, out);
   out->append("\">"sv).append(entry.number).append(" <b"sv);

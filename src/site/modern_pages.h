@@ -11,14 +11,13 @@
 #include "pages/page_options.h"
 #include "site/page_set.h"
 #include "navigation/page_owners.h"
+#include "site/repeated_words.h"
 #include "site/row_spool.h"
 #include "site/site_files.h"
 
 namespace tangocho {
 
-// What the modern pages learn of a list before they write any page: the
-// languages its words, answers and labels are written in. It sees every
-// entry of the number pass.
+// The languages a list's words, answers and labels are written in.
 class FieldLanguages : public EntrySink {
  public:
   void OnEntry(const ListEntry& entry) override;
@@ -26,6 +25,20 @@ class FieldLanguages : public EntrySink {
   LanguageGuess words;
   LanguageGuess answers;
   LanguageGuess labels;
+};
+
+// What the modern pages learn of a list before they write any page: the
+// fields' languages and which words repeat. It sees every entry of the
+// number pass.
+class ModernListFacts : public EntrySink {
+ public:
+  void OnEntry(const ListEntry& entry) override {
+    languages.OnEntry(entry);
+    repeats.OnEntry(entry);
+  }
+
+  FieldLanguages languages;
+  RepeatedWords repeats;
 };
 
 // The modern site: a page for every entry number (word-NNN.html), the
@@ -38,10 +51,11 @@ class FieldLanguages : public EntrySink {
 // that fails part way leaves them unwritten.
 class ModernPages : public PageSet {
  public:
-  // `list_numbers` are the number pass's; `languages` what it learnt of
-  // the fields' languages (nullptr when the options name them all).
+  // `list_numbers` are the number pass's; `facts` what it learnt of the
+  // list (nullptr: nothing, so no language is guessed and every key is
+  // the word alone). The pages take over the repeated words.
   ModernPages(const NumberList& list_numbers, const PageOptions& options,
-              const FieldLanguages* languages, Disk& disk, SiteFiles& files);
+              ModernListFacts* facts, Disk& disk, SiteFiles& files);
 
   void OnEntry(const ListEntry& entry, size_t k) override;
   void Finish(const NumberList& page_numbers) override;
@@ -57,6 +71,7 @@ class ModernPages : public PageSet {
   SiteFiles& files_;
   ModernSite site_;
   PageOwners owners_;  // the entries whose pages stand
+  RepeatedWords repeats_;
   // The entry being written, and what is made of it, kept for their memory.
   ModernEntry entry_;
   std::string page_;

@@ -85,10 +85,11 @@ bool IsModern(const SiteOptions& options) {
 }
 
 // What else the number pass must see: the modern pages guess the
-// languages of the fields they are not told.
-AlsoSeeing LanguagesToGuess(const SiteOptions& options, const BuildRun& run) {
+// languages of the fields they are not told, and find the words that
+// repeat.
+AlsoSeeing ModernFactsToLearn(const SiteOptions& options, const BuildRun& run) {
   if (!IsModern(options) || !run.write_files) return {};
-  return [] { return std::make_unique<FieldLanguages>(); };
+  return [] { return std::make_unique<ModernListFacts>(); };
 }
 
 // The list's format as the pages want it: the modern pages break a line
@@ -108,9 +109,8 @@ std::unique_ptr<PageSet> MakePageSet(const ListNumbers& listed,
     PageOptions pages = options.pages;
     pages.title = pages.title.value_or(run.list_title);
     return std::make_unique<ModernPages>(
-        listed.numbers, pages,
-        static_cast<const FieldLanguages*>(listed.also.get()), folder.disk(),
-        files);
+        listed.numbers, pages, static_cast<ModernListFacts*>(listed.also.get()),
+        folder.disk(), files);
   }
   return std::make_unique<ClassicPages>(listed.numbers, options.pages, files);
 }
@@ -125,7 +125,7 @@ SiteSummary BuildSiteOf(WordListOpener& list, const OutputFolder& folder,
   // answers' language from the number pass's.
   const ListNumbers listed = NumberPass(*source, options.encoding,
                                        PageFormat(options),
-                                       LanguagesToGuess(options, run));
+                                       ModernFactsToLearn(options, run));
   if (!listed.read_whole) {
     reporter.CannotReadList(source->error());
     return summary;

@@ -163,6 +163,20 @@ std::string LabelText(const Entry& e) {
   return e.label_text.empty() ? e.label : e.label_text;
 }
 
+// What a word page's <body> and its row tell the scripts of the entry.
+std::string EntryAttributes(const Entry& e) {
+  std::string attributes = Attribute("data-number", e.number) +
+                           Attribute("data-word", WordText(e)) +
+                           Attribute("data-label", LabelText(e));
+  if (e.key.empty()) return attributes;
+  attributes += Attribute("data-key", e.key);
+  if (e.key == "word label answer") {
+    attributes += Attribute("data-answer",
+                            e.answer_text.empty() ? e.answer : e.answer_text);
+  }
+  return attributes;
+}
+
 std::string SheetHead(const Site& site, const std::string& page,
                       const std::string& line, const std::string& links) {
   const Texts& texts = TextsOf(site);
@@ -200,9 +214,7 @@ std::string WordPage(const Site& site, const Entry& e,
     links += "<a rel=\"next\" href=\"word-" + *next + ".html\">" +
              texts.next + "</a>\n";
   }
-  std::string body = PageAttributes(site, "word") +
-                     Attribute("data-number", e.number) +
-                     Attribute("data-word", WordText(e));
+  std::string body = PageAttributes(site, "word") + EntryAttributes(e);
   if (site.word_lang) body += Attribute("data-word-lang", *site.word_lang);
   return Head(site,
               e.number + " " + WordText(e) + " " + kDash + " " + site.title,
@@ -235,9 +247,7 @@ std::string IndexPage(const Site& site, const std::vector<Entry>& entries) {
                      "<main>\n"
                      "<ul>\n";
   for (const Entry& e : entries) {
-    page += "<li" + Attribute("data-number", e.number) +
-            Attribute("data-word", WordText(e)) +
-            Attribute("data-label", LabelText(e)) + "><a href=\"word-" +
+    page += "<li" + EntryAttributes(e) + "><a href=\"word-" +
             e.number + ".html\">" + e.number + " <b" +
             Lang(site.word_lang) + ">" + WordText(e) + "</b> <small" +
             Lang(site.label_lang) + ">" + LabelText(e) + "</small></a></li>\n";
