@@ -17,7 +17,7 @@
 //                    memory, no files.
 //   ModernSite/N, ModernFloor/N
 //                    the same for the modern pages (--pages=modern): the
-//                    three passes, N + 11 files, and the floor of those.
+//                    three passes, N + 12 files, and the floor of those.
 //   SiteOverFloor/N, RerunOverFloor/N, RerunChangedOverFloor/N,
 //   ModernSiteOverFloor/N
 //                    a Floor and the other case back to back, for their

@@ -82,7 +82,7 @@ TEST(ModernPagesTest, TheExampleListInEveryEncodingAndByBothDoors) {
                                    kExamples + "/words.txt"});
   EXPECT_EQ(run.exit_status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out, "30 entries, 41 files in 'site', 0 unchanged\n");
+  EXPECT_EQ(run.out, "30 entries, 42 files in 'site', 0 unchanged\n");
   ExpectSite(dir / "site", ExampleSite("words"));
 
   // The same list in UTF-8 gives the same pages, but for its name.
@@ -102,7 +102,7 @@ TEST(ModernPagesTest, TheExampleListInEveryEncodingAndByBothDoors) {
   // Run again: every file is left as it is.
   run = RunIn(dir.path(), {"--pages=modern", "-o", "site",
                          kExamples + "/words.txt"});
-  EXPECT_EQ(run.out, "30 entries, 41 files in 'site', 41 unchanged\n");
+  EXPECT_EQ(run.out, "30 entries, 42 files in 'site', 42 unchanged\n");
 }
 
 // The scripts a page loads, by the names in its <script src="...">.
@@ -228,6 +228,7 @@ TEST(ModernPagesTest, RepeatedNumbersRepeatedWordsMarkUpAndReferences) {
       "<link rel=\"stylesheet\" href=\"style.css\">\n"
       "<script src=\"drill_texts.js\" defer></script>\n"
       "<script src=\"drill_fragment.js\" defer></script>\n"
+      "<script src=\"drill_fsrs.js\" defer></script>\n"
       "<script src=\"drill_schedule.js\" defer></script>\n"
       "<script src=\"drill_storage.js\" defer></script>\n"
       "<script src=\"drill_page.js\" defer></script>\n"

@@ -10,10 +10,10 @@ namespace tangocho {
 
 // The modern pages' drill: classic scripts written beside the pages, which
 // load them all, each `defer`, in this order: the interface texts, the
-// drill in the address, the schedule, storage, what every page shares,
-// the index's behaviour and the word page's. The texts are written from
-// the table of interface texts in the site's language; the others are
-// files of src/pages/assets/ built into the program.
+// drill in the address, FSRS, the schedule, storage, what every page
+// shares, the index's behaviour and the word page's. The texts are
+// written from the table of interface texts in the site's language; the
+// others are files of src/pages/assets/ built into the program.
 struct DrillScript {
   std::string_view name;   // the file's name in the site's folder
   std::string_view bytes;  // the whole file

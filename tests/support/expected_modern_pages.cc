@@ -18,9 +18,9 @@ const std::string kByteOrderMark = "\xEF\xBB\xBF";
 
 // The drill's scripts, in the order every page loads them.
 const std::vector<std::string> kScripts = {
-    "drill_texts.js",   "drill_fragment.js", "drill_schedule.js",
-    "drill_storage.js", "drill_page.js",     "drill_index.js",
-    "drill_word.js"};
+    "drill_texts.js",    "drill_fragment.js", "drill_fsrs.js",
+    "drill_schedule.js", "drill_storage.js",  "drill_page.js",
+    "drill_index.js",    "drill_word.js"};
 
 // The texts of the pages and of their drill in one interface language.
 struct Texts {
@@ -44,14 +44,23 @@ const Texts kEnglish = {
 
 (() => {
   const texts = {
+    today: 'Today ({count})',
+    continueDrill: 'Continue ({place} / {total})',
     startInOrder: 'Start in order',
     shuffle: 'Shuffle',
     reviewMissed: 'Review missed ({count})',
-    dueToday: 'Due today ({count})',
     filter: 'Filter',
     resetProgress: 'Reset progress',
     confirmReset: 'Forget every mark made on this site?',
     drillDone: 'Drill done: {knew} knew it, {missed} missed, of {total}.',
+    drillStopped: 'Drill stopped: {seen} seen, {knew} knew it, {missed} missed, {left} left.',
+    newPerDay: 'New words a day',
+    saveProgress: 'Save progress',
+    loadProgress: 'Load progress',
+    progressFile: '{title} progress {date}',
+    notProgress: 'This is not a progress file.',
+    otherTitle: 'This progress was saved from “{title}”. Add it to this site’s marks?',
+    progressLoaded: 'Progress loaded. Words updated: {count}.',
     stateNew: 'new',
     stateDue: 'due',
     stateMissed: 'missed',
@@ -59,10 +68,13 @@ const Texts kEnglish = {
     missed: 'Missed',
     knewIt: 'Knew it',
     say: 'Say',
+    stop: 'Stop',
     prev: 'Prev',
     next: 'Next',
     place: '{place} / {total}',
     keys: 'Keys: Space or Enter, answer; → or N, next; ← or P, previous; X or 1, missed; O or 2, knew it; S, say; I or Esc, index.',
+    indexKeys: 'Keys: /, filter; T, today; S, shuffle; R, review missed; C, continue; ?, these keys; Esc, close.',
+    keysHint: 'Keys: ?',
     notSaved: 'Marks are not being saved in this browser.',
   };
 
@@ -84,14 +96,23 @@ const Texts kJapanese = {
 
 (() => {
   const texts = {
+    today: '今日の学習（{count}）',
+    continueDrill: '続ける（{place} / {total}）',
     startInOrder: '順番に',
     shuffle: 'シャッフル',
     reviewMissed: 'まちがえた単語（{count}）',
-    dueToday: '今日の復習（{count}）',
     filter: '絞り込み',
     resetProgress: '記録を消す',
     confirmReset: 'このサイトでつけた記録をすべて消しますか？',
     drillDone: '練習おわり：{total}語のうち、覚えた {knew}、まだ {missed}。',
+    drillStopped: '練習をやめました：見た {seen}、覚えた {knew}、まだ {missed}、残り {left}。',
+    newPerDay: '1日の新しい単語',
+    saveProgress: '進み具合を保存',
+    loadProgress: '進み具合を読み込む',
+    progressFile: '{title} 進み具合 {date}',
+    notProgress: 'これは進み具合のファイルではありません。',
+    otherTitle: '「{title}」で保存した進み具合です。このサイトの記録に加えますか？',
+    progressLoaded: '進み具合を読み込みました。更新した単語：{count}',
     stateNew: '新しい',
     stateDue: '復習',
     stateMissed: 'まだ',
@@ -99,10 +120,13 @@ const Texts kJapanese = {
     missed: 'まだ',
     knewIt: '覚えた',
     say: '読み上げ',
+    stop: 'やめる',
     prev: '前へ',
     next: '次へ',
     place: '{place} / {total}',
     keys: 'キー：Space か Enter で答え、→ か N で次へ、← か P で前へ、X か 1 でまだ、O か 2 で覚えた、S で読み上げ、I か Esc で一覧。',
+    indexKeys: 'キー：/ で絞り込み、T で今日の学習、S でシャッフル、R でまちがえた単語、C で続ける、? でこの一覧、Esc で閉じる。',
+    keysHint: 'キー：?',
     notSaved: 'このブラウザーでは記録が保存されません。',
   };
 
