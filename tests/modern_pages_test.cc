@@ -147,8 +147,9 @@ size_t GzipSize(const fs::path& path) {
 }
 
 // What a phone downloads stays small: a word page of a 40-byte word and
-// answer, the style sheet, and the scripts a page loads, all of them
-// together as written and as a server compresses them.
+// answer, the style sheet, and the scripts a word page and the index
+// load, each page's all together, as written and as a server compresses
+// them.
 TEST(ModernPagesTest, SizesStaySmall) {
   TempDir dir;
   WriteFileBytes(dir / "l.txt", "1/" + std::string(40, 'w') + "/" +
@@ -156,22 +157,24 @@ TEST(ModernPagesTest, SizesStaySmall) {
   RunResult run = RunIn(dir.path(), {"--pages=modern", "--title=Unit 3 words",
                                      "l.txt"});
   ASSERT_EQ(run.exit_status, 0) << run.err;
-  const std::string page = ReadFileBytes(dir / "word-001.html");
-  EXPECT_LE(page.size(), 3u * 1024);
+  const std::string word_page = ReadFileBytes(dir / "word-001.html");
+  EXPECT_LE(word_page.size(), 3u * 1024);
   EXPECT_LE(ReadFileBytes(dir / "style.css").size(), 16u * 1024);
-  const std::vector<std::string> scripts = ScriptsOf(page);
-  ASSERT_FALSE(scripts.empty());
-  size_t written = 0;
-  size_t compressed = 0;
-  for (const std::string& script : scripts) {
-    SCOPED_TRACE(script);
-    written += ReadFileBytes(dir / script).size();
-    const size_t gzipped = GzipSize(dir / script);
-    EXPECT_GT(gzipped, 0u) << "gzip -9 did not run";
-    compressed += gzipped;
+  for (const std::string& page : {word_page, ReadFileBytes(dir / "index.html")}) {
+    const std::vector<std::string> scripts = ScriptsOf(page);
+    ASSERT_FALSE(scripts.empty());
+    size_t written = 0;
+    size_t compressed = 0;
+    for (const std::string& script : scripts) {
+      SCOPED_TRACE(script);
+      written += ReadFileBytes(dir / script).size();
+      const size_t gzipped = GzipSize(dir / script);
+      EXPECT_GT(gzipped, 0u) << "gzip -9 did not run";
+      compressed += gzipped;
+    }
+    EXPECT_LE(written, 48u * 1024) << scripts.back();
+    EXPECT_LE(compressed, 16u * 1024) << scripts.back();
   }
-  EXPECT_LE(written, 48u * 1024);
-  EXPECT_LE(compressed, 16u * 1024);
 }
 
 // A repeated number has one page, the later entry's, standing where that
@@ -232,7 +235,6 @@ TEST(ModernPagesTest, RepeatedNumbersRepeatedWordsMarkUpAndReferences) {
       "<script src=\"drill_schedule.js\" defer></script>\n"
       "<script src=\"drill_storage.js\" defer></script>\n"
       "<script src=\"drill_page.js\" defer></script>\n"
-      "<script src=\"drill_index.js\" defer></script>\n"
       "<script src=\"drill_word.js\" defer></script>\n"
       "</head>\n"
       "<body class=\"card\" data-page=\"word\" data-title=\"mixed list\" "

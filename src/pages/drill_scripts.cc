@@ -34,8 +34,8 @@ Scripts WithTexts(std::string_view texts) {
       {"drill_schedule.js", kDrillScheduleScript},
       {"drill_storage.js", kDrillStorageScript},
       {"drill_page.js", kDrillPageScript},
-      {"drill_index.js", kDrillIndexScript},
-      {"drill_word.js", kDrillWordScript},
+      {"drill_index.js", kDrillIndexScript, ScriptPages::kIndexOnly},
+      {"drill_word.js", kDrillWordScript, ScriptPages::kWordOnly},
   }};
 }
 

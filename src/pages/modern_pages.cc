@@ -40,6 +40,26 @@ void AppendLink(std::string_view name, std::string_view text,
       "</a>"sv);
 }
 
+// The class of each page's <body>, which the style sheet reads.
+constexpr std::string_view kIndexClass = "idx";
+constexpr std::string_view kWordClass = "card";
+constexpr std::string_view kSheetClass = "sheet";
+
+// Whether a page whose body's class is `kind` loads `script`: the index
+// leaves out the word page's and a word page the index's; the sheets,
+// where the scripts stay quiet, load them all.
+bool Loads(std::string_view kind, const DrillScript& script) {
+  switch (script.pages) {
+    case ScriptPages::kEvery:
+      return true;
+    case ScriptPages::kIndexOnly:
+      return kind != kWordClass;
+    case ScriptPages::kWordOnly:
+      return kind != kIndexClass;
+  }
+  return true;
+}
+
 // Everything up to the attributes of <body>: the same for every page of a
 // site but the title and the body's class (idx, card or sheet). The title
 // is the `title_parts` one after the other. The caller adds the body's
@@ -68,6 +88,7 @@ void AppendHead(const ModernSite& site, std::string_view kind,
       "</title>\n"
       "<link rel=\"stylesheet\" href=\"style.css\">\n"sv);
   for (const DrillScript& script : DrillScripts(site.ui)) {
+    if (!Loads(kind, script)) continue;
     out->append("<script src=\""sv).append(script.name).append(
         "\" defer></script>\n"sv);
   }
@@ -95,7 +116,7 @@ constexpr std::string_view kPageTail =
 void AppendSheetHead(const ModernSite& site, std::string_view page_title,
                      std::string_view line, std::string_view links,
                      std::string* out) {
-  AppendHead(site, "sheet", out, page_title, kDashBetween,
+  AppendHead(site, kSheetClass, out, page_title, kDashBetween,
              std::string_view(site.title));
   out->append(kBodyOpened);
   out->append("<header>\n<h1>"sv).append(site.title).append("</h1>\n"sv);
@@ -142,7 +163,7 @@ void RenderModernWordPage(const ModernSite& site, const ModernEntry& entry,
                           std::optional<std::string_view> prev,
                           std::optional<std::string_view> next,
                           std::string* out) {
-  AppendHead(site, "card", out, std::string_view(entry.number), " "sv,
+  AppendHead(site, kWordClass, out, std::string_view(entry.number), " "sv,
              std::string_view(entry.word_text), kDashBetween,
              std::string_view(site.title));
   AppendPageAttributes(site, kWordPageKind, out);
@@ -194,7 +215,7 @@ void RenderModernWordPage(const ModernSite& site, const ModernEntry& entry,
 }
 
 void RenderModernIndexHead(const ModernSite& site, std::string* out) {
-  AppendHead(site, "idx", out, std::string_view(site.title));
+  AppendHead(site, kIndexClass, out, std::string_view(site.title));
   AppendPageAttributes(site, kIndexPageKind, out);
   out->append(kBodyOpened);
   out->append("<header>\n<h1>"sv).append(site.title).append("</h1>\n<p>"sv);

@@ -153,6 +153,12 @@ std::string Head(const Site& site, const std::string& title,
       "<title>" + title + "</title>\n"
       "<link rel=\"stylesheet\" href=\"style.css\">\n";
   for (const std::string& script : kScripts) {
+    // The index leaves out the word page's script, a word page the
+    // index's; the sheets load every one.
+    if ((kind == "idx" && script == "drill_word.js") ||
+        (kind == "card" && script == "drill_index.js")) {
+      continue;
+    }
     head += "<script src=\"" + script + "\" defer></script>\n";
   }
   return head + "</head>\n<body class=\"" + kind + "\"" + body + ">\n";
