@@ -36,10 +36,8 @@ const Texts kEnglish = {
     "No.", "Word", "Label",
     "Name", "Score",
     " word", " words",
-    R"js(// drill_texts.js: every text the drill's scripts show, in the site's
-// language, in one object. tangocho writes it from its table of
-// interface texts, the table the pages' own texts come from too.
-// {name} stands for a number the scripts fill in.
+    R"js(// drill_texts.js: the drill's texts in the site's language, written by
+// tangocho from its table of interface texts; {name} is filled in.
 'use strict';
 
 (() => {
@@ -88,10 +86,8 @@ const Texts kJapanese = {
     "番号", "単語", "分類",
     "名前", "得点",
     "語", "語",
-    R"js(// drill_texts.js: every text the drill's scripts show, in the site's
-// language, in one object. tangocho writes it from its table of
-// interface texts, the table the pages' own texts come from too.
-// {name} stands for a number the scripts fill in.
+    R"js(// drill_texts.js: the drill's texts in the site's language, written by
+// tangocho from its table of interface texts; {name} is filled in.
 'use strict';
 
 (() => {

@@ -10,9 +10,8 @@
 // `unsaved` rides along with or without a drill: `tell` when storage has
 // just refused a mark, so the next page says so, and `told` after that.
 //
-// A fragment is anyone's to write: whatever it holds is bounded before
-// any work is done on it. Entry numbers are 32-bit, a drill holds at most
-// kMostEntries of them, and the marks never run past the drill's end.
+// A fragment is anyone's to write, so what it holds is bounded first:
+// 32-bit numbers, at most kMostEntries of them, no mark past the end.
 'use strict';
 
 (() => {

@@ -1,26 +1,22 @@
-// drill_fsrs.js: how well a word is remembered, and when it is due, by
-// FSRS-6 (the Free Spaced Repetition Scheduler of the open-spaced-repetition
-// project) with its published default parameters, two grades (Missed is
-// Again, 1; Knew it is Good, 3) and a desired retention of 0.9. The
-// formulas, from the project's description of the algorithm
-// (github.com/open-spaced-repetition/fsrs4anki/wiki/The-Algorithm, FSRS-6),
-// for stability S (days until recall falls to 0.9), difficulty D (1 to 10)
-// and grade G:
+// drill_fsrs.js: FSRS-6, the Free Spaced Repetition Scheduler of the
+// open-spaced-repetition project, with its published default parameters,
+// two grades (Missed is Again, 1; Knew it is Good, 3) and a desired
+// retention of 0.9, as pure functions. The formulas, from the project's
+// github.com/open-spaced-repetition/fsrs4anki/wiki/The-Algorithm (FSRS-6),
+// for stability S (days until recall is 0.9), difficulty D and grade G:
 //
-//   recall after t days     R = (1 + F t / S)^-w20,  F = 0.9^(-1/w20) - 1
-//   a word's first mark     S = w[G-1],  D = w4 - e^(w5 (G-1)) + 1
-//   difficulty              D' = w7 D0(4) + (1 - w7) (D - w6 (G-3) (10-D) / 9)
-//   Good                    S' = S (e^w8 (11-D) S^-w9 (e^(w10 (1-R)) - 1) + 1)
-//   Again                   S' = min(w11 D^-w12 ((S+1)^w13 - 1) e^(w14 (1-R)), S)
-//   again on the same day   S' = S e^(w17 (G-3+w18)) S^-w19, not below S for Good
+//   recall after t days  R = (1 + F t / S)^-w20,  F = 0.9^(-1/w20) - 1
+//   first mark           S = w[G-1],  D = w4 - e^(w5 (G-1)) + 1
+//   difficulty           D' = w7 D0(4) + (1 - w7) (D - w6 (G-3) (10-D) / 9)
+//   Good                 S' = S (e^w8 (11-D) S^-w9 (e^(w10 (1-R)) - 1) + 1)
+//   Again                S' = min(w11 D^-w12 ((S+1)^w13 - 1) e^(w14 (1-R)), S)
+//   on the same day      S' = S e^(w17 (G-3+w18)) S^-w19, at least S for Good
 //
-// Why FSRS and not fixed intervals: the open benchmark srs-benchmark
-// (2025; about 10,000 users, 350 million reviews) gives FSRS-6 with its
-// default parameters and two grades a log loss of 0.326 to 0.339, against
-// 0.490 for Anki's SM-2 and 0.547 for SM-2; a simulation puts fixed
-// intervals at 1.57 times FSRS-6's review time for the same memory.
-//
-// Pure functions of numbers: the words' records are drill_schedule.js's.
+// Why: the open srs-benchmark (2025; about 10,000 users, 350 million
+// reviews) gives FSRS-6 with default parameters and two grades a log loss
+// of 0.326 to 0.339, against 0.490 for Anki's SM-2 and 0.547 for SM-2; a
+// simulation puts fixed intervals at 1.57 times FSRS-6's review time for
+// the same memory.
 'use strict';
 
 (() => {
@@ -65,16 +61,15 @@
     return s * (Math.exp(w[8]) * (11 - d) * s ** -w[9] * (Math.exp(w[10] * (1 - r)) - 1) + 1);
   }
 
-  // { stability, difficulty } after a mark of `grade` made `days` whole
-  // days after the last (0: the same local day) on `state`.
+  // `state` ({ stability, difficulty }) after a mark of `grade` `days`
+  // whole days after the last (0: the same local day).
   const next = (state, days, grade) => ({
     stability: clamp(nextStability(state, days, grade), kLeastStability, 36500),
     difficulty: nextDifficulty(state.difficulty, grade),
   });
 
-  // The first day recall is below 0.9, the desired retention, counted from
-  // `day`, the day of the last mark: recall is 0.9 after exactly
-  // `stability` days, so the day after the last whole day of it.
+  // The first day recall is below 0.9, from `day`, the last mark's:
+  // recall is 0.9 after exactly `stability` days.
   const dueDay = (day, stability) => day + Math.floor(stability) + 1;
 
   const fsrs = { kWeights, kAgain, kGood, recall, first, next, dueDay };

@@ -1,12 +1,7 @@
-// drill_index.js: the index's part of the drill. Each row shows its
-// word's state (new, due, missed, knew it). Today drills the words due,
-// the longest overdue first, and then the day's new words in list order,
-// as many a day as the learner sets; Continue goes back to a drill left
-// part way; Start in order, Shuffle and Review missed (the words last
-// missed, shuffled) start the others. A filter narrows the rows by number,
-// word or label; Save progress and Load progress carry the marks to
-// another browser, and Reset progress forgets them. At a drill's end, or
-// where it was stopped, the index says how it went. Keys do the actions.
+// drill_index.js: the index's part of the drill: each row's state; Today
+// (the words due, then new ones), Continue and the other drills; a
+// filter; new words a day; Save, Load and Reset progress; how the last
+// drill went; keys for it all.
 'use strict';
 
 (() => {
@@ -27,11 +22,10 @@
     '/': 'filter', t: 'today', s: 'shuffle', r: 'review', c: 'resume', '?': 'keys',
     Escape: 'escape',
   };
-  const kPerDay = 20;      // new words a day, until the learner says
+  const kPerDay = 20;  // new words a day, until set
   const kMostPerDay = 999;
 
-  // The rows the program wrote, each with its entry and a place for its
-  // state at the end of its link.
+  // The rows, each with its entry and a place for its state.
   function readRows(list) {
     const rows = [];
     for (const item of list.querySelectorAll('li')) {
@@ -43,11 +37,10 @@
     return rows;
   }
 
-  // The rows the filter shows, which Today drills.
+  // The rows the filter shows, as Today drills.
   const shownRows = (index) => index.rows.filter((row) => !row.item.hidden);
 
-  // The place of each number in a drill's order (its first, should a
-  // link written by hand repeat one).
+  // The place of each number in a drill's order (its first).
   function placesOf(order) {
     const places = new Map();
     order.forEach((number, place) => {
@@ -56,9 +49,8 @@
     return places;
   }
 
-  // A row's record on `today`: `stored` or, where the drill in the address
-  // marked the word and storage did not keep that mark, as the mark made
-  // it, so a drill's marks count even where storage refuses.
+  // A row's record: `stored`, or as the drill in the address marked it
+  // where storage did not keep the mark (it may refuse).
   function recordOf(row, stored, drill, today) {
     const place = drill?.places.get(row.number);
     const drillMark = place === undefined ? '' : drill.marks[place];
@@ -71,8 +63,7 @@
     row.state.className = state;
   }
 
-  // "Drill done: 16 knew it, 4 missed, of 20.", or where it was stopped,
-  // "Drill stopped: 7 seen, 5 knew it, 2 missed, 13 left."
+  // How the drill went, done or stopped.
   function resultText(drill) {
     const count = (mark) => drill.marks.filter((made) => made === mark).length;
     const total = drill.order.length;
@@ -82,8 +73,8 @@
     return page.fill(texts.drillStopped, { seen, knew, missed, left: total - seen });
   }
 
-  // The drill to continue that the site keeps ({ n, h }, written by the
-  // word page), as { href, place, total, id }, or null.
+  // The drill to continue the site keeps ({ n, h }) as { href, place,
+  // total, id }, or null.
   function resumeOf(kept) {
     const drill = typeof kept?.h === 'string' ? fragment.readDrill(`#${kept.h}`) : null;
     const place = drill ? drill.order.indexOf(kept.n) : -1;
@@ -100,7 +91,6 @@
     location.href = `${fragment.pageName(first)}#${fragment.writeDrill(drill)}`;
   }
 
-  // The index's state: its rows and the controls the script adds.
   function makeIndex(nav, list) {
     const index = {
       siteKey: storage.siteKey(location.href),
@@ -139,14 +129,10 @@
     page.addKeysHint(index.filter, index.help, texts);
   }
 
-  // How many new words a day the site keeps, or the default.
-  function perDayOf(site) {
-    const kept = site.perDay;
-    return Number.isInteger(kept) && kept >= 0 && kept <= kMostPerDay ? kept : kPerDay;
-  }
+  const isPerDay = (count) => Number.isInteger(count) && count >= 0 && count <= kMostPerDay;
+  const perDayOf = (site) => (isPerDay(site.perDay) ? site.perDay : kPerDay);
 
-  // The controls under the list: new words a day, and the marks as a
-  // whole: save, load, reset.
+  // Under the list: new words a day; save, load, reset the marks.
   function addTools(index, list) {
     index.perDay = page.element('input', {
       type: 'number', id: 'perday', min: 0, max: kMostPerDay, inputMode: 'numeric',
@@ -167,7 +153,7 @@
 
   function setPerDay(index) {
     const value = Number(index.perDay.value);
-    if (!Number.isInteger(value) || value < 0 || value > kMostPerDay) return;
+    if (!isPerDay(value)) return;
     const site = storage.readSite(page.openStore, index.siteKey);
     site.perDay = value;
     if (!storage.writeSite(page.openStore, site)) page.sayNotSaved(index.status, texts);
@@ -179,10 +165,6 @@
   const dateText = (date) => [date.getFullYear(), date.getMonth() + 1, date.getDate()]
     .map((part) => String(part).padStart(2, '0')).join('-');
 
-  // A file's name from `text`: what file systems refuse made '_'.
-  const fileName = (text) =>
-    `${Array.from(text, (c) => (c < ' ' || '\\/:*?"<>|'.includes(c) ? '_' : c)).join('').trim()}.json`;
-
   function saveProgress(index) {
     const title = document.body.dataset.title ?? '';
     const date = dateText(new Date());
@@ -190,7 +172,8 @@
     const blob = new Blob([storage.progressText(title, date, records)], { type: 'application/json' });
     const link = page.element('a', {
       href: URL.createObjectURL(blob),
-      download: fileName(page.fill(texts.progressFile, { title, date })),
+      // Browsers make a name fit the file system.
+      download: `${page.fill(texts.progressFile, { title, date })}.json`,
     });
     document.body.append(link);
     link.click();
@@ -239,8 +222,7 @@
     control.disabled = !count;
   }
 
-  // Today's drill of the rows shown: what is due, and the new words the
-  // day has left.
+  // Today's drill of the rows shown.
   function showToday(index) {
     const newLeft = perDayOf(index.site) - schedule.newOn(index.rows, index.day);
     index.today = schedule.todayOrder(shownRows(index), index.day, newLeft);
@@ -284,8 +266,7 @@
     if (fragment.readUnsaved(location.hash) === 'tell') page.sayNotSaved(index.status, texts);
   }
 
-  // What key event `e` does on the index, or '' for nothing; `where` as
-  // page.whereTyped says.
+  // What key event `e`, typed `where`, does on the index, or ''.
   const keyAction = (e, where) => page.keyAction(kKeys, e, where);
 
   function onKey(index, e) {

@@ -15,33 +15,31 @@
 //         data-answer="ANSWER" data-word-lang="LANG">      a word page
 //
 // NNN is the number as the page's name has it ("%03d"); data-word-lang is
-// there only where the words' language is known. KEY is where the word's
-// marks are kept when the list holds the word more than once: "word
-// label", or "word label answer" with data-answer; without data-key, the
-// word alone. A word page and its row on the index carry the same values.
-// The print and test sheets carry no data-page, and the scripts leave
-// them be.
+// there only where the words' language is known. Where the list holds the
+// word more than once, KEY names the fields the marks are kept by, "word
+// label" or "word label answer" (with data-answer); else there is none. A
+// word page and its row carry the same values. The print and test sheets
+// carry no data-page, and the scripts leave them be.
 //
-// The scripts add their controls to parts of the page's own mark-up: on
-// the index, the <nav> in the <header> and the <ul> of rows inside <main>;
-// on a word page, the <header> and its first link (to the index), the
-// <details> of the answer inside <main>, and the <nav> of Prev and Next
-// (rel="prev", rel="next") that follows it. A page without them is left
-// as it is, and the scripts stay quiet.
+// The scripts add their controls to the page's own mark-up: on the index,
+// the <nav> in the <header> and the <ul> of rows in <main>; on a word page,
+// the <header> and its first link (to the index), the <details> of the
+// answer in <main>, and the <nav> of rel="prev" and rel="next" after it.
+// A page without them is left as it is.
 //
 // The scripts, each loaded with `defer`, run in this order: drill_texts.js,
 // drill_fragment.js, drill_fsrs.js, drill_schedule.js, drill_storage.js,
-// drill_page.js, drill_index.js, drill_word.js. Each adds its part to one
-// global object, `tangocho`; under Node, for the tests, each is a module
-// instead, which loads the modules it needs.
+// drill_page.js, and drill_index.js on the index, drill_word.js on a word
+// page. Each adds its part to one global object, `tangocho`; under Node,
+// for the tests, each is a module, which loads the modules it needs.
 'use strict';
 
 (() => {
   const kKeyFields = ['word', 'label', 'answer'];
 
-  // What an element carries (a row of the index or a word page's <body>):
-  // { numberText, number, word, label, answer, keyFields (the fields of
-  // its key, in order), wordLang }, or null where it carries no number.
+  // What a row or a word page's <body> carries: { numberText, number,
+  // word, label, answer, keyFields (its key's), wordLang }, or null where
+  // it carries no number.
   function readEntry(element) {
     const { number = '', word = '', label = '', answer = '', key = '', wordLang = '' } =
       element.dataset;
@@ -74,16 +72,14 @@
   // very name; drill_storage.js takes it only through here.
   const openStore = () => localStorage;
 
-  // Where a key event `e` was typed: 'field' in a text field, where every
-  // key is the field's; 'control' on a link, button or summary, whose own
-  // Space and Enter stand; '' elsewhere.
+  // Where key event `e` was typed: 'field' (every key the field's),
+  // 'control' (a link, button or summary: Space and Enter its own) or ''.
   const whereTyped = (e) => (e.target.closest?.('input, textarea, select') ? 'field'
     : e.target.closest?.('a, button, summary') ? 'control' : '');
 
-  // What key event `e` does by `table` (key to action, letters in lower
-  // case), or '' for nothing: keys typed `where` whereTyped says they are
-  // their own, with Ctrl, Alt or Meta, during composition or repeated are
-  // left alone.
+  // What key event `e`, typed `where`, does by `table` (letters in lower
+  // case), or '': keys a field or control keeps, keys with Ctrl, Alt or
+  // Meta, in composition or repeated are left alone.
   function keyAction(table, e, where) {
     const key = e.key?.length === 1 ? e.key.toLowerCase() : e.key;
     const action = Object.hasOwn(table, key) ? table[key] : '';
@@ -92,8 +88,8 @@
     return leftAlone ? '' : action;
   }
 
-  // The quiet "Keys: ?" that shows `help` (hidden until asked for), after
-  // `place`, on a device with a keyboard: one whose pointer hovers.
+  // A quiet "Keys: ?" after `place` that shows `help`, on a device with a
+  // keyboard: one whose pointer hovers.
   function addKeysHint(place, help, texts) {
     if (!matchMedia('(hover: hover) and (pointer: fine)').matches) return;
     const hint = button(texts.keysHint, () => toggleHelp(help));

@@ -1,18 +1,14 @@
 // drill_schedule.js: a word's record, the marks that change it, and what
-// is due when, on FSRS-6 (drill_fsrs.js). A word is due on the first local
-// day its predicted recall is below 0.9. A mark made again in the same
-// drill (after Back) replaces that drill's first mark; any other second
-// mark on the same local day is a same-day review.
+// is due when, by FSRS-6 (drill_fsrs.js). A mark made again in the same
+// drill (after Back) replaces that drill's first; any other second mark on
+// one local day is a same-day review.
 //
-// A record: { stability, difficulty, day (of the last mark), first (the
-// day of the first), marks (how many), missed (the last mark was Missed),
-// drill (the id of the drill of the last mark, if any), before (the record
-// before that drill's mark, or null), label (where the word alone keys the
-// record: the word's label, so a key that must go further one day finds
-// the record again) }. Storage keeps it in short names,
-// { s, d, t, f, n, x, i, p, l }. Records of the Leitner boxes that came
-// before, { b (box 1 to 5), t }, are read as a stability of the box's
-// interval, 2^(b-1) days, and the difficulty of a first Good.
+// A record: { stability, difficulty, day (of the last mark), first (of the
+// first), marks, missed (the last), drill (the last mark's, if any),
+// before (the record before that drill's mark, or null), label (storage's,
+// drill_storage.js) }, stored as { s, d, t, f, n, x, i, p, l }. A Leitner
+// box the scripts before kept, { b: 1 to 5, t }, reads as a stability of
+// its interval, 2^(b-1) days, and the difficulty of a first Good.
 'use strict';
 
 (() => {
@@ -43,9 +39,8 @@
              first: t, marks: 1, missed: b === 1 };
   }
 
-  // The record of a stored value, or null where it is none: storage and
-  // progress files may hold anything, and a value not of either shape is
-  // no mark at all.
+  // The record of a stored value, or null: storage and progress files may
+  // hold anything, and what is of neither shape is no mark.
   function readRecord(stored) {
     if (!isObject(stored)) return null;
     const record = 's' in stored ? readFsrs(stored) : readLeitner(stored);
@@ -54,7 +49,7 @@
     return { ...record, drill: typeof stored.i === 'string' ? stored.i : undefined, before };
   }
 
-  // Four decimals are more than a schedule of whole days tells apart.
+  // Four decimals: more than a schedule of whole days tells apart.
   const rounded = (value) => Math.round(value * 1e4) / 1e4;
 
   function storedRecord(record) {

@@ -1,25 +1,17 @@
-// drill_storage.js: a site's marks in the browser's storage and in the
-// progress files that carry them to another browser. The browser's
-// storage is not the script's own: it may be refused (private windows,
-// some file: pages), full (one quota for every file: site), or hold
-// whatever another page or an older script put there. So a read never
-// throws and takes only what has the right shape, and a write says
-// whether it held.
+// drill_storage.js: marks in the browser's storage, and progress files.
+// Storage may be refused, full (one quota for every file: site) or hold
+// anything: a read never throws and takes only the right shapes, a write
+// says if it held.
 //
-// A site is kept under `tangocho <folder>`, its folder's address alone,
-// so a new title keeps its marks: a JSON object { w: the records by word
-// key, k: new words a day, c: the drill to continue ({ n: its page's
-// number, h: its fragment }) }. A word's key is its word in NFKC form,
-// then, where the page's data-key says so, its label and its answer,
-// joined by U+0000, which no attribute holds. So marks follow the word
-// wherever the list moves it. Where a key must go further than it did
-// (the word came to stand twice) or less far, the word's record under its
-// other key is found again: one that fits the entry, the latest reviewed.
-//
-// Earlier scripts kept a site under `tangocho <folder> <title>` and a word
-// under `<number> <word>` (or the word with every run of blanks made one);
-// each such record comes over to its word's key the first time the word
-// is read, and the earlier value goes once nothing is left in it.
+// A site is kept under `tangocho <folder>` alone, so a new title keeps its
+// marks: { w: records by word key, k: new words a day, c: the drill to
+// continue, { n: page number, h: fragment } }. A word's key is its word in
+// NFKC, then its label and answer as data-key says, joined by U+0000 (no
+// attribute holds it), so marks follow the word. Where the key must go
+// further or less far than it did, the record under the word's other key
+// that fits is found again. Records the scripts before kept (site:
+// `tangocho <folder> <title>`; word: `<number> <word>`, or with its blanks
+// made one) come over as each word is read.
 'use strict';
 
 (() => {
@@ -30,14 +22,13 @@
   const folderOf = (href) => href.replace(/[?#].*$/s, '').replace(/[^/]*$/, '');
   const siteKey = (href) => `tangocho ${folderOf(href)}`;
 
-  // Where a value that is not a site's marks is kept when marks are
-  // written in its place.
+  // Where a value that is no site's is kept when marks replace it.
   const setAsideKey = (site) => `${site} set aside`;
 
   const isObject = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
 
-  // An object of records from whatever was read: own keys only, and none
-  // inherited, so a word "__proto__" is a word like any other.
+  // Records from whatever was read, with no prototype: a word
+  // "__proto__" is a word like any other.
   const recordsOf = (value) => Object.assign(Object.create(null), isObject(value) ? value : {});
 
   // The stored record of `key`, or undefined.
@@ -62,11 +53,9 @@
     return keys;
   }
 
-  // The site of `key` as storage holds it: { key, records, byWord
-  // (keysByWord's), perDay, resume, unreadable }. `unreadable` is the
-  // text storage held where it was not a site's object (to be set aside,
-  // not lost, at the next write), else null. `openStore` gives
-  // localStorage, whose very name may throw.
+  // The site of `key`: { key, records, byWord, perDay, resume, unreadable
+  // (the text held where it was no site's, set aside at the next write,
+  // else null) }. `openStore` gives localStorage, whose name may throw.
   function readSite(openStore, key) {
     let text = null;
     try {
@@ -82,8 +71,7 @@
              unreadable: readable ? null : text };
   }
 
-  // Writes `site` as readSite gave it, the unreadable value set aside
-  // first. False where storage refused, so the learner can be told.
+  // Writes `site`; false where storage refused, so the learner is told.
   function writeSite(openStore, site) {
     try {
       const store = openStore();
@@ -98,8 +86,8 @@
     }
   }
 
-  // The values earlier scripts kept for the site of `key`, whatever its
-  // title: [{ key, records }].
+  // The values the scripts before kept for the site of `key`, whatever
+  // its title: [{ key, records, changed }].
   function readEarlierSites(openStore, key) {
     const earlier = [];
     try {
@@ -115,8 +103,7 @@
     return earlier;
   }
 
-  // Writes back the earlier values records were taken from; one left
-  // empty goes.
+  // Writes back the earlier values records left; an empty one goes.
   function writeEarlierSites(openStore, earlier) {
     try {
       for (const site of earlier.filter((each) => each.changed)) {
@@ -134,14 +121,13 @@
   // The key of `entry` (page.readEntry's).
   const wordKey = (entry) => entry.keyFields.map((field) => normal(entry[field])).join('\0');
 
-  // The keys an earlier script kept the entry's record under.
+  // The keys the scripts before kept the entry's record under.
   const earlierWordKeys = ({ numberText, word }) =>
     [`${numberText} ${word}`, `${numberText} ${word.replace(/\s+/g, ' ').trim()}`];
 
   // Whether the record under `key`, another key of the entry's word, is
-  // the entry's (`depth` is how many fields its own key has): a word's
-  // key holds the label in its record, the others hold it in the key;
-  // one that holds an answer is no other answer's.
+  // the entry's, whose key has `depth` fields: by its label (in the
+  // record of a word alone); one of an answer is no other answer's.
   function fits(key, record, entry, depth) {
     const [, label, answer] = key.split('\0');
     if (label === undefined) return (record.label ?? '') === normal(entry.label);
@@ -151,10 +137,9 @@
   // Whether one record was marked after another.
   const later = (one, other) => one.day - other.day || one.marks - other.marks;
 
-  // Makes the entry's record the latest of those that fit it in `site`
-  // (readSite's) and in `earlier`
-  // (readEarlierSites'), kept under its key; a record that fits no other
-  // entry goes from under its other key. Returns the record, or null.
+  // The entry's record, or null: the latest of those that fit it in `site`
+  // and `earlier`, put under its key; one that fits no other entry goes
+  // from its other key.
   function takeRecord(site, earlier, entry) {
     const key = wordKey(entry);
     const depth = entry.keyFields.length;
@@ -170,8 +155,7 @@
       const record = schedule.readRecord(storedAt(site.records, other));
       if (other === key || !record || !fits(other, record, entry, depth)) continue;
       consider(record);
-      // A word and label, or a word alone, may stand for every entry of
-      // them that now differ by answer.
+      // A shorter key may stand for each answer of it: it stays.
       if (depth === 3 && other.split('\0').length < 3) continue;
       delete site.records[other];
       moved = true;
@@ -189,25 +173,19 @@
     return best;
   }
 
-  // Keeps `record` under the entry's key; under a word alone, with the
-  // entry's label.
+  // Keeps `record` under the entry's key; under a word alone, with its
+  // label, for the day the key must go further.
   function putRecord(site, entry, record) {
-    const key = wordKey(entry);
     const label = entry.keyFields.length === 1 ? normal(entry.label) : '';
-    site.records[key] = schedule.storedRecord({ ...record, label });
-    const word = normal(entry.word);
-    if (!site.byWord.has(word)) site.byWord.set(word, []);
-    if (!site.byWord.get(word).includes(key)) site.byWord.get(word).push(key);
+    site.records[wordKey(entry)] = schedule.storedRecord({ ...record, label });
   }
 
-  // A progress file: the site's title, the day it was saved (YYYY-MM-DD)
-  // and its records by word key.
+  // A progress file: the title, the day saved (YYYY-MM-DD), the records.
   const progressText = (title, saved, records) =>
     JSON.stringify({ tangocho: 'progress', title, saved, words: records });
 
-  // The progress file of `text` to load into the site of `title`:
-  // { words, otherTitle (the file's title where it is not `title`, to ask
-  // about first, else null) }, or null for a file that is none.
+  // The progress file of `text` for the site of `title`: { words,
+  // otherTitle (the file's, to ask about, else null) }, or null for none.
   function readProgress(text, title) {
     const value = parsed(text);
     if (!isObject(value) || value.tangocho !== 'progress' || !isObject(value.words)) return null;
@@ -215,8 +193,8 @@
     return { words: recordsOf(value.words), otherTitle: saved === title ? null : saved };
   }
 
-  // Takes each record of `words` whose word `records` holds none of, or
-  // one reviewed before it; returns how many it took.
+  // Takes each record of `words` newer than `records` holds; says how
+  // many.
   function mergeProgress(records, words) {
     let taken = 0;
     for (const [key, stored] of Object.entries(words)) {
