@@ -149,7 +149,8 @@ size_t GzipSize(const fs::path& path) {
 // What a phone downloads stays small: a word page of a 40-byte word and
 // answer, the style sheet, and the scripts a word page and the index
 // load, each page's all together, as written and as a server compresses
-// them.
+// them. The index, which plans the day and carries the marks to and from
+// files, may take a KiB more compressed than a word page.
 TEST(ModernPagesTest, SizesStaySmall) {
   TempDir dir;
   WriteFileBytes(dir / "l.txt", "1/" + std::string(40, 'w') + "/" +
@@ -160,7 +161,9 @@ TEST(ModernPagesTest, SizesStaySmall) {
   const std::string word_page = ReadFileBytes(dir / "word-001.html");
   EXPECT_LE(word_page.size(), 3u * 1024);
   EXPECT_LE(ReadFileBytes(dir / "style.css").size(), 16u * 1024);
-  for (const std::string& page : {word_page, ReadFileBytes(dir / "index.html")}) {
+  const std::pair<std::string, size_t> pages[] = {
+      {word_page, 16u * 1024}, {ReadFileBytes(dir / "index.html"), 17u * 1024}};
+  for (const auto& [page, most_compressed] : pages) {
     const std::vector<std::string> scripts = ScriptsOf(page);
     ASSERT_FALSE(scripts.empty());
     size_t written = 0;
@@ -173,7 +176,7 @@ TEST(ModernPagesTest, SizesStaySmall) {
       compressed += gzipped;
     }
     EXPECT_LE(written, 48u * 1024) << scripts.back();
-    EXPECT_LE(compressed, 16u * 1024) << scripts.back();
+    EXPECT_LE(compressed, most_compressed) << scripts.back();
   }
 }
 
