@@ -24,33 +24,31 @@ constexpr std::array<char16_t, 0xFF9F - 0xFF61 + 1> kFullWidthKana = {
     0x30DB, 0x30DE, 0x30DF, 0x30E0, 0x30E1, 0x30E2, 0x30E4, 0x30E6, 0x30E8,
     0x30E9, 0x30EA, 0x30EB, 0x30EC, 0x30ED, 0x30EF, 0x30F3, 0x3099, 0x309A};
 
-// A kana and its sound mark.
-struct VoicedKana {
-  char32_t kana;
-  char32_t mark;
-};
-
-// The kana and mark a voiced kana (が, パ, ヴ...) is made of, or nullopt
-// for any other character. Katakana stand 0x60 after their hiragana.
-std::optional<VoicedKana> SplitVoicedKana(char32_t c) {
+// The kana a voiced kana (が, パ, ヴ...) is made of, its sound mark put in
+// `mark`; any other character as it is, `mark` left as it was.
+// Katakana stand 0x60 after their hiragana.
+char32_t BaseKana(char32_t c, char32_t* mark) {
   const char32_t katakana = c >= 0x30A1 && c <= 0x30FE ? 0x60 : 0;
   const char32_t hiragana = c - katakana;
-  if (hiragana >= 0x304C && hiragana <= 0x3062 && hiragana % 2 == 0) {
-    return VoicedKana{c - 1, kVoicedMark};  // が to ぢ
-  }
-  if (hiragana == 0x3065 || hiragana == 0x3067 || hiragana == 0x3069) {
-    return VoicedKana{c - 1, kVoicedMark};  // づ, で, ど
-  }
-  if (hiragana >= 0x3070 && hiragana <= 0x307D) {  // ば to ぽ
+  char32_t base = c;
+  if ((hiragana >= 0x304C && hiragana <= 0x3062 && hiragana % 2 == 0) ||
+      hiragana == 0x3065 || hiragana == 0x3067 || hiragana == 0x3069 ||
+      hiragana == 0x309E) {
+    base = c - 1;  // が to ぢ, づ, で, ど, ゞ
+  } else if (hiragana >= 0x3070 && hiragana <= 0x307D) {  // ば to ぽ
     const char32_t step = (hiragana - 0x306F) % 3;
-    if (step == 1) return VoicedKana{c - 1, kVoicedMark};
-    if (step == 2) return VoicedKana{c - 2, kSemiVoicedMark};
-    return std::nullopt;
+    if (step == 2) {
+      *mark = kSemiVoicedMark;
+      return c - 2;
+    }
+    if (step == 1) base = c - 1;
+  } else if (hiragana == 0x3094) {
+    base = c - 0x4E;  // ゔ
+  } else if (c >= 0x30F7 && c <= 0x30FA) {
+    base = c - 8;  // ヷ to ヺ
   }
-  if (hiragana == 0x3094) return VoicedKana{c - 0x4E, kVoicedMark};  // ゔ
-  if (hiragana == 0x309E) return VoicedKana{c - 1, kVoicedMark};     // ゞ
-  if (c >= 0x30F7 && c <= 0x30FA) return VoicedKana{c - 8, kVoicedMark};
-  return std::nullopt;
+  if (base != c) *mark = kVoicedMark;
+  return base;
 }
 
 // FNV-1a over the four bytes of `c`.
@@ -69,9 +67,8 @@ class KeyTextHasher {
   explicit KeyTextHasher(uint64_t hash) : hash_(hash) {}
 
   void Take(char32_t c) {
-    if (in_reference_) {
-      TakeInReference(c);
-    } else if (c == U'&') {
+    if (in_reference_ && TakeInReference(c)) return;
+    if (c == U'&') {
       in_reference_ = true;
       name_size_ = 0;
     } else {
@@ -87,19 +84,21 @@ class KeyTextHasher {
  private:
   static constexpr size_t kLongestName = 12;  // "#x10FFFF" and more
 
-  void TakeInReference(char32_t c) {
+  // Takes `c` into the reference under way; false where `c` shows there
+  // is none, whose characters are then text, and `c` is to be taken anew.
+  bool TakeInReference(char32_t c) {
     if (c == U';') {
       if (std::optional<char32_t> referenced = Referenced()) {
         in_reference_ = false;
         Fold(*referenced);
-        return;
+        return true;
       }
     } else if (name_size_ < kLongestName && c < 0x80 && c != U'&') {
       name_[name_size_++] = static_cast<char>(c);
-      return;
+      return true;
     }
-    EndReference();  // no reference: its characters are text
-    Take(c);
+    EndReference();
+    return false;
   }
 
   std::optional<char32_t> Referenced() const {
@@ -129,11 +128,9 @@ class KeyTextHasher {
     } else if (c >= 0xFF61 && c <= 0xFF9F) {
       c = kFullWidthKana[c - 0xFF61];
     }
-    if (std::optional<VoicedKana> voiced = SplitVoicedKana(c)) {
-      hash_ = Mix(Mix(hash_, voiced->kana), voiced->mark);
-      return;
-    }
-    hash_ = Mix(hash_, c);
+    char32_t mark = 0;
+    hash_ = Mix(hash_, BaseKana(c, &mark));
+    if (mark != 0) hash_ = Mix(hash_, mark);
   }
 
   uint64_t hash_;
