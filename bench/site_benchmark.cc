@@ -18,7 +18,7 @@
 //   ModernSite/N, ModernFloor/N
 //                    the same for the modern pages (--pages=modern) of a
 //                    list of Japanese words in Shift_JIS: both passes,
-//                    N + 11 files, and the floor of those.
+//                    N + 12 files, and the floor of those.
 //   ModernCsvSite/N, ModernCsvFloor/N
 //                    the same for the same entries as a UTF-8 CSV.
 //   SiteOverFloor/N, RerunOverFloor/N, RerunChangedOverFloor/N,

@@ -82,7 +82,7 @@ TEST(ModernPagesTest, TheExampleListInEveryEncodingAndByBothDoors) {
                                    kExamples + "/words.txt"});
   EXPECT_EQ(run.exit_status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out, "30 entries, 41 files in 'site', 0 unchanged\n");
+  EXPECT_EQ(run.out, "30 entries, 42 files in 'site', 0 unchanged\n");
   ExpectSite(dir / "site", ExampleSite("words"));
 
   // The same list in UTF-8 gives the same pages, but for its name.
@@ -102,7 +102,7 @@ TEST(ModernPagesTest, TheExampleListInEveryEncodingAndByBothDoors) {
   // Run again: every file is left as it is.
   run = RunIn(dir.path(), {"--pages=modern", "-o", "site",
                          kExamples + "/words.txt"});
-  EXPECT_EQ(run.out, "30 entries, 41 files in 'site', 41 unchanged\n");
+  EXPECT_EQ(run.out, "30 entries, 42 files in 'site', 42 unchanged\n");
 }
 
 // The scripts a page loads, by the names in its <script src="...">.
@@ -147,8 +147,10 @@ size_t GzipSize(const fs::path& path) {
 }
 
 // What a phone downloads stays small: a word page of a 40-byte word and
-// answer, the style sheet, and the scripts a page loads, all of them
-// together as written and as a server compresses them.
+// answer, the style sheet, and the scripts a word page and the index
+// load, each page's all together, as written and as a server compresses
+// them. The index, which plans the day and carries the marks to and from
+// files, may take a KiB more compressed than a word page.
 TEST(ModernPagesTest, SizesStaySmall) {
   TempDir dir;
   WriteFileBytes(dir / "l.txt", "1/" + std::string(40, 'w') + "/" +
@@ -156,36 +158,47 @@ TEST(ModernPagesTest, SizesStaySmall) {
   RunResult run = RunIn(dir.path(), {"--pages=modern", "--title=Unit 3 words",
                                      "l.txt"});
   ASSERT_EQ(run.exit_status, 0) << run.err;
-  const std::string page = ReadFileBytes(dir / "word-001.html");
-  EXPECT_LE(page.size(), 3u * 1024);
+  const std::string word_page = ReadFileBytes(dir / "word-001.html");
+  EXPECT_LE(word_page.size(), 3u * 1024);
   EXPECT_LE(ReadFileBytes(dir / "style.css").size(), 16u * 1024);
-  const std::vector<std::string> scripts = ScriptsOf(page);
-  ASSERT_FALSE(scripts.empty());
-  size_t written = 0;
-  size_t compressed = 0;
-  for (const std::string& script : scripts) {
-    SCOPED_TRACE(script);
-    written += ReadFileBytes(dir / script).size();
-    const size_t gzipped = GzipSize(dir / script);
-    EXPECT_GT(gzipped, 0u) << "gzip -9 did not run";
-    compressed += gzipped;
+  const std::pair<std::string, size_t> pages[] = {
+      {word_page, 16u * 1024}, {ReadFileBytes(dir / "index.html"), 17u * 1024}};
+  for (const auto& [page, most_compressed] : pages) {
+    const std::vector<std::string> scripts = ScriptsOf(page);
+    ASSERT_FALSE(scripts.empty());
+    size_t written = 0;
+    size_t compressed = 0;
+    for (const std::string& script : scripts) {
+      SCOPED_TRACE(script);
+      written += ReadFileBytes(dir / script).size();
+      const size_t gzipped = GzipSize(dir / script);
+      EXPECT_GT(gzipped, 0u) << "gzip -9 did not run";
+      compressed += gzipped;
+    }
+    EXPECT_LE(written, 48u * 1024) << scripts.back();
+    EXPECT_LE(compressed, most_compressed) << scripts.back();
   }
-  EXPECT_LE(written, 48u * 1024);
-  EXPECT_LE(compressed, 16u * 1024);
 }
 
 // A repeated number has one page, the later entry's, standing where that
 // entry stands; tags stay mark-up on the page and go from the index, the
 // title and the attributes the scripts read, where a '"' is escaped and
-// any blank but ASCII's stays; what Shift_JIS cannot hold is itself.
-TEST(ModernPagesTest, RepeatedNumbersMarkUpAndReferences) {
+// any blank but ASCII's stays; what Shift_JIS cannot hold is itself. A
+// word that stands on more than one page (full-width or not) is keyed by
+// its label too, and where that is the same, by its answer; a word whose
+// other entry lost its page to a later one of the same number is keyed by
+// the word alone.
+TEST(ModernPagesTest, RepeatedNumbersRepeatedWordsMarkUpAndReferences) {
   TempDir dir;
   const std::string list =
       "3/go<br>out/行く<br>出かける/動詞\n"
       "1/apple/りんご\n"
       "5/café/コーヒー店/名詞\n"
       "1/pear/梨/名詞\n"
-      "7/say \"hi\"\u3000<br>now/言う/動詞\n";
+      "7/say \"hi\"\u3000<br>now/言う/動詞\n"
+      "8/ｐｅａｒ/西洋<br>梨/名詞\n"
+      "9/apple/林檎/名詞\n"
+      "10/café/カフェ/外来語\n";
   WriteFileBytes(dir / "mixed list.txt", list);
   RunResult run = RunIn(dir.path(), {"--pages=modern", "mixed list.txt"});
   EXPECT_EQ(run.exit_status, 0) << run.err;
@@ -193,10 +206,14 @@ TEST(ModernPagesTest, RepeatedNumbersMarkUpAndReferences) {
 
   const std::vector<Entry> pages = {
       {"003", "go<br>out", "行く<br>出かける", "動詞", "go out", ""},
-      {"005", "café", "コーヒー店", "名詞"},
-      {"001", "pear", "梨", "名詞"},
+      {"005", "café", "コーヒー店", "名詞", "", "", "word label"},
+      {"001", "pear", "梨", "名詞", "", "", "word label answer"},
       {"007", "say \"hi\"\u3000<br>now", "言う", "動詞",
        "say \"hi\"\u3000 now", ""},
+      {"008", "ｐｅａｒ", "西洋<br>梨", "名詞", "", "", "word label answer",
+       "西洋 梨"},
+      {"009", "apple", "林檎", "名詞"},
+      {"010", "café", "カフェ", "外来語", "", "", "word label"},
   };
   ExpectSite(dir.path(),
              Plus(expected_modern::SiteFiles(
@@ -217,14 +234,15 @@ TEST(ModernPagesTest, RepeatedNumbersMarkUpAndReferences) {
       "<link rel=\"stylesheet\" href=\"style.css\">\n"
       "<script src=\"drill_texts.js\" defer></script>\n"
       "<script src=\"drill_fragment.js\" defer></script>\n"
+      "<script src=\"drill_fsrs.js\" defer></script>\n"
       "<script src=\"drill_schedule.js\" defer></script>\n"
       "<script src=\"drill_storage.js\" defer></script>\n"
       "<script src=\"drill_page.js\" defer></script>\n"
-      "<script src=\"drill_index.js\" defer></script>\n"
       "<script src=\"drill_word.js\" defer></script>\n"
       "</head>\n"
       "<body class=\"card\" data-page=\"word\" data-title=\"mixed list\" "
-      "data-number=\"003\" data-word=\"go out\" data-word-lang=\"en\">\n"
+      "data-number=\"003\" data-word=\"go out\" data-label=\"動詞\" "
+      "data-word-lang=\"en\">\n"
       "<header><a href=\"index.html\">一覧</a></header>\n"
       "<main>\n"
       "<p>003 <small lang=\"ja\">動詞</small></p>\n"
@@ -240,9 +258,17 @@ TEST(ModernPagesTest, RepeatedNumbersMarkUpAndReferences) {
       "</body>\n"
       "</html>\n");
   // A row of the index carries the same values as its page.
-  EXPECT_THAT(ReadFileBytes(dir / "index.html"),
-              HasSubstr("<li data-number=\"007\" data-word=\"say "
-                        "&quot;hi&quot;\u3000 now\" data-label=\"動詞\">"));
+  const std::string index = ReadFileBytes(dir / "index.html");
+  EXPECT_THAT(index, HasSubstr("<li data-number=\"007\" data-word=\"say "
+                               "&quot;hi&quot;\u3000 now\" data-label=\"動詞\">"));
+  EXPECT_THAT(index,
+              HasSubstr("<li data-number=\"008\" data-word=\"ｐｅａｒ\" "
+                        "data-label=\"名詞\" data-key=\"word label answer\" "
+                        "data-answer=\"西洋 梨\">"));
+  EXPECT_THAT(ReadFileBytes(dir / "word-010.html"),
+              HasSubstr(" data-number=\"010\" data-word=\"café\" "
+                        "data-label=\"外来語\" data-key=\"word label\" "
+                        "data-word-lang=\"en\">"));
 }
 
 // CSV cells are text: their '<' and '&' are escaped, on every page.
@@ -288,15 +314,15 @@ TEST(ModernPagesTest, AUtf8ListsCharactersAreThemselves) {
       "<link rel=\"stylesheet\" href=\"style.css\">\n"
       "<script src=\"drill_texts.js\" defer></script>\n"
       "<script src=\"drill_fragment.js\" defer></script>\n"
+      "<script src=\"drill_fsrs.js\" defer></script>\n"
       "<script src=\"drill_schedule.js\" defer></script>\n"
       "<script src=\"drill_storage.js\" defer></script>\n"
       "<script src=\"drill_page.js\" defer></script>\n"
-      "<script src=\"drill_index.js\" defer></script>\n"
       "<script src=\"drill_word.js\" defer></script>\n"
       "</head>\n"
       "<body class=\"card\" data-page=\"word\" data-title=\"Chars\" "
       "data-number=\"002\" data-word=\"A&lt;B &amp; &quot;C&quot;\" "
-      "data-word-lang=\"en\">\n"
+      "data-label=\"\xF0\x9F\x98\x80\" data-word-lang=\"en\">\n"
       "<header><a href=\"index.html\">Index</a></header>\n"
       "<main>\n"
       "<p>002 <small lang=\"ja\">\xF0\x9F\x98\x80</small></p>\n"

@@ -23,4 +23,19 @@ void AppendDrillAttribute(std::string_view name, std::string_view plain_text,
   out->append("\""sv);
 }
 
+void AppendKeyAttributes(KeyFields fields, std::string_view answer_text,
+                         std::string* out) {
+  switch (fields) {
+    case KeyFields::kWord:
+      return;
+    case KeyFields::kWordLabel:
+      AppendDrillAttribute(kKeyAttribute, "word label", out);
+      return;
+    case KeyFields::kWordLabelAnswer:
+      AppendDrillAttribute(kKeyAttribute, "word label answer", out);
+      AppendDrillAttribute(kAnswerAttribute, answer_text, out);
+      return;
+  }
+}
+
 }  // namespace tangocho

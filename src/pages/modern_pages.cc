@@ -42,6 +42,51 @@ void AppendLink(std::string_view name, std::string_view text,
       "</a>"sv);
 }
 
+// The class of each page's <body>, which the style sheet reads.
+constexpr std::string_view kIndexClass = "idx";
+constexpr std::string_view kWordClass = "card";
+constexpr std::string_view kSheetClass = "sheet";
+
+// Whether a page whose body's class is `kind` loads `script`: the index
+// leaves out the word page's and a word page the index's; the sheets,
+// where the scripts stay quiet, load them all.
+bool Loads(std::string_view kind, const DrillScript& script) {
+  switch (script.pages) {
+    case ScriptPages::kEvery:
+      return true;
+    case ScriptPages::kIndexOnly:
+      return kind != kWordClass;
+    case ScriptPages::kWordOnly:
+      return kind != kIndexClass;
+  }
+  return true;
+}
+
+// From a page's title to its body's class, for a page whose body's class
+// is `kind`: the style sheet and the scripts it loads. The scripts have the
+// same names in every language.
+std::string MakeAfterTitle(std::string_view kind) {
+  std::string after =
+      "</title>\n"
+      "<link rel=\"stylesheet\" href=\"style.css\">\n";
+  for (const DrillScript& script : DrillScripts(UiLanguage::kEnglish)) {
+    if (!Loads(kind, script)) continue;
+    after.append("<script src=\""sv).append(script.name).append(
+        "\" defer></script>\n"sv);
+  }
+  return after + "</head>\n<body class=\"";
+}
+
+// The same, made once for each kind of page: every page writes it. Any
+// page but the index and a word page loads every script, as a sheet does.
+const std::string& AfterTitle(std::string_view kind) {
+  static const std::string kIndex = MakeAfterTitle(kIndexClass);
+  static const std::string kWord = MakeAfterTitle(kWordClass);
+  static const std::string kSheet = MakeAfterTitle(kSheetClass);
+  if (kind == kIndexClass) return kIndex;
+  return kind == kWordClass ? kWord : kSheet;
+}
+
 // Everything up to the attributes of <body>: the same for every page of a
 // site but the title and the body's class (idx, card or sheet). The title
 // is the `title_parts` one after the other. The caller adds the body's
@@ -64,19 +109,8 @@ void AppendHead(const ModernSite& site, std::string_view kind,
       "<meta name=\"viewport\" content=\"width=device-width, "
       "initial-scale=1\">\n"
       "<title>"sv;
-  // From the title's end to the body's class, made once: every page
-  // writes it. The scripts have the same names in every language.
-  static const std::string kAfterTitle = [] {
-    std::string after =
-        "</title>\n"
-        "<link rel=\"stylesheet\" href=\"style.css\">\n";
-    for (const DrillScript& script : DrillScripts(UiLanguage::kEnglish)) {
-      after.append("<script src=\""sv).append(script.name).append(
-          "\" defer></script>\n"sv);
-    }
-    return after + "</head>\n<body class=\"";
-  }();
-  AppendPieces(out, kBeforeLang, UiLanguageTag(site.ui), kAfterLang, title_parts..., kAfterTitle, kind, "\""sv);
+  AppendPieces(out, kBeforeLang, UiLanguageTag(site.ui), kAfterLang,
+               title_parts..., AfterTitle(kind), kind, "\""sv);
 }
 
 // Closes the tag of <body>, after its attributes.
@@ -100,7 +134,7 @@ constexpr std::string_view kPageTail =
 void AppendSheetHead(const ModernSite& site, std::string_view page_title,
                      std::string_view line, std::string_view links,
                      std::string* out) {
-  AppendHead(site, "sheet", out, page_title, kDashBetween,
+  AppendHead(site, kSheetClass, out, page_title, kDashBetween,
              std::string_view(site.title));
   out->append(kBodyOpened);
   out->append("<header>\n<h1>"sv).append(site.title).append("</h1>\n"sv);
@@ -152,12 +186,14 @@ void RenderModernWordPage(const ModernSite& site, const ModernEntry& entry,
                           std::optional<std::string_view> prev,
                           std::optional<std::string_view> next,
                           std::string* out) {
-  AppendHead(site, "card", out, std::string_view(entry.number), " "sv,
+  AppendHead(site, kWordClass, out, std::string_view(entry.number), " "sv,
              std::string_view(entry.word_text), kDashBetween,
              std::string_view(site.title));
   AppendPageAttributes(site, kWordPageKind, out);
   AppendDrillAttribute(kNumberAttribute, entry.number, out);
   AppendDrillAttribute(kWordAttribute, entry.word_text, out);
+  AppendDrillAttribute(kLabelAttribute, entry.label_text, out);
+  AppendKeyAttributes(entry.key_fields, entry.answer_text, out);
   if (site.word_lang) {
     AppendDrillAttribute(kWordLangAttribute, *site.word_lang, out);
   }
@@ -192,7 +228,7 @@ void RenderModernWordPage(const ModernSite& site, const ModernEntry& entry,
 }
 
 void RenderModernIndexHead(const ModernSite& site, std::string* out) {
-  AppendHead(site, "idx", out, std::string_view(site.title));
+  AppendHead(site, kIndexClass, out, std::string_view(site.title));
   AppendPageAttributes(site, kIndexPageKind, out);
   out->append(kBodyOpened);
   out->append("<header>\n<h1>"sv).append(site.title).append("</h1>\n<p>"sv);
@@ -214,6 +250,7 @@ void RenderModernIndexRow(const ModernSite& site, const ModernEntry& entry,
   AppendDrillAttribute(kNumberAttribute, entry.number, out);
   AppendDrillAttribute(kWordAttribute, entry.word_text, out);
   AppendDrillAttribute(kLabelAttribute, entry.label_text, out);
+  AppendKeyAttributes(entry.key_fields, entry.answer_text, out);
   AppendPieces(out, "><a href=\"word-"sv, entry.number, ".html\">"sv,
                entry.number, " <b"sv, site.word_lang_attribute, ">"sv,
                entry.word_text, "</b> <small"sv, site.label_lang_attribute,

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "pages/drill_attributes.h"
 #include "pages/ui_language.h"
 
 namespace tangocho {
@@ -49,6 +50,10 @@ struct ModernEntry {
   // The word and the label as plain text, for titles and the index.
   std::string word_text;
   std::string label_text;
+  // How far the drill's key for the entry must go, and the answer as
+  // plain text where it goes that far (else empty).
+  KeyFields key_fields = KeyFields::kWord;
+  std::string answer_text;
 };
 
 // "word-NNN.html", the page of the entry whose number reads `number`.

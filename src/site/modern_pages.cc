@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "pages/drill_scripts.h"
 #include "pages/modern_text.h"
@@ -54,15 +55,17 @@ void FieldLanguages::OnEntry(const ListEntry& entry) {
 }
 
 ModernPages::ModernPages(const NumberList& list_numbers,
-                         const PageOptions& options,
-                         const FieldLanguages& languages, Disk& disk,
-                         SiteFiles& files)
+                         const PageOptions& options, ModernListFacts& facts,
+                         Disk& disk, SiteFiles& files)
     : list_numbers_(list_numbers),
       files_(files),
       owners_(list_numbers),
       index_rows_(disk),
       handout_rows_(disk),
       test_rows_(disk) {
+  const FieldLanguages& languages = facts.languages;
+  repeats_ = std::move(facts.repeats);
+  repeats_.KeepPageOwners(owners_);
   site_.title = EscapedText(options.title.value_or(""));
   site_.title_text = PlainText(site_.title);
   site_.word_lang = LanguageOf(options.word_lang, languages.words);
@@ -86,6 +89,11 @@ std::optional<std::string_view> ModernPages::NextPage(size_t k) {
 void ModernPages::OnEntry(const ListEntry& entry, size_t k) {
   if (!owners_.WritesPages(entry.fields.number, k)) return;
   Fill(entry.fields, &entry_);
+  entry_.key_fields = repeats_.KeyFieldsOf(entry_.word_text, entry_.label_text);
+  EmptyForReuse(&entry_.answer_text);
+  if (entry_.key_fields == KeyFields::kWordLabelAnswer) {
+    AppendPlainText(entry_.answer, &entry_.answer_text);
+  }
   // Empty: the last entry's page was given back once written. The word's
   // text stands in the title and in an attribute for the scripts.
   ReserveFor(2 * entry_.word_text.size() + entry_.word.size() +

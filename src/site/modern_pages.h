@@ -12,6 +12,7 @@
 #include "pages/page_options.h"
 #include "site/page_set.h"
 #include "navigation/page_owners.h"
+#include "site/repeated_words.h"
 #include "site/row_spool.h"
 #include "site/site_files.h"
 #include "wordlist/list_encoding.h"
@@ -19,9 +20,7 @@
 
 namespace tangocho {
 
-// What the modern pages learn of a list before they write any page: the
-// languages its words, answers and labels are written in. It sees every
-// entry of the number pass, read as the modern pages read it.
+// The languages a list's words, answers and labels are written in.
 class FieldLanguages : public EntrySink {
  public:
   void OnEntry(const ListEntry& entry) override;
@@ -31,20 +30,34 @@ class FieldLanguages : public EntrySink {
   LanguageGuess labels;
 };
 
-// The languages of the fields as each way of reading the list in the
-// number pass finds them.
-class LanguagesByEncoding : public EntrySinksByEncoding {
+// What the modern pages learn of a list before they write any page: the
+// fields' languages and which words repeat. It sees every entry of the
+// number pass, read as the modern pages read it.
+class ModernListFacts : public EntrySink {
+ public:
+  void OnEntry(const ListEntry& entry) override {
+    languages.OnEntry(entry);
+    repeats.OnEntry(entry);
+  }
+
+  FieldLanguages languages;
+  RepeatedWords repeats;
+};
+
+// What the modern pages learn of a list as each way of reading it in the
+// number pass finds it.
+class ModernFactsByEncoding : public EntrySinksByEncoding {
  public:
   EntrySink& For(ListEncoding encoding) override {
     return found_[static_cast<size_t>(encoding)];
   }
   // What the reading in `encoding` found.
-  const FieldLanguages& Of(ListEncoding encoding) const {
+  ModernListFacts& Of(ListEncoding encoding) {
     return found_[static_cast<size_t>(encoding)];
   }
 
  private:
-  std::array<FieldLanguages, kListEncodingCount> found_;
+  std::array<ModernListFacts, kListEncodingCount> found_;
 };
 
 // The modern site: a page for every entry number (word-NNN.html), the
@@ -57,10 +70,11 @@ class LanguagesByEncoding : public EntrySinksByEncoding {
 // that fails part way leaves them unwritten.
 class ModernPages : public PageSet {
  public:
-  // `list_numbers` are the number pass's; `languages` what it learnt of
-  // the fields' languages. The entries' fields are UTF-8 (FieldText::kUtf8).
+  // `list_numbers` are the number pass's; `facts` what it learnt of the
+  // list, whose repeated words the pages take over. The entries' fields
+  // are UTF-8 (FieldText::kUtf8).
   ModernPages(const NumberList& list_numbers, const PageOptions& options,
-              const FieldLanguages& languages, Disk& disk, SiteFiles& files);
+              ModernListFacts& facts, Disk& disk, SiteFiles& files);
 
   void OnEntry(const ListEntry& entry, size_t k) override;
   void Finish(const NumberList& page_numbers) override;
@@ -76,6 +90,7 @@ class ModernPages : public PageSet {
   SiteFiles& files_;
   ModernSite site_;
   PageOwners owners_;  // the entries whose pages stand
+  RepeatedWords repeats_;
   // The entry being written, and what is made of it, kept for their memory.
   ModernEntry entry_;
   std::string page_;

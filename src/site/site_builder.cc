@@ -65,14 +65,14 @@ FieldText FieldTextOf(const SiteOptions& options, const BuildRun& run) {
 std::unique_ptr<PageSet> MakePageSet(const ListNumbers& listed,
                                      const SiteOptions& options,
                                      const BuildRun& run,
-                                     const LanguagesByEncoding& languages,
+                                     ModernFactsByEncoding& facts,
                                      const OutputFolder& folder,
                                      SiteFiles& files) {
   if (IsModern(options)) {
     PageOptions pages = options.pages;
     pages.title = pages.title.value_or(run.list_title);
     return std::make_unique<ModernPages>(listed.numbers, pages,
-                                         languages.Of(listed.encoding),
+                                         facts.Of(listed.encoding),
                                          folder.disk(), files);
   }
   return std::make_unique<ClassicPages>(listed.numbers, options.pages, files);
@@ -85,12 +85,13 @@ SiteSummary BuildSiteOf(WordListOpener& list, const OutputFolder& folder,
   std::unique_ptr<ByteSource> source = OpenList(list, reporter);
   if (!source) return summary;
   // Both passes read the entries alike; the modern pages guess the fields'
-  // languages from the number pass's, as they read them.
+  // languages and find the repeated words in the number pass, as they read
+  // them.
   const FieldText text = FieldTextOf(options, run);
-  LanguagesByEncoding languages;
+  ModernFactsByEncoding facts;
   const ListNumbers listed =
       NumberPass(*source, options.encoding, options.format, text,
-                 text == FieldText::kUtf8 ? &languages : nullptr);
+                 text == FieldText::kUtf8 ? &facts : nullptr);
   if (!listed.read_whole) {
     reporter.CannotReadList(source->error());
     return summary;
@@ -102,7 +103,7 @@ SiteSummary BuildSiteOf(WordListOpener& list, const OutputFolder& folder,
   SiteFiles files(folder, list.guard(), reporter);
   std::unique_ptr<PageSet> pages;
   if (run.write_files) {
-    pages = MakePageSet(listed, options, run, languages, folder, files);
+    pages = MakePageSet(listed, options, run, facts, folder, files);
   }
   std::optional<ListCheck> check;
   if (run.check_list) check.emplace(listed.encoding, options.format, text);

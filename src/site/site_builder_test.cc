@@ -314,8 +314,8 @@ TEST(SiteBuilderTest, ModernListingsComeOutWholeWithOrWithoutScratch) {
     options.pages.set = PageSetKind::kModern;
     SiteSummary summary =
         BuildSite(words, OutputFolder(disk), options, BuildRun{}, reporter);
-    // 16,000 pages, the index, the two sheets, style.css and 7 scripts.
-    EXPECT_EQ(summary.files, 16011u);
+    // 16,000 pages, the index, the two sheets, style.css and 8 scripts.
+    EXPECT_EQ(summary.files, 16012u);
     EXPECT_FALSE(summary.any_file_failed);
     EXPECT_EQ(disk.RegularFiles(), site);
     const std::vector<std::string> calls = disk.TakeCalls();

@@ -14,7 +14,9 @@ namespace expected_modern {
 
 // One entry as its page shows it: the number as "%03d" writes it, the
 // fields as page mark-up (empty when missing) and the word and label as
-// the index shows them (tags left out).
+// the index shows them (tags left out). Where the list holds the word
+// more than once, `key` is what data-key says ("word label", or "word
+// label answer" with the answer as plain text in data-answer).
 struct Entry {
   std::string number;
   std::string word;
@@ -22,6 +24,8 @@ struct Entry {
   std::string label;
   std::string word_text = {};   // empty: the same as `word`
   std::string label_text = {};  // empty: the same as `label`
+  std::string key = {};         // empty: the word alone
+  std::string answer_text = {};  // empty: the same as `answer`
 };
 
 // What every page shares: the escaped title, the fields' languages and
