@@ -16,10 +16,13 @@
 //   Render/N         the question, answer and index pages rendered into
 //                    memory, no files.
 //   ModernSite/N, ModernFloor/N
-//                    the same for the modern pages (--pages=modern): the
-//                    three passes, N + 15 files, and the floor of those.
+//                    the same for the modern pages (--pages=modern) of a
+//                    list of Japanese words in Shift_JIS: both passes,
+//                    N + 16 files, and the floor of those.
+//   ModernCsvSite/N, ModernCsvFloor/N
+//                    the same for the same entries as a UTF-8 CSV.
 //   SiteOverFloor/N, RerunOverFloor/N, RerunChangedOverFloor/N,
-//   ModernSiteOverFloor/N
+//   ModernSiteOverFloor/N, ModernCsvSiteOverFloor/N
 //                    a Floor and the other case back to back, for their
 //                    ratio.
 //
@@ -50,6 +53,7 @@ namespace {
 
 using tangocho_bench::EarlierSite;
 using tangocho_bench::FixtureFor;
+using tangocho_bench::ListKind;
 using tangocho_bench::SiteFixture;
 using tangocho_bench::TimeFloor;
 using tangocho_bench::TimeSite;
@@ -77,16 +81,31 @@ void Floor(benchmark::State& state) {
   CountPerEntry(state, fixture.lines);
 }
 
+const SiteFixture& ModernFixture(const benchmark::State& state,
+                                 ListKind list_kind) {
+  return FixtureFor(Lines(state), tangocho::PageSetKind::kModern, list_kind);
+}
+
 void ModernSite(benchmark::State& state) {
-  const SiteFixture& fixture =
-      FixtureFor(Lines(state), tangocho::PageSetKind::kModern);
+  const SiteFixture& fixture = ModernFixture(state, ListKind::kJapanese);
   for (auto _ : state) state.SetIterationTime(TimeSite(fixture));
   CountPerEntry(state, fixture.lines);
 }
 
 void ModernFloor(benchmark::State& state) {
-  const SiteFixture& fixture =
-      FixtureFor(Lines(state), tangocho::PageSetKind::kModern);
+  const SiteFixture& fixture = ModernFixture(state, ListKind::kJapanese);
+  for (auto _ : state) state.SetIterationTime(TimeFloor(fixture));
+  CountPerEntry(state, fixture.lines);
+}
+
+void ModernCsvSite(benchmark::State& state) {
+  const SiteFixture& fixture = ModernFixture(state, ListKind::kJapaneseCsv);
+  for (auto _ : state) state.SetIterationTime(TimeSite(fixture));
+  CountPerEntry(state, fixture.lines);
+}
+
+void ModernCsvFloor(benchmark::State& state) {
+  const SiteFixture& fixture = ModernFixture(state, ListKind::kJapaneseCsv);
   for (auto _ : state) state.SetIterationTime(TimeFloor(fixture));
   CountPerEntry(state, fixture.lines);
 }
@@ -149,9 +168,14 @@ void SiteOverFloor(benchmark::State& state) {
 }
 
 void ModernSiteOverFloor(benchmark::State& state) {
-  const SiteFixture& fixture =
-      FixtureFor(Lines(state), tangocho::PageSetKind::kModern);
+  const SiteFixture& fixture = ModernFixture(state, ListKind::kJapanese);
   OverFloor(state, "ModernSiteOverFloor", fixture,
+            [&] { return TimeSite(fixture); });
+}
+
+void ModernCsvSiteOverFloor(benchmark::State& state) {
+  const SiteFixture& fixture = ModernFixture(state, ListKind::kJapaneseCsv);
+  OverFloor(state, "ModernCsvSiteOverFloor", fixture,
             [&] { return TimeSite(fixture); });
 }
 
@@ -236,6 +260,9 @@ BENCHMARK(SiteOverFloor)->Apply(ListLengths)->UseManualTime();
 BENCHMARK(ModernSite)->Apply(ListLengths)->UseManualTime();
 BENCHMARK(ModernFloor)->Apply(ListLengths)->UseManualTime();
 BENCHMARK(ModernSiteOverFloor)->Apply(ListLengths)->UseManualTime();
+BENCHMARK(ModernCsvSite)->Apply(ListLengths)->UseManualTime();
+BENCHMARK(ModernCsvFloor)->Apply(ListLengths)->UseManualTime();
+BENCHMARK(ModernCsvSiteOverFloor)->Apply(ListLengths)->UseManualTime();
 BENCHMARK(RerunOverFloor)->Apply(RerunLengths)->UseManualTime();
 BENCHMARK(RerunChangedOverFloor)->Apply(RerunLengths)->UseManualTime();
 

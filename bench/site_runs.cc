@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string_view>
+#include <tuple>
 
 #include "pages/drill_scripts.h"
 #include "pages/modern_pages.h"
@@ -22,6 +23,7 @@
 #include "site/site_builder.h"
 #include "site/site_reporter.h"
 #include "platform/word_list_files.h"
+#include "wordlist/list_format.h"
 #include "word_list_maker.h"
 
 namespace tangocho_bench {
@@ -75,6 +77,10 @@ size_t RunSite(const std::string& list_path, const fs::path& folder,
   tangocho::SystemDisk disk;
   tangocho::SiteOptions options;
   options.pages.set = pages;
+  // As the command line reads it: a list named *.csv is CSV.
+  if (tangocho::SettleListFormat(list_path, &options.format)) {
+    throw std::runtime_error("no format for " + list_path);
+  }
   tangocho::SiteSummary summary = tangocho::BuildSite(
       list, tangocho::OutputFolder(disk, folder.string()), options,
       tangocho::BuildRun{}, reporter);
@@ -196,22 +202,49 @@ void CheckChangedSite(const tangocho_test::Site& site,
   }
 }
 
-std::unique_ptr<SiteFixture> MakeFixture(size_t lines,
-                                         tangocho::PageSetKind pages) {
+// The example list's entries, as its Shift_JIS bytes stand.
+const std::vector<ExampleEntry>& Examples() {
   static const auto examples =
       ReadExampleEntries(TANGOCHO_EXAMPLES_DIR "/words.txt");
+  return examples;
+}
+
+// The list of `lines` lines of `list_kind`.
+std::string MakeList(size_t lines, ListKind list_kind) {
+  switch (list_kind) {
+    case ListKind::kExample:
+      return MakeWordList(Examples(), lines);
+    case ListKind::kJapanese:
+      return MakeWordList(TurnedRound(Examples()), lines);
+    case ListKind::kJapaneseCsv: {
+      static const auto utf8_examples =
+          ReadExampleEntries(TANGOCHO_EXAMPLES_DIR "/words-utf8.txt");
+      return MakeCsvWordList(TurnedRound(utf8_examples), lines);
+    }
+  }
+  throw std::logic_error("no such list");
+}
+
+std::unique_ptr<SiteFixture> MakeFixture(size_t lines,
+                                         tangocho::PageSetKind pages,
+                                         ListKind list_kind) {
   auto fixture = std::make_unique<SiteFixture>();
   fixture->lines = lines;
   fixture->pages = pages;
-  fixture->list = MakeWordList(examples, lines);
-  fixture->list_path = (fixture->dir / "words.txt").string();
+  fixture->list_kind = list_kind;
+  fixture->list = MakeList(lines, list_kind);
+  // A list named *.csv is read as CSV.
+  fixture->list_path =
+      (fixture->dir / (list_kind == ListKind::kJapaneseCsv ? "words.csv"
+                                                           : "words.txt"))
+          .string();
   tangocho_test::WriteFileBytes(fixture->list_path, fixture->list);
 
   tangocho_test::Site site = SiteOfRun(fixture->list_path, lines, pages);
   if (pages == tangocho::PageSetKind::kClassic) {
     fixture->changed_list_path = (fixture->dir / "changed-words.txt").string();
     tangocho_test::WriteFileBytes(fixture->changed_list_path,
-                                  MakeChangedWordList(examples, lines));
+                                  MakeChangedWordList(Examples(), lines));
     CheckChangedSite(site, SiteOfRun(fixture->changed_list_path, lines),
                      lines);
   }
@@ -221,12 +254,14 @@ std::unique_ptr<SiteFixture> MakeFixture(size_t lines,
 
 }  // namespace
 
-const SiteFixture& FixtureFor(size_t lines, tangocho::PageSetKind pages) {
-  static std::map<std::pair<size_t, tangocho::PageSetKind>,
+const SiteFixture& FixtureFor(size_t lines, tangocho::PageSetKind pages,
+                              ListKind list_kind) {
+  static std::map<std::tuple<size_t, tangocho::PageSetKind, ListKind>,
                   std::unique_ptr<SiteFixture>>
       fixtures;
-  std::unique_ptr<SiteFixture>& fixture = fixtures[{lines, pages}];
-  if (!fixture) fixture = MakeFixture(lines, pages);
+  std::unique_ptr<SiteFixture>& fixture =
+      fixtures[{lines, pages, list_kind}];
+  if (!fixture) fixture = MakeFixture(lines, pages, list_kind);
   return *fixture;
 }
 

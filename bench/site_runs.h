@@ -18,6 +18,18 @@
 
 namespace tangocho_bench {
 
+// The lists the benchmark times, each numbered 1 to N with CR LF.
+enum class ListKind {
+  // The example list's entries (English words, Japanese answers) in its
+  // Shift_JIS slash format.
+  kExample,
+  // Those entries turned round (Japanese words, English answers), in the
+  // same format.
+  kJapanese,
+  // The Japanese entries as a UTF-8 CSV, "n,word,answer,label".
+  kJapaneseCsv,
+};
+
 struct OutputBytes {
   std::string name;
   std::string bytes;
@@ -28,6 +40,7 @@ struct SiteFixture {
   tangocho_test::TempDir dir;
   size_t lines = 0;
   tangocho::PageSetKind pages = tangocho::PageSetKind::kClassic;
+  ListKind list_kind = ListKind::kExample;
   std::string list;  // the list of `lines` lines, numbered 1 to `lines`
   std::string list_path;
   // The same list with every answer changed in bytes and length (the
@@ -37,12 +50,13 @@ struct SiteFixture {
   std::vector<OutputBytes> files;
 };
 
-// The fixture of lists of `lines` lines and the site of `pages`, made on
-// the first call. For the classic pages it checks that the changed list
-// changes every answer page, half of them to longer and half to shorter
-// pages, and nothing else.
+// The fixture of lists of `lines` lines of `list_kind` and the site of
+// `pages`, made on the first call. For the classic pages it checks that
+// the changed list changes every answer page, half of them to longer and
+// half to shorter pages, and nothing else.
 const SiteFixture& FixtureFor(
-    size_t lines, tangocho::PageSetKind pages = tangocho::PageSetKind::kClassic);
+    size_t lines, tangocho::PageSetKind pages = tangocho::PageSetKind::kClassic,
+    ListKind list_kind = ListKind::kExample);
 
 // A whole run over the fixture's list into a fresh folder.
 double TimeSite(const SiteFixture& fixture);

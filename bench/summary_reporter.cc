@@ -58,6 +58,8 @@ void SummaryReporter::Finalize() {
   PrintRatioTarget(out, "SiteOverFloor", "Site", "Floor", 1.15);
   PrintRatioTarget(out, "ModernSiteOverFloor", "ModernSite", "ModernFloor",
                    1.15);
+  PrintRatioTarget(out, "ModernCsvSiteOverFloor", "ModernCsvSite",
+                   "ModernCsvFloor", 1.15);
   PrintRatioTarget(out, "RerunOverFloor", "Rerun", "Floor", 0.8);
   PrintRatioTarget(out, "RerunChangedOverFloor", "RerunChanged", "Floor",
                    1.2);
@@ -72,14 +74,16 @@ void SummaryReporter::Finalize() {
 void SummaryReporter::PrintTable(std::ostream& out) {
   out << "\nMedians; time per entry in microseconds, the ratios from the "
          "paired benchmarks (XOverFloor):\n"
-      << Format("%6s %7s %7s %7s %7s %9s %7s %7s | %10s %11s %12s %11s\n",
+      << Format("%6s %7s %7s %7s %7s %9s %7s %7s %7s %7s | %10s %11s %12s "
+                "%11s %9s\n",
                 "N", "Site", "Floor", "Render", "Rerun", "Changed", "Modern",
-                "M.Floor", "Site/Floor", "Rerun/Floor", "Changed/Fl.",
-                "Modern/Fl.");
+                "M.Floor", "Csv", "C.Floor", "Site/Floor", "Rerun/Floor",
+                "Changed/Fl.", "Modern/Fl.", "Csv/Fl.");
   for (long lines : lengths_) {
     const ByName& times = per_entry_[lines];
     const ByName& ratios = ratio_[lines];
-    out << Format("%6ld %7s %7s %7s %7s %9s %7s %7s | %10s %11s %12s %11s\n",
+    out << Format("%6ld %7s %7s %7s %7s %9s %7s %7s %7s %7s | %10s %11s %12s "
+                  "%11s %9s\n",
                   lines, Value(times, "Site", "%.2f", 1e6).c_str(),
                   Value(times, "Floor", "%.2f", 1e6).c_str(),
                   Value(times, "Render", "%.2f", 1e6).c_str(),
@@ -87,10 +91,13 @@ void SummaryReporter::PrintTable(std::ostream& out) {
                   Value(times, "RerunChanged", "%.2f", 1e6).c_str(),
                   Value(times, "ModernSite", "%.2f", 1e6).c_str(),
                   Value(times, "ModernFloor", "%.2f", 1e6).c_str(),
+                  Value(times, "ModernCsvSite", "%.2f", 1e6).c_str(),
+                  Value(times, "ModernCsvFloor", "%.2f", 1e6).c_str(),
                   Value(ratios, "SiteOverFloor", "%.3f").c_str(),
                   Value(ratios, "RerunOverFloor", "%.3f").c_str(),
                   Value(ratios, "RerunChangedOverFloor", "%.3f").c_str(),
-                  Value(ratios, "ModernSiteOverFloor", "%.3f").c_str());
+                  Value(ratios, "ModernSiteOverFloor", "%.3f").c_str(),
+                  Value(ratios, "ModernCsvSiteOverFloor", "%.3f").c_str());
   }
 }
 

@@ -13,13 +13,15 @@ namespace tangocho_bench {
 
 // The console table, then for every list length the median time per entry
 // of each benchmark with the counter per_entry (Site, Floor, Render,
-// Rerun, RerunChanged) and the median counter ratio of each paired one
-// (SiteOverFloor, RerunOverFloor, RerunChangedOverFloor), and whether the
-// targets held: at every length Site/Floor at most 1.15, Rerun/Floor at
-// most 0.8 and RerunChanged/Floor at most 1.2, each from its paired
-// benchmark; and Site's time per entry within 25 % from the shortest list
-// to the longest. With a single repetition the one run stands for the
-// median.
+// Rerun, RerunChanged, ModernSite, ModernFloor, ModernCsvSite,
+// ModernCsvFloor) and the median counter ratio of each paired one
+// (SiteOverFloor, RerunOverFloor, RerunChangedOverFloor,
+// ModernSiteOverFloor, ModernCsvSiteOverFloor), and whether the targets
+// held: at every length Site/Floor and both modern runs over their floors
+// at most 1.15, Rerun/Floor at most 0.8 and RerunChanged/Floor at most
+// 1.2, each from its paired benchmark; and Site's time per entry within
+// 25 % from the shortest list to the longest. With a single repetition
+// the one run stands for the median.
 class SummaryReporter : public benchmark::ConsoleReporter {
  public:
   SummaryReporter();

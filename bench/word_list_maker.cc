@@ -4,6 +4,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 namespace tangocho_bench {
 
@@ -116,6 +117,29 @@ std::string MakeChangedWordList(const std::vector<ExampleEntry>& examples,
     changed.answer = ChangeAnswer(changed.answer, n);
     // A list of one entry puts it on line n as it is.
     list += WordListLine({changed}, n);
+  }
+  return list;
+}
+
+std::vector<ExampleEntry> TurnedRound(std::vector<ExampleEntry> examples) {
+  for (ExampleEntry& entry : examples) std::swap(entry.word, entry.answer);
+  return examples;
+}
+
+std::string MakeCsvWordList(const std::vector<ExampleEntry>& examples,
+                            size_t lines) {
+  for (const ExampleEntry& entry : examples) {
+    for (const std::string* field : {&entry.word, &entry.answer, &entry.label}) {
+      if (field->find_first_of(",\"\r\n") != std::string::npos) {
+        throw std::invalid_argument("a field needs quotes: " + *field);
+      }
+    }
+  }
+  std::string list;
+  for (size_t n = 1; n <= lines; ++n) {
+    const ExampleEntry& entry = examples[(n - 1) % examples.size()];
+    list += std::to_string(n) + "," + entry.word + "," + entry.answer + "," +
+            entry.label + "\r\n";
   }
   return list;
 }

@@ -46,6 +46,17 @@ std::string MakeWordList(const std::vector<ExampleEntry>& examples,
 std::string MakeChangedWordList(const std::vector<ExampleEntry>& examples,
                                 size_t lines);
 
+// The entries turned round, for a list of Japanese words: each answer
+// becomes the word and each word the answer.
+std::vector<ExampleEntry> TurnedRound(std::vector<ExampleEntry> examples);
+
+// Rows 1 to `lines` of a CSV list, "n,word,answer,label" with CR LF, with
+// the fields of entry (n - 1) % size of `examples` as they stand. Throws
+// std::invalid_argument when a field holds a comma, a quote or a line end,
+// which would need quotes.
+std::string MakeCsvWordList(const std::vector<ExampleEntry>& examples,
+                            size_t lines);
+
 }  // namespace tangocho_bench
 
 #endif  // TANGOCHO_BENCH_WORD_LIST_MAKER_H_

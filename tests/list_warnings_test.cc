@@ -115,6 +115,21 @@ std::vector<Case> Cases() {
         kW + "2: warning: this line is UTF-8, but the list is read as "
              "Shift_JIS (it mixes encodings): \"2/apple/\xE3\x82\x8A\xE3\x82"
              "\x93\xE3\x81\x94/n\""}},
+      // é is "&#233;" on the classic pages: the line holds 60 of them.
+      {"Utf8LongLine",
+       {},
+       "1/a/b/c\n2/" + [] {
+         std::string e60;
+         for (int i = 0; i < 60; ++i) e60 += "\xC3\xA9";
+         return e60;
+       }() + "/x/y\n",
+       {kW + "2: warning: a line of 367 bytes is cut into 2 entries, numbered "
+             "002 and 000 (a line holds 255 bytes at most)"}},
+      {"Utf8ControlCharacter",
+       {},
+       "1/a\xC2\x85/b/c\n2/\xE3\x81\x82/b/c\n",
+       {kW + "1: warning: a control character (U+0080 to U+009F), shown as "
+             "U+FFFD"}},
       {"MalformedUtf8",
        {"--encoding=utf-8"},
        "1/a/b/c\n2/d/\xFF/f\n",
@@ -178,6 +193,41 @@ TEST_P(ListWarningsTest, ASiteGetsTheSameWarningsAndTheSameBytes) {
   EXPECT_TRUE(classic.out.ends_with("\r\nDone...")) << classic.out;
   EXPECT_EQ(classic.out.find("warning"), std::string::npos);
   EXPECT_EQ(host.disk().FilesIn("site"), dialogue.disk().FilesIn(""));
+}
+
+// A warning as a run of the modern pages words it: they show a missing
+// field as nothing; their Prev and Next reach every page, so none is
+// unreachable (an empty string).
+std::string AsModernWarning(std::string warning) {
+  if (warning.find("never reached by NEXT") != std::string::npos) return "";
+  for (const auto& [classic, modern] :
+       {std::pair<std::string, std::string>{"shown as \"(null)\" on the pages",
+                                            "left empty on the pages"},
+        {"so every page shows \"(null)\" in its place",
+         "so no page shows one"}}) {
+    const size_t at = warning.find(classic);
+    if (at != std::string::npos) warning.replace(at, classic.size(), modern);
+  }
+  return warning;
+}
+
+// The modern pages read the list apart from the checker, which reads it
+// as for the classic pages: the same warnings, as the modern pages fit.
+TEST_P(ListWarningsTest, AModernSiteGetsTheSameWarnings) {
+  const Case& c = GetParam();
+  MemoryHost host;
+  host.disk().AddFile("l.txt", c.list);
+  std::vector<std::string> args = c.options;
+  args.insert(args.end(), {"--pages=modern", "-o", "site", "l.txt"});
+  InProcessRun run = RunInProcess(host, args);
+  EXPECT_EQ(run.exit_status, 0);
+  std::vector<std::string> warnings;
+  for (const std::string& warning : c.warnings) {
+    if (std::string modern = AsModernWarning(warning); !modern.empty()) {
+      warnings.push_back(modern);
+    }
+  }
+  EXPECT_THAT(Lines(run.err), testing::ElementsAreArray(warnings));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ListWarningsTest, testing::ValuesIn(Cases()),

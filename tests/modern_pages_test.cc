@@ -82,7 +82,7 @@ TEST(ModernPagesTest, TheExampleListInEveryEncodingAndByBothDoors) {
                                    kExamples + "/words.txt"});
   EXPECT_EQ(run.exit_status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out, "30 entries, 45 files in 'site', 0 unchanged\n");
+  EXPECT_EQ(run.out, "30 entries, 46 files in 'site', 0 unchanged\n");
   ExpectSite(dir / "site", ExampleSite("words"));
 
   // The same list in UTF-8 gives the same pages, but for its name.
@@ -102,7 +102,7 @@ TEST(ModernPagesTest, TheExampleListInEveryEncodingAndByBothDoors) {
   // Run again: every file is left as it is.
   run = RunIn(dir.path(), {"--pages=modern", "-o", "site",
                          kExamples + "/words.txt"});
-  EXPECT_EQ(run.out, "30 entries, 45 files in 'site', 45 unchanged\n");
+  EXPECT_EQ(run.out, "30 entries, 46 files in 'site', 46 unchanged\n");
 }
 
 // The scripts a page loads, by the names in its <script src="...">.
@@ -147,8 +147,11 @@ size_t GzipSize(const fs::path& path) {
 }
 
 // What a phone downloads stays small: a word page of a 40-byte word and
-// answer, the style sheet, and the scripts a page loads, all of them
-// together as written and as a server compresses them.
+// answer, the style sheet, and the scripts a word page and the index
+// load, each page's all together, as written and as a server compresses
+// them. The index, which plans the day, carries the marks to and from
+// files and filters up to 100,000 rows a list at a time, may take 2 KiB
+// more compressed than a word page.
 TEST(ModernPagesTest, SizesStaySmall) {
   TempDir dir;
   WriteFileBytes(dir / "l.txt", "1/" + std::string(40, 'w') + "/" +
@@ -156,49 +159,63 @@ TEST(ModernPagesTest, SizesStaySmall) {
   RunResult run = RunIn(dir.path(), {"--pages=modern", "--title=Unit 3 words",
                                      "l.txt"});
   ASSERT_EQ(run.exit_status, 0) << run.err;
-  const std::string page = ReadFileBytes(dir / "word-001.html");
-  EXPECT_LE(page.size(), 3u * 1024);
+  const std::string word_page = ReadFileBytes(dir / "word-001.html");
+  EXPECT_LE(word_page.size(), 3u * 1024);
   EXPECT_LE(ReadFileBytes(dir / "style.css").size(), 16u * 1024);
-  const std::vector<std::string> scripts = ScriptsOf(page);
-  ASSERT_FALSE(scripts.empty());
-  size_t written = 0;
-  size_t compressed = 0;
-  for (const std::string& script : scripts) {
-    SCOPED_TRACE(script);
-    written += ReadFileBytes(dir / script).size();
-    const size_t gzipped = GzipSize(dir / script);
-    EXPECT_GT(gzipped, 0u) << "gzip -9 did not run";
-    compressed += gzipped;
+  const std::pair<std::string, size_t> pages[] = {
+      {word_page, 16u * 1024}, {ReadFileBytes(dir / "index.html"), 18u * 1024}};
+  for (const auto& [page, most_compressed] : pages) {
+    const std::vector<std::string> scripts = ScriptsOf(page);
+    ASSERT_FALSE(scripts.empty());
+    size_t written = 0;
+    size_t compressed = 0;
+    for (const std::string& script : scripts) {
+      SCOPED_TRACE(script);
+      written += ReadFileBytes(dir / script).size();
+      const size_t gzipped = GzipSize(dir / script);
+      EXPECT_GT(gzipped, 0u) << "gzip -9 did not run";
+      compressed += gzipped;
+    }
+    EXPECT_LE(written, 48u * 1024) << scripts.back();
+    EXPECT_LE(compressed, most_compressed) << scripts.back();
   }
-  EXPECT_LE(written, 48u * 1024);
-  EXPECT_LE(compressed, 16u * 1024);
 }
 
 // A repeated number has one page, the later entry's, standing where that
 // entry stands; tags stay mark-up on the page and go from the index, the
 // title and the attributes the scripts read, where a '"' is escaped and
-// any blank but ASCII's stays; what Shift_JIS cannot hold stays a
-// reference.
-TEST(ModernPagesTest, RepeatedNumbersMarkUpAndReferences) {
+// any blank but ASCII's stays; what Shift_JIS cannot hold is itself. A
+// word that stands on more than one page (full-width or not) is keyed by
+// its label too, and where that is the same, by its answer; a word whose
+// other entry lost its page to a later one of the same number is keyed by
+// the word alone.
+TEST(ModernPagesTest, RepeatedNumbersRepeatedWordsMarkUpAndReferences) {
   TempDir dir;
   const std::string list =
       "3/go<br>out/行く<br>出かける/動詞\n"
       "1/apple/りんご\n"
       "5/café/コーヒー店/名詞\n"
       "1/pear/梨/名詞\n"
-      "7/say \"hi\"\u3000<br>now/言う/動詞\n";
+      "7/say \"hi\"\u3000<br>now/言う/動詞\n"
+      "8/ｐｅａｒ/西洋<br>梨/名詞\n"
+      "9/apple/林檎/名詞\n"
+      "10/café/カフェ/外来語\n";
   WriteFileBytes(dir / "mixed list.txt", list);
   RunResult run = RunIn(dir.path(), {"--pages=modern", "mixed list.txt"});
   EXPECT_EQ(run.exit_status, 0) << run.err;
   EXPECT_THAT(run.err, HasSubstr("entry 001 again"));
 
   const std::vector<Entry> pages = {
-      {"003", "go<br>out", "行く<br>出かける", "動詞", "go out", "",
+      {"003", "go<br>out", "行く<br>出かける", "動詞", "go out", "", "",
        "行く 出かける"},
-      {"005", "caf&#233;", "コーヒー店", "名詞"},
-      {"001", "pear", "梨", "名詞"},
+      {"005", "café", "コーヒー店", "名詞", "", "", "word label"},
+      {"001", "pear", "梨", "名詞", "", "", "word label answer"},
       {"007", "say \"hi\"\u3000<br>now", "言う", "動詞",
        "say \"hi\"\u3000 now", ""},
+      {"008", "ｐｅａｒ", "西洋<br>梨", "名詞", "", "", "word label answer",
+       "西洋 梨"},
+      {"009", "apple", "林檎", "名詞"},
+      {"010", "café", "カフェ", "外来語", "", "", "word label"},
   };
   ExpectSite(dir.path(),
              Plus(expected_modern::SiteFiles(
@@ -222,14 +239,15 @@ TEST(ModernPagesTest, RepeatedNumbersMarkUpAndReferences) {
       "<link rel=\"icon\" href=\"icon-192.png\">\n"
       "<script src=\"drill_texts.js\" defer></script>\n"
       "<script src=\"drill_fragment.js\" defer></script>\n"
+      "<script src=\"drill_fsrs.js\" defer></script>\n"
       "<script src=\"drill_schedule.js\" defer></script>\n"
       "<script src=\"drill_storage.js\" defer></script>\n"
       "<script src=\"drill_page.js\" defer></script>\n"
-      "<script src=\"drill_index.js\" defer></script>\n"
       "<script src=\"drill_word.js\" defer></script>\n"
       "</head>\n"
       "<body class=\"card\" data-page=\"word\" data-title=\"mixed list\" "
-      "data-number=\"003\" data-word=\"go out\" data-word-lang=\"en\">\n"
+      "data-number=\"003\" data-word=\"go out\" data-label=\"動詞\" "
+      "data-word-lang=\"en\">\n"
       "<header><a href=\"index.html\">一覧</a></header>\n"
       "<main>\n"
       "<p>003 <small lang=\"ja\">動詞</small></p>\n"
@@ -245,10 +263,18 @@ TEST(ModernPagesTest, RepeatedNumbersMarkUpAndReferences) {
       "</body>\n"
       "</html>\n");
   // A row of the index carries the same values as its page.
-  EXPECT_THAT(ReadFileBytes(dir / "index.html"),
-              HasSubstr("<li data-number=\"007\" data-word=\"say "
-                        "&quot;hi&quot;\u3000 now\" data-label=\"動詞\" "
-                        "data-answer=\"言う\">"));
+  const std::string index = ReadFileBytes(dir / "index.html");
+  EXPECT_THAT(index, HasSubstr("<li data-number=\"007\" data-word=\"say "
+                               "&quot;hi&quot;\u3000 now\" data-label=\"動詞\" "
+                               "data-answer=\"言う\">"));
+  EXPECT_THAT(index,
+              HasSubstr("<li data-number=\"008\" data-word=\"ｐｅａｒ\" "
+                        "data-label=\"名詞\" data-key=\"word label answer\" "
+                        "data-answer=\"西洋 梨\">"));
+  EXPECT_THAT(ReadFileBytes(dir / "word-010.html"),
+              HasSubstr(" data-number=\"010\" data-word=\"café\" "
+                        "data-label=\"外来語\" data-key=\"word label\" "
+                        "data-word-lang=\"en\">"));
 }
 
 // CSV cells are text: their '<' and '&' are escaped, on every page.
@@ -263,6 +289,65 @@ TEST(ModernPagesTest, CsvCellsAreText) {
                   "l.csv", "7,A<B & C,\"x, y\",n\n"));
 }
 
+// A UTF-8 list's characters reach the pages as themselves, with a
+// reference only where HTML needs one: a cell is text, and an attribute
+// holds no '"'.
+TEST(ModernPagesTest, AUtf8ListsCharactersAreThemselves) {
+  TempDir dir;
+  const std::string list =
+      "1,caf\xC3\xA9,\xE3\x80\x9C,\xE9\xAB\x99\r\n"
+      "2,\"A<B & \"\"C\"\"\",\xE3\x80\x80x,\xF0\x9F\x98\x80\r\n";
+  WriteFileBytes(dir / "l.csv", list);
+  RunResult run = RunIn(dir.path(), {"--pages=modern", "--title=Chars",
+                                     "l.csv"});
+  EXPECT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  ExpectSite(dir.path(),
+             Plus(expected_modern::SiteFiles(
+                      {"Chars", "en", "en", "ja"},
+                      {{"001", "café", "〜", "髙"},
+                       {"002", "A&lt;B &amp; \"C\"", "\u3000x", "😀"}}),
+                  "l.csv", list));
+  EXPECT_EQ(
+      ReadFileBytes(dir / "word-002.html"),
+      "\xEF\xBB\xBF<!doctype html>\n"
+      "<html lang=\"en\">\n"
+      "<head>\n"
+      "<meta charset=\"utf-8\">\n"
+      "<meta name=\"generator\" content=\"tangocho\">\n"
+      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1, "
+      "viewport-fit=cover\">\n"
+      "<title>002 A&lt;B &amp; \"C\" \xE2\x80\x94 Chars</title>\n"
+      "<link rel=\"stylesheet\" href=\"style.css\">\n"
+      "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
+      "<link rel=\"icon\" href=\"icon-192.png\">\n"
+      "<script src=\"drill_texts.js\" defer></script>\n"
+      "<script src=\"drill_fragment.js\" defer></script>\n"
+      "<script src=\"drill_fsrs.js\" defer></script>\n"
+      "<script src=\"drill_schedule.js\" defer></script>\n"
+      "<script src=\"drill_storage.js\" defer></script>\n"
+      "<script src=\"drill_page.js\" defer></script>\n"
+      "<script src=\"drill_word.js\" defer></script>\n"
+      "</head>\n"
+      "<body class=\"card\" data-page=\"word\" data-title=\"Chars\" "
+      "data-number=\"002\" data-word=\"A&lt;B &amp; &quot;C&quot;\" "
+      "data-label=\"\xF0\x9F\x98\x80\" data-word-lang=\"en\">\n"
+      "<header><a href=\"index.html\">Index</a></header>\n"
+      "<main>\n"
+      "<p>002 <small lang=\"ja\">\xF0\x9F\x98\x80</small></p>\n"
+      "<h1 lang=\"en\">A&lt;B &amp; \"C\"</h1>\n"
+      "<details>\n"
+      "<summary>Answer</summary>\n"
+      "<div class=\"ans\" lang=\"en\">\xE3\x80\x80x</div>\n"
+      "</details>\n"
+      "</main>\n"
+      "<nav>\n"
+      "<a rel=\"prev\" href=\"word-001.html\">Prev</a>\n"
+      "</nav>\n"
+      "</body>\n"
+      "</html>\n");
+}
+
 // Several answer columns are one answer, a line to each (the answer is
 // shown with its line ends), and a C1 control is U+FFFD itself.
 TEST(ModernPagesTest, AnswerColumnsAreLinesOfOneAnswer) {
@@ -272,9 +357,10 @@ TEST(ModernPagesTest, AnswerColumnsAreLinesOfOneAnswer) {
   RunResult run = RunIn(dir.path(), {"--pages=modern",
                                      "--columns=word,answer,answer", "l.csv"});
   EXPECT_EQ(run.exit_status, 0) << run.err;
-  const std::vector<Entry> entries = {{"001", "w", "r\nm", "", "", "", "r m"},
+  const std::vector<Entry> entries = {{"001", "w", "r\nm", "", "", "", "", "r m"},
                                       {"002", "x", "m2", ""},
-                                      {"003", "y\uFFFD", "r3\nm3", "", "", "", "r3 m3"}};
+                                      {"003", "y\uFFFD", "r3\nm3", "", "", "", "",
+                                       "r3 m3"}};
   ExpectSite(dir.path(),
              Plus(expected_modern::SiteFiles({"l", "en", "en", std::nullopt},
                                              entries),

@@ -1,6 +1,7 @@
 #ifndef TANGOCHO_PAGES_DRILL_ATTRIBUTES_H_
 #define TANGOCHO_PAGES_DRILL_ATTRIBUTES_H_
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -27,9 +28,27 @@ inline constexpr std::string_view kTitleAttribute = "data-title";
 inline constexpr std::string_view kNumberAttribute = "data-number";
 inline constexpr std::string_view kWordAttribute = "data-word";
 
-// On each row of the index: the label and the answer, for the filter.
+// On each row of the index and on <body> of each word page: the label,
+// for the filter and for the key of a word that stands more than once.
 inline constexpr std::string_view kLabelAttribute = "data-label";
+
+// The scripts keep a word's marks under its word, so they follow the word
+// wherever the list moves it. Where the list holds the word more than
+// once, the key goes on to the label and, where that is the same too, to
+// the answer: how far, the program finds over the whole list and writes
+// on the word page's <body> and its row, only where the word is not
+// enough. kAnswerAttribute, the answer as plain text, stands on a word
+// page with "word label answer" only, and on every row of the index, where
+// the filter looks in it too.
+inline constexpr std::string_view kKeyAttribute = "data-key";
 inline constexpr std::string_view kAnswerAttribute = "data-answer";
+
+// The fields an entry's key is made of.
+enum class KeyFields : uint8_t {
+  kWord,             // no attribute
+  kWordLabel,        // data-key="word label"
+  kWordLabelAnswer,  // data-key="word label answer" data-answer="..."
+};
 
 // On <body> of each word page, where the words' language is known: the
 // language Say speaks the word in.
@@ -40,6 +59,14 @@ inline constexpr std::string_view kWordLangAttribute = "data-word-lang";
 // which an attribute reads as the text does; its '"' is escaped here.
 void AppendDrillAttribute(std::string_view name, std::string_view plain_text,
                           std::string* out);
+
+// Appends data-key and data-answer as `fields` needs them (nothing for
+// the word alone); `answer_text` is the answer as plain text.
+void AppendKeyAttributes(KeyFields fields, std::string_view answer_text,
+                         std::string* out);
+// Appends data-key alone, as `fields` needs it: for a row of the index,
+// which carries data-answer whatever the key.
+void AppendKeyAttribute(KeyFields fields, std::string* out);
 
 }  // namespace tangocho
 

@@ -9,6 +9,7 @@ namespace tangocho {
 
 // The files' bytes, which the build embeds (cmake/embed_assets.cmake).
 extern const std::string_view kDrillFragmentScript;
+extern const std::string_view kDrillFsrsScript;
 extern const std::string_view kDrillScheduleScript;
 extern const std::string_view kDrillStorageScript;
 extern const std::string_view kDrillPageScript;
@@ -17,7 +18,7 @@ extern const std::string_view kDrillWordScript;
 
 namespace {
 
-using Scripts = std::array<DrillScript, 7>;
+using Scripts = std::array<DrillScript, 8>;
 
 std::string TextsScript(UiLanguage language) {
   std::string texts;
@@ -29,11 +30,12 @@ Scripts WithTexts(std::string_view texts) {
   return {{
       {"drill_texts.js", texts},
       {"drill_fragment.js", kDrillFragmentScript},
+      {"drill_fsrs.js", kDrillFsrsScript},
       {"drill_schedule.js", kDrillScheduleScript},
       {"drill_storage.js", kDrillStorageScript},
       {"drill_page.js", kDrillPageScript},
-      {"drill_index.js", kDrillIndexScript},
-      {"drill_word.js", kDrillWordScript},
+      {"drill_index.js", kDrillIndexScript, ScriptPages::kIndexOnly},
+      {"drill_word.js", kDrillWordScript, ScriptPages::kWordOnly},
   }};
 }
 

@@ -1,6 +1,7 @@
 #ifndef TANGOCHO_PAGES_DRILL_SCRIPTS_H_
 #define TANGOCHO_PAGES_DRILL_SCRIPTS_H_
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -9,14 +10,20 @@
 namespace tangocho {
 
 // The modern pages' drill: classic scripts written beside the pages, which
-// load them all, each `defer`, in this order: the interface texts, the
-// drill in the address, the schedule, storage, what every page shares,
-// the index's behaviour and the word page's. The texts are written from
+// load them, each `defer`, in this order: the interface texts, the drill
+// in the address, FSRS, the schedule, storage, what every page shares,
+// the index's behaviour and the word page's. The index does not load the
+// word page's, nor a word page the index's. The texts are written from
 // the table of interface texts in the site's language; the others are
 // files of src/pages/assets/ built into the program.
+
+// Which pages load a script.
+enum class ScriptPages : uint8_t { kEvery, kIndexOnly, kWordOnly };
+
 struct DrillScript {
   std::string_view name;   // the file's name in the site's folder
   std::string_view bytes;  // the whole file
+  ScriptPages pages = ScriptPages::kEvery;
 };
 
 // Every script of a site in `language`, in the order the pages load them.

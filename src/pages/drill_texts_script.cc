@@ -12,10 +12,8 @@ using namespace std::string_view_literals;
 
 constexpr std::string_view kHead =
     "\xEF\xBB\xBF"
-    "// drill_texts.js: every text the drill's scripts show, in the site's\n"
-    "// language, in one object. tangocho writes it from its table of\n"
-    "// interface texts, the table the pages' own texts come from too.\n"
-    "// {name} stands for a number the scripts fill in.\n"
+    "// drill_texts.js: the drill's texts in the site's language, written by\n"
+    "// tangocho from its table of interface texts; {name} is filled in.\n"
     "'use strict';\n"
     "\n"
     "(() => {\n"

@@ -58,13 +58,15 @@ inline constexpr InterfaceText kInterfaceTexts[] = {
     // number.
     {"oneWord", TextReader::kPages, "{count} word", "{count}語"},
     {"words", TextReader::kPages, "{count} words", "{count}語"},
-    // The index's drill.
+    // The index's drill: today's words (those due, then new ones), a drill
+    // left part way, and the other starts.
+    {"today", TextReader::kScripts, "Today ({count})", "今日の学習（{count}）"},
+    {"continueDrill", TextReader::kScripts, "Continue ({place} / {total})",
+     "続ける（{place} / {total}）"},
     {"startInOrder", TextReader::kScripts, "Start in order", "順番に"},
     {"shuffle", TextReader::kScripts, "Shuffle", "シャッフル"},
     {"reviewMissed", TextReader::kScripts, "Review missed ({count})",
      "まちがえた単語（{count}）"},
-    {"dueToday", TextReader::kScripts, "Due today ({count})",
-     "今日の復習（{count}）"},
     {"filter", TextReader::kScripts, "Filter", "絞り込み"},
     {"resetProgress", TextReader::kScripts, "Reset progress", "記録を消す"},
     {"confirmReset", TextReader::kScripts,
@@ -73,6 +75,30 @@ inline constexpr InterfaceText kInterfaceTexts[] = {
     {"drillDone", TextReader::kScripts,
      "Drill done: {knew} knew it, {missed} missed, of {total}.",
      "練習おわり：{total}語のうち、覚えた {knew}、まだ {missed}。"},
+    {"drillStopped", TextReader::kScripts,
+     "Drill stopped: {seen} seen, {knew} knew it, {missed} missed, {left} "
+     "left.",
+     "練習をやめました：見た {seen}、覚えた {knew}、まだ {missed}、残り "
+     "{left}。"},
+    // The index's tools: new words a day, and the marks as a file, to
+    // carry to another browser. The file is named after the site's title
+    // and the day.
+    {"newPerDay", TextReader::kScripts, "New words a day",
+     "1日の新しい単語"},
+    {"saveProgress", TextReader::kScripts, "Save progress", "進み具合を保存"},
+    {"loadProgress", TextReader::kScripts, "Load progress",
+     "進み具合を読み込む"},
+    {"progressFile", TextReader::kScripts, "{title} progress {date}",
+     "{title} 進み具合 {date}"},
+    {"notProgress", TextReader::kScripts, "This is not a progress file.",
+     "これは進み具合のファイルではありません。"},
+    {"otherTitle", TextReader::kScripts,
+     "This progress was saved from \u201c{title}\u201d. Add it to this "
+     "site\u2019s marks?",
+     "「{title}」で保存した進み具合です。このサイトの記録に加えますか？"},
+    {"progressLoaded", TextReader::kScripts,
+     "Progress loaded. Words updated: {count}.",
+     "進み具合を読み込みました。更新した単語：{count}"},
     // A row's state, beside its word.
     {"stateNew", TextReader::kScripts, "new", "新しい"},
     {"stateDue", TextReader::kScripts, "due", "復習"},
@@ -82,6 +108,7 @@ inline constexpr InterfaceText kInterfaceTexts[] = {
     {"missed", TextReader::kScripts, "Missed", "まだ"},
     {"knewIt", TextReader::kScripts, "Knew it", "覚えた"},
     {"say", TextReader::kScripts, "Say", "読み上げ"},
+    {"stop", TextReader::kScripts, "Stop", "やめる"},
     // The page's own links; the scripts add one where a drill needs a
     // link the page has not (the list's first or last page).
     {"prev", TextReader::kBoth, "Prev", "前へ"},
@@ -92,6 +119,13 @@ inline constexpr InterfaceText kInterfaceTexts[] = {
      "previous; X or 1, missed; O or 2, knew it; S, say; I or Esc, index.",
      "キー：Space か Enter で答え、\u2192 か N で次へ、\u2190 か P で前へ、"
      "X か 1 でまだ、O か 2 で覚えた、S で読み上げ、I か Esc で一覧。"},
+    {"indexKeys", TextReader::kScripts,
+     "Keys: /, filter; T, today; S, shuffle; R, review missed; C, "
+     "continue; ?, these keys; Esc, close.",
+     "キー：/ で絞り込み、T で今日の学習、S でシャッフル、R でまちがえた単語、"
+     "C で続ける、? でこの一覧、Esc で閉じる。"},
+    // Either page, on a device with a keyboard: what shows the keys.
+    {"keysHint", TextReader::kScripts, "Keys: ?", "キー：?"},
     // Either page, once, when storage refuses a mark.
     {"notSaved", TextReader::kScripts,
      "Marks are not being saved in this browser.",

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "wordlist/shift_jis.h"
+#include "pages/character_reference.h"
 #include "wordlist/unicode_decoder.h"
 
 namespace tangocho {
@@ -43,30 +43,6 @@ bool IsOtherLetter(char32_t c) {
          (c >= 0xE01 && c <= 0xE30) ||    // Thai
          (c >= 0x1100 && c <= 0x11FF) ||  // Hangul
          (c >= 0x3131 && c <= 0x318E) || (c >= 0xAC00 && c <= 0xD7A3);
-}
-
-// The character a numeric reference's digits ("233", "x1F600") stand
-// for, or nullopt when they spell none.
-std::optional<char32_t> ReferencedCharacter(std::string_view digits) {
-  const bool hex = !digits.empty() && (digits[0] == 'x' || digits[0] == 'X');
-  if (hex) digits.remove_prefix(1);
-  if (digits.empty() || digits.size() > 8) return std::nullopt;
-  uint32_t value = 0;
-  for (char d : digits) {
-    uint32_t digit;
-    if (d >= '0' && d <= '9') {
-      digit = static_cast<uint32_t>(d - '0');
-    } else if (hex && d >= 'a' && d <= 'f') {
-      digit = static_cast<uint32_t>(d - 'a' + 10);
-    } else if (hex && d >= 'A' && d <= 'F') {
-      digit = static_cast<uint32_t>(d - 'A' + 10);
-    } else {
-      return std::nullopt;
-    }
-    value = value * (hex ? 16 : 10) + digit;
-  }
-  if (value > 0x10FFFF) return std::nullopt;
-  return static_cast<char32_t>(value);
 }
 
 }  // namespace
@@ -154,25 +130,36 @@ void LanguageGuess::EndText() {
   state_ = State::kText;
 }
 
+size_t LanguageGuess::CountWellFormed(std::string_view run) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(run.data());
+  size_t i = 0;
+  while (i < run.size()) {
+    const unsigned char lead = bytes[i];
+    const size_t size = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    if (lead < 0xC2 || lead > 0xF4 || i + size > run.size()) return i;
+    char32_t c = lead & (0x7F >> size);
+    for (size_t k = 1; k < size; ++k) {
+      if ((bytes[i + k] & 0xC0) != 0x80) return i;
+      c = c << 6 | (bytes[i + k] & 0x3F);
+    }
+    // Overlong forms, surrogates and values past U+10FFFF are malformed.
+    const char32_t least = size == 2 ? 0x80 : size == 3 ? 0x800 : 0x10000;
+    if (c < least || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return i;
+    Count(c);
+    i += size;
+  }
+  return i;
+}
+
 void LanguageGuess::Add(std::string_view markup) {
   Utf8Decoder decoder;
   auto take = [this](char32_t c, bool) { Take(c); };
-  decoder.Feed(markup, take);
-  decoder.Finish(take);
-  EndText();
-}
-
-void LanguageGuess::AddShiftJis(std::string_view markup) {
-  const auto take = [this](char32_t c, bool) {
-    Take(c);
-    return true;
-  };
   size_t i = 0;
   while (i < markup.size()) {
     const auto byte = static_cast<unsigned char>(markup[i]);
-    // A byte below 0x80 that starts a character is that character: plain
-    // text, most of many lists, is counted as it stands.
-    if (byte < 0x80) {
+    // ASCII outside a tag or a reference, most of many lists, is counted
+    // as it stands.
+    if (byte < 0x80 && decoder.between_characters()) {
       if (state_ == State::kText && byte != '<' && byte != '&') {
         if (IsAsciiLetter(byte)) {
           ++latin_;
@@ -184,12 +171,20 @@ void LanguageGuess::AddShiftJis(std::string_view markup) {
       ++i;
       continue;
     }
-    // The other characters, up to the next that is ASCII, in one go: a
-    // trail byte in the ASCII range goes with its lead.
-    const size_t end = EndOfNonAsciiRun(markup, i);
-    ForEachShiftJisCharacter(markup.substr(i, end - i), take);
+    // The other characters, up to the next ASCII byte, in one go: in the
+    // text, each well-formed one counts as it stands.
+    size_t end = i + 1;
+    while (end < markup.size() &&
+           static_cast<unsigned char>(markup[end]) >= 0x80) {
+      ++end;
+    }
+    if (state_ == State::kText && decoder.between_characters()) {
+      i += CountWellFormed(markup.substr(i, end - i));
+    }
+    decoder.Feed(markup.substr(i, end - i), take);
     i = end;
   }
+  decoder.Finish(take);
   EndText();
 }
 

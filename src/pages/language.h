@@ -1,6 +1,7 @@
 #ifndef TANGOCHO_PAGES_LANGUAGE_H_
 #define TANGOCHO_PAGES_LANGUAGE_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -21,9 +22,6 @@ class LanguageGuess {
  public:
   // Counts the letters of `markup`, in UTF-8.
   void Add(std::string_view markup);
-  // Counts the letters of `markup` in the classic pages' Shift_JIS, as
-  // browsers decode it.
-  void AddShiftJis(std::string_view markup);
 
   // "en", "ja", or nullopt when neither holds more than half the letters.
   std::optional<std::string_view> Guess() const;
@@ -34,6 +32,9 @@ class LanguageGuess {
   // The end of a text: what was held back to see how it goes on counts.
   void EndText();
   void Count(char32_t c);
+  // Counts the well-formed characters at the start of `run`, a run of
+  // bytes of 0x80 or more read in the text; returns the bytes they take.
+  size_t CountWellFormed(std::string_view run);
 
   uint64_t latin_ = 0;
   uint64_t japanese_ = 0;

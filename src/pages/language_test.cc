@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "wordlist/shift_jis.h"
-#include "wordlist/unicode_decoder.h"
 
 namespace tangocho {
 namespace {
@@ -23,17 +21,6 @@ TEST(IsLanguageTagTest, TakesWellFormedTagsOnly) {
                           "ja<", "日本"}) {
     EXPECT_FALSE(IsLanguageTag(tag)) << tag;
   }
-}
-
-// `utf8` as the classic pages hold it: Shift_JIS, with references for
-// what Shift_JIS cannot hold.
-std::string AsShiftJis(const std::string& utf8) {
-  std::string bytes;
-  Utf8Decoder decoder;
-  auto encode = [&bytes](char32_t c, bool) { AppendShiftJis(c, &bytes); };
-  decoder.Feed(utf8, encode);
-  decoder.Finish(encode);
-  return bytes;
 }
 
 TEST(LanguageGuessTest, MoreThanHalfOfTheLettersDecides) {
@@ -58,25 +45,23 @@ TEST(LanguageGuessTest, MoreThanHalfOfTheLettersDecides) {
   };
   for (const Case& c : kCases) {
     LanguageGuess guess;
-    LanguageGuess shift_jis_guess;
-    for (const std::string& text : c.texts) {
-      guess.Add(text);
-      shift_jis_guess.AddShiftJis(AsShiftJis(text));
-    }
+    for (const std::string& text : c.texts) guess.Add(text);
     EXPECT_EQ(guess.Guess(), c.guess) << ::testing::PrintToString(c.texts);
-    EXPECT_EQ(shift_jis_guess.Guess(), c.guess)
-        << "as Shift_JIS: " << ::testing::PrintToString(c.texts);
   }
 }
 
-// The classic pages' Shift_JIS text counts as the same text in UTF-8.
-TEST(LanguageGuessTest, ShiftJisCountsAsItsCharacters) {
+// Bytes that are no UTF-8 are no letters, and the ASCII after a sequence
+// cut short still counts.
+TEST(LanguageGuessTest, MalformedBytesAreNoLetters) {
   LanguageGuess guess;
-  guess.AddShiftJis("\x82\xE8\x82\xF1\x82\xB2");  // りんご
-  guess.AddShiftJis("<b>x</b>");
+  guess.Add("\xE3\x81" "ab\xFF");
+  guess.Add("\xE3\x81\x82");  // あ
+  EXPECT_EQ(guess.Guess(), "en");  // 2 of 3 letters
+  guess.Add("\xE3\x81\x82\xE3\x81\x82");
+  EXPECT_EQ(guess.Guess(), "ja");  // 3 of 5
+  // Overlong forms of "AAA" and a surrogate are no letters either.
+  guess.Add("\xC1\x81\xE0\x81\x81\xF0\x80\x81\x81\xED\xA0\x80");
   EXPECT_EQ(guess.Guess(), "ja");
-  guess.AddShiftJis("&#233;&#233;&#233; \x81\x60");  // three é and ～
-  EXPECT_EQ(guess.Guess(), "en");  // 4 of 7 letters
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "pages/modern_pages.h"
 
+#include <string>
+
+#include "pages/append_pieces.h"
 #include "pages/drill_attributes.h"
 #include "pages/drill_scripts.h"
 #include "pages/interface_texts.h"
@@ -11,9 +14,8 @@ using namespace std::string_view_literals;  // "..."sv: no strlen per append
 namespace {
 
 // ` lang="xx"`, or nothing where the language is not known.
-void AppendLang(const std::optional<std::string>& tag, std::string* out) {
-  if (!tag) return;
-  out->append(" lang=\""sv).append(*tag).append("\""sv);
+std::string LangAttribute(const std::optional<std::string>& tag) {
+  return tag ? " lang=\"" + *tag + "\"" : std::string();
 }
 
 // The site's text of the table's row `index`, as TextIndex("key") gives
@@ -40,6 +42,56 @@ void AppendLink(std::string_view name, std::string_view text,
       "</a>"sv);
 }
 
+// The class of each page's <body>, which the style sheet reads.
+constexpr std::string_view kIndexClass = "idx";
+constexpr std::string_view kWordClass = "card";
+constexpr std::string_view kSheetClass = "sheet";
+
+// Whether a page whose body's class is `kind` loads `script`: the index
+// leaves out the word page's and a word page the index's; the sheets,
+// where the scripts stay quiet, load them all.
+bool Loads(std::string_view kind, const DrillScript& script) {
+  switch (script.pages) {
+    case ScriptPages::kEvery:
+      return true;
+    case ScriptPages::kIndexOnly:
+      return kind != kWordClass;
+    case ScriptPages::kWordOnly:
+      return kind != kIndexClass;
+  }
+  return true;
+}
+
+// From a page's title to its body's class, for a page whose body's class
+// is `kind`: the style sheet, the manifest and icon a phone's home screen
+// takes, and the scripts it loads. The scripts have the same names in
+// every language.
+std::string MakeAfterTitle(std::string_view kind) {
+  std::string after = "</title>\n<link rel=\"stylesheet\" href=\"";
+  after.append(kModernStyleSheetName)
+      .append("\">\n<link rel=\"manifest\" href=\""sv)
+      .append(kManifestName)
+      .append("\">\n<link rel=\"icon\" href=\""sv)
+      .append(kSmallIconName)
+      .append("\">\n"sv);
+  for (const DrillScript& script : DrillScripts(UiLanguage::kEnglish)) {
+    if (!Loads(kind, script)) continue;
+    after.append("<script src=\""sv).append(script.name).append(
+        "\" defer></script>\n"sv);
+  }
+  return after + "</head>\n<body class=\"";
+}
+
+// The same, made once for each kind of page: every page writes it. Any
+// page but the index and a word page loads every script, as a sheet does.
+const std::string& AfterTitle(std::string_view kind) {
+  static const std::string kIndex = MakeAfterTitle(kIndexClass);
+  static const std::string kWord = MakeAfterTitle(kWordClass);
+  static const std::string kSheet = MakeAfterTitle(kSheetClass);
+  if (kind == kIndexClass) return kIndex;
+  return kind == kWordClass ? kWord : kSheet;
+}
+
 // Everything up to the attributes of <body>: the same for every page of a
 // site but the title and the body's class (idx, card or sheet). The title
 // is the `title_parts` one after the other. The caller adds the body's
@@ -51,31 +103,19 @@ void AppendHead(const ModernSite& site, std::string_view kind,
   // character set, so a server set up for the classic pages' Shift_JIS
   // still has these read as UTF-8. The generator tag tells a later run
   // which word pages are its own to remove.
-  out->append(
+  constexpr std::string_view kBeforeLang =
       "\xEF\xBB\xBF<!doctype html>\n"
-      "<html lang=\""sv);
-  out->append(UiLanguageTag(site.ui));
-  out->append(
+      "<html lang=\""sv;
+  constexpr std::string_view kAfterLang =
       "\">\n"
       "<head>\n"
       "<meta charset=\"utf-8\">\n"
       "<meta name=\"generator\" content=\"tangocho\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, "
       "initial-scale=1, viewport-fit=cover\">\n"
-      "<title>"sv);
-  (out->append(title_parts), ...);
-  out->append("</title>\n<link rel=\"stylesheet\" href=\""sv)
-      .append(kModernStyleSheetName)
-      .append("\">\n<link rel=\"manifest\" href=\""sv)
-      .append(kManifestName)
-      .append("\">\n<link rel=\"icon\" href=\""sv)
-      .append(kSmallIconName)
-      .append("\">\n"sv);
-  for (const DrillScript& script : DrillScripts(site.ui)) {
-    out->append("<script src=\""sv).append(script.name).append(
-        "\" defer></script>\n"sv);
-  }
-  out->append("</head>\n<body class=\""sv).append(kind).append("\""sv);
+      "<title>"sv;
+  AppendPieces(out, kBeforeLang, UiLanguageTag(site.ui), kAfterLang,
+               title_parts..., AfterTitle(kind), kind, "\""sv);
 }
 
 // Closes the tag of <body>, after its attributes.
@@ -99,7 +139,7 @@ constexpr std::string_view kPageTail =
 void AppendSheetHead(const ModernSite& site, std::string_view page_title,
                      std::string_view line, std::string_view links,
                      std::string* out) {
-  AppendHead(site, "sheet", out, page_title, kDashBetween,
+  AppendHead(site, kSheetClass, out, page_title, kDashBetween,
              std::string_view(site.title));
   out->append(kBodyOpened);
   out->append("<header>\n<h1>"sv).append(site.title).append("</h1>\n"sv);
@@ -123,11 +163,10 @@ void AppendSheetHead(const ModernSite& site, std::string_view page_title,
       "<tbody>\n"sv);
 }
 
-void AppendCell(const std::optional<std::string>& lang, std::string_view text,
+// A cell of a sheet: `lang` is its lang attribute.
+void AppendCell(std::string_view lang, std::string_view text,
                 std::string* out) {
-  out->append("<td"sv);
-  AppendLang(lang, out);
-  out->append(">"sv).append(text).append("</td>"sv);
+  AppendPieces(out, "<td"sv, lang, ">"sv, text, "</td>"sv);
 }
 
 }  // namespace
@@ -139,64 +178,62 @@ std::string ModernPageName(std::string_view number) {
 }
 
 void AppendModernPageName(std::string_view number, std::string* out) {
-  out->append("word-"sv).append(number).append(".html"sv);
+  AppendPieces(out, "word-"sv, number, ".html"sv);
+}
+
+void MakeLangAttributes(ModernSite* site) {
+  site->word_lang_attribute = LangAttribute(site->word_lang);
+  site->answer_lang_attribute = LangAttribute(site->answer_lang);
+  site->label_lang_attribute = LangAttribute(site->label_lang);
 }
 
 void RenderModernWordPage(const ModernSite& site, const ModernEntry& entry,
                           std::optional<std::string_view> prev,
                           std::optional<std::string_view> next,
                           std::string* out) {
-  AppendHead(site, "card", out, std::string_view(entry.number), " "sv,
+  AppendHead(site, kWordClass, out, std::string_view(entry.number), " "sv,
              std::string_view(entry.word_text), kDashBetween,
              std::string_view(site.title));
   AppendPageAttributes(site, kWordPageKind, out);
   AppendDrillAttribute(kNumberAttribute, entry.number, out);
   AppendDrillAttribute(kWordAttribute, entry.word_text, out);
+  AppendDrillAttribute(kLabelAttribute, entry.label_text, out);
+  AppendKeyAttributes(entry.key_fields, entry.answer_text, out);
   if (site.word_lang) {
     AppendDrillAttribute(kWordLangAttribute, *site.word_lang, out);
   }
-  out->append(kBodyOpened);
-  out->append("<header>"sv);
-  AppendLink(kModernIndexName, Text(site, TextIndex("index")), out);
-  out->append(
-      "</header>\n"
-      "<main>\n"
-      "<p>"sv);
-  out->append(entry.number).append(" <small"sv);
-  AppendLang(site.label_lang, out);
-  out->append(">"sv).append(entry.label).append("</small></p>\n<h1"sv);
-  AppendLang(site.word_lang, out);
-  out->append(">"sv).append(entry.word).append(
-      "</h1>\n"
-      "<details>\n"
-      "<summary>"sv);
-  out->append(Text(site, TextIndex("answer")));
-  out->append(
-      "</summary>\n"
-      "<div class=\"ans\""sv);
-  AppendLang(site.answer_lang, out);
-  out->append(">"sv).append(entry.answer).append(
-      "</div>\n"
-      "</details>\n"
-      "</main>\n"
-      "<nav>\n"sv);
+  AppendPieces(out, kBodyOpened, "<header><a href=\"index.html\">"sv,
+               Text(site, TextIndex("index")),
+               "</a></header>\n"
+               "<main>\n"
+               "<p>"sv,
+               entry.number, " <small"sv, site.label_lang_attribute, ">"sv,
+               entry.label, "</small></p>\n<h1"sv, site.word_lang_attribute,
+               ">"sv, entry.word,
+               "</h1>\n"
+               "<details>\n"
+               "<summary>"sv,
+               Text(site, TextIndex("answer")),
+               "</summary>\n"
+               "<div class=\"ans\""sv,
+               site.answer_lang_attribute, ">"sv, entry.answer,
+               "</div>\n"
+               "</details>\n"
+               "</main>\n"
+               "<nav>\n"sv);
   if (prev) {
-    out->append("<a rel=\"prev\" href=\""sv);
-    AppendModernPageName(*prev, out);
-    out->append("\">"sv).append(Text(site, TextIndex("prev"))).append(
-        "</a>\n"sv);
+    AppendPieces(out, "<a rel=\"prev\" href=\"word-"sv, *prev, ".html\">"sv,
+                 Text(site, TextIndex("prev")), "</a>\n"sv);
   }
   if (next) {
-    out->append("<a rel=\"next\" href=\""sv);
-    AppendModernPageName(*next, out);
-    out->append("\">"sv).append(Text(site, TextIndex("next"))).append(
-        "</a>\n"sv);
+    AppendPieces(out, "<a rel=\"next\" href=\"word-"sv, *next, ".html\">"sv,
+                 Text(site, TextIndex("next")), "</a>\n"sv);
   }
-  out->append("</nav>\n"sv).append(kPageTail);
+  AppendPieces(out, "</nav>\n"sv, kPageTail);
 }
 
 void RenderModernIndexHead(const ModernSite& site, std::string* out) {
-  AppendHead(site, "idx", out, std::string_view(site.title));
+  AppendHead(site, kIndexClass, out, std::string_view(site.title));
   AppendPageAttributes(site, kIndexPageKind, out);
   out->append(kBodyOpened);
   out->append("<header>\n<h1>"sv).append(site.title).append("</h1>\n<p>"sv);
@@ -219,14 +256,13 @@ void RenderModernIndexRow(const ModernSite& site, const ModernEntry& entry,
   AppendDrillAttribute(kNumberAttribute, entry.number, out);
   AppendDrillAttribute(kWordAttribute, entry.word_text, out);
   AppendDrillAttribute(kLabelAttribute, entry.label_text, out);
+  // The answer for the filter, on every row; data-key as the key needs.
+  AppendKeyAttribute(entry.key_fields, out);
   AppendDrillAttribute(kAnswerAttribute, entry.answer_text, out);
-  out->append("><a href=\""sv);
-  AppendModernPageName(entry.number, out);
-  out->append("\"><span>"sv).append(entry.number).append("</span> <b"sv);
-  AppendLang(site.word_lang, out);
-  out->append(">"sv).append(entry.word_text).append("</b> <small"sv);
-  AppendLang(site.label_lang, out);
-  out->append(">"sv).append(entry.label_text).append("</small></a></li>\n"sv);
+  AppendPieces(out, "><a href=\"word-"sv, entry.number, ".html\"><span>"sv,
+               entry.number, "</span> <b"sv, site.word_lang_attribute, ">"sv,
+               entry.word_text, "</b> <small"sv, site.label_lang_attribute,
+               ">"sv, entry.label_text, "</small></a></li>\n"sv);
 }
 
 void RenderModernIndexTail(std::string* out) {
@@ -246,10 +282,10 @@ void RenderHandoutHead(const ModernSite& site, std::string* out) {
 
 void RenderHandoutRow(const ModernSite& site, const ModernEntry& entry,
                       std::string* out) {
-  out->append("<tr><td>"sv).append(entry.number).append("</td>"sv);
-  AppendCell(site.word_lang, entry.word, out);
-  AppendCell(site.answer_lang, entry.answer, out);
-  AppendCell(site.label_lang, entry.label, out);
+  AppendPieces(out, "<tr><td>"sv, entry.number, "</td>"sv);
+  AppendCell(site.word_lang_attribute, entry.word, out);
+  AppendCell(site.answer_lang_attribute, entry.answer, out);
+  AppendCell(site.label_lang_attribute, entry.label, out);
   out->append("</tr>\n"sv);
 }
 
@@ -269,10 +305,10 @@ void RenderTestSheetHead(const ModernSite& site, std::string* out) {
 
 void RenderTestSheetRow(const ModernSite& site, const ModernEntry& entry,
                         std::string* out) {
-  out->append("<tr><td>"sv).append(entry.number).append("</td>"sv);
-  AppendCell(site.word_lang, entry.word, out);
+  AppendPieces(out, "<tr><td>"sv, entry.number, "</td>"sv);
+  AppendCell(site.word_lang_attribute, entry.word, out);
   out->append("<td></td>"sv);
-  AppendCell(site.label_lang, entry.label, out);
+  AppendCell(site.label_lang_attribute, entry.label, out);
   out->append("</tr>\n"sv);
 }
 

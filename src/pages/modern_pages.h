@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "pages/drill_attributes.h"
 #include "pages/ui_language.h"
 
 namespace tangocho {
@@ -28,7 +29,16 @@ struct ModernSite {
   // The language of the pages' own texts and of <html lang>.
   UiLanguage ui = UiLanguage::kEnglish;
   size_t pages = 0;  // how many entries have a page
+  // The languages as every page writes them, ` lang="xx"`, or empty where
+  // not known: made from the three above by MakeLangAttributes.
+  std::string word_lang_attribute;
+  std::string answer_lang_attribute;
+  std::string label_lang_attribute;
 };
+
+// Makes the lang attributes of `site` from its languages, once they are
+// set.
+void MakeLangAttributes(ModernSite* site);
 
 // One entry as the modern pages show it.
 struct ModernEntry {
@@ -41,6 +51,9 @@ struct ModernEntry {
   // index (which carries the answer for the filter only).
   std::string word_text;
   std::string label_text;
+  // How far the drill's key for the entry must go, and the answer as
+  // plain text where it goes that far (else empty).
+  KeyFields key_fields = KeyFields::kWord;
   std::string answer_text;
 };
 

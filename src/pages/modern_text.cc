@@ -1,6 +1,5 @@
 #include "pages/modern_text.h"
 
-#include "wordlist/shift_jis.h"
 #include "wordlist/white_space.h"
 
 namespace tangocho {
@@ -18,6 +17,11 @@ bool OpensATag(char next) {
          next == '/' || next == '!' || next == '?';
 }
 
+// A byte AppendPlainText copies as it stands.
+bool IsPlainTextByte(char c) {
+  return c != '<' && c != '>' && !IsWhiteSpace(c);
+}
+
 // One blank between words: none at the start of the text (`start` is
 // where it began in `out`) and none after another.
 void AppendBlank(size_t start, std::string* out) {
@@ -26,19 +30,20 @@ void AppendBlank(size_t start, std::string* out) {
 
 }  // namespace
 
-std::string ModernField(std::optional<std::string_view> classic_field) {
-  std::string utf8;
-  AppendModernField(classic_field, &utf8);
-  return utf8;
+std::string ModernField(std::optional<std::string_view> field) {
+  std::string text;
+  AppendModernField(field, &text);
+  return text;
 }
 
-void AppendModernField(std::optional<std::string_view> classic_field,
+void AppendModernField(std::optional<std::string_view> field,
                        std::string* out) {
-  if (!classic_field) return;
+  if (!field) return;
   const size_t start = out->size();
-  (void)DecodeShiftJis(Trimmed(*classic_field), out);  // U+FFFD is told
-  // Shift_JIS holds no U+FFFD, so the classic text has its reference for
-  // what could not be read; UTF-8 holds the character itself.
+  out->append(Trimmed(*field));
+  // The classic pages write U+FFFD, which Shift_JIS does not hold, as its
+  // reference; a list may hold it so too (one made from a classic site).
+  // UTF-8 holds the character itself.
   // In one pass over the text, moving each byte once: a replace per
   // reference would move the rest of the field each time.
   static constexpr std::string_view kReference = "&#65533;";
@@ -88,7 +93,12 @@ void AppendPlainText(std::string_view markup, std::string* out) {
     } else if (IsWhiteSpace(c)) {
       AppendBlank(start, &text);
     } else {
-      text.push_back(c);
+      // Text, most of a field, in one append up to the next byte that
+      // needs a look.
+      size_t end = i + 1;
+      while (end < markup.size() && IsPlainTextByte(markup[end])) ++end;
+      text.append(markup.substr(i, end - i));
+      i = end - 1;
     }
   }
   if (text.size() > start && text.back() == ' ') text.pop_back();

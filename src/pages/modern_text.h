@@ -8,17 +8,16 @@
 namespace tangocho {
 
 // The modern pages' text is UTF-8. An entry's fields come from the list
-// as the classic pages have them (Shift_JIS, character references for
-// what Shift_JIS cannot hold, mark-up as the list wrote it).
+// already decoded (FieldText::kUtf8): a slash list's as the mark-up it
+// wrote, a CSV or TSV cell as text with its '&', '<' and '>' escaped.
 
-// A field as the modern pages show it: decoded from Shift_JIS as
-// browsers decode it (bytes that are not Shift_JIS become U+FFFD;
-// references stay references, which browsers show as the character, but
-// for "&#65533;", which becomes U+FFFD itself), without the blanks and
-// line ends around it. A missing field is empty.
-std::string ModernField(std::optional<std::string_view> classic_field);
+// A field as the modern pages show it: without the blanks and line ends
+// around it, and with a reference "&#65533;" as U+FFFD itself (what the
+// classic pages write for what could not be read). A missing field is
+// empty.
+std::string ModernField(std::optional<std::string_view> field);
 // The same, appended to `out`.
-void AppendModernField(std::optional<std::string_view> classic_field,
+void AppendModernField(std::optional<std::string_view> field,
                        std::string* out);
 
 // Page mark-up as plain text, for a page's title and the index's rows,

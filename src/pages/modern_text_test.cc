@@ -5,16 +5,15 @@
 namespace tangocho {
 namespace {
 
-TEST(ModernFieldTest, DecodesShiftJisAndTrimsTheLineEnd) {
+TEST(ModernFieldTest, TrimsTheLineEndAndShowsU_FFFDItself) {
   EXPECT_EQ(ModernField(std::nullopt), "");
-  EXPECT_EQ(ModernField(std::string_view("\x82\xE8\x82\xF1\x82\xB2\n")),
-            "りんご");
+  EXPECT_EQ(ModernField(std::string_view("\u3000りんご\n")), "\u3000りんご");
   EXPECT_EQ(ModernField(std::string_view(" x \r\n")), "x");
-  // 81 60 is U+FF5E as browsers read Shift_JIS; references stay.
-  EXPECT_EQ(ModernField(std::string_view("\x81\x60&#12316;")), "～&#12316;");
-  // A byte that is not Shift_JIS shows as U+FFFD.
-  EXPECT_EQ(ModernField(std::string_view("a\xFF" "b")), "a\xEF\xBF\xBD" "b");
-  // U+FFFD, which Shift_JIS holds only as a reference, is the character.
+  // Mark-up and references stay as the list wrote them...
+  EXPECT_EQ(ModernField(std::string_view("<b>～</b>&#12316;")),
+            "<b>～</b>&#12316;");
+  // ...but for U+FFFD's, which the classic pages write for what could not
+  // be read.
   EXPECT_EQ(ModernField(std::string_view("&#65533;x&#65533;&#65533;")),
             "\xEF\xBF\xBDx\xEF\xBF\xBD\xEF\xBF\xBD");
 }

@@ -106,9 +106,10 @@ int SystemDisk::ListFolder(std::string_view path,
   if (!folder) return errno;
   errno = 0;
   // One thread reads the folder; readdir_r is deprecated in its favour.
-  // cppcheck-suppress readdirCalled
-  while (const dirent* entry =
-             readdir(folder)) {  // NOLINT(concurrency-mt-unsafe)
+  for (;;) {
+    // cppcheck-suppress readdirCalled
+    const dirent* entry = readdir(folder);  // NOLINT(concurrency-mt-unsafe)
+    if (!entry) break;
     const std::string_view name = entry->d_name;
     if (name != "." && name != "..") names->emplace_back(name);
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "pages/drill_scripts.h"
 #include "pages/modern_text.h"
@@ -32,10 +33,9 @@ void Fill(const WordEntry& fields, ModernEntry* entry) {
 }
 
 std::optional<std::string> LanguageOf(
-    const std::optional<std::string>& named, const LanguageGuess* guess) {
+    const std::optional<std::string>& named, const LanguageGuess& guess) {
   if (named) return named;
-  if (!guess) return std::nullopt;
-  if (std::optional<std::string_view> guessed = guess->Guess()) {
+  if (std::optional<std::string_view> guessed = guess.Guess()) {
     return std::string(*guessed);
   }
   return std::nullopt;
@@ -52,30 +52,30 @@ void ReserveFor(size_t field_bytes, std::string* out) {
 }  // namespace
 
 void FieldLanguages::OnEntry(const ListEntry& entry) {
-  if (entry.fields.word) words.AddShiftJis(*entry.fields.word);
-  if (entry.fields.answer) answers.AddShiftJis(*entry.fields.answer);
-  if (entry.fields.label) labels.AddShiftJis(*entry.fields.label);
+  if (entry.fields.word) words.Add(*entry.fields.word);
+  if (entry.fields.answer) answers.Add(*entry.fields.answer);
+  if (entry.fields.label) labels.Add(*entry.fields.label);
 }
 
 ModernPages::ModernPages(const NumberList& list_numbers,
-                         const PageOptions& options,
-                         const FieldLanguages* languages, Disk& disk,
-                         SiteFiles& files)
+                         const PageOptions& options, ModernListFacts& facts,
+                         Disk& disk, SiteFiles& files)
     : list_numbers_(list_numbers),
       files_(files),
       owners_(list_numbers),
       index_rows_(disk),
       handout_rows_(disk),
       test_rows_(disk) {
+  const FieldLanguages& languages = facts.languages;
+  repeats_ = std::move(facts.repeats);
+  repeats_.KeepPageOwners(owners_);
   site_.title = EscapedText(options.title.value_or(""));
   site_.title_text = PlainText(site_.title);
-  site_.word_lang =
-      LanguageOf(options.word_lang, languages ? &languages->words : nullptr);
-  site_.answer_lang = LanguageOf(options.answer_lang,
-                                 languages ? &languages->answers : nullptr);
-  site_.label_lang =
-      LanguageOf(std::nullopt, languages ? &languages->labels : nullptr);
+  site_.word_lang = LanguageOf(options.word_lang, languages.words);
+  site_.answer_lang = LanguageOf(options.answer_lang, languages.answers);
+  site_.label_lang = LanguageOf(std::nullopt, languages.labels);
   site_.ui = options.ui_lang.value_or(UiLanguageForAnswers(site_.answer_lang));
+  MakeLangAttributes(&site_);
   site_.pages = owners_.pages();
 }
 
@@ -92,6 +92,7 @@ std::optional<std::string_view> ModernPages::NextPage(size_t k) {
 void ModernPages::OnEntry(const ListEntry& entry, size_t k) {
   if (!owners_.WritesPages(entry.fields.number, k)) return;
   Fill(entry.fields, &entry_);
+  entry_.key_fields = repeats_.KeyFieldsOf(entry_.word_text, entry_.label_text);
   // Empty: the last entry's page was given back once written. The word's
   // text stands in the title and in an attribute for the scripts.
   ReserveFor(2 * entry_.word_text.size() + entry_.word.size() +

@@ -1,6 +1,7 @@
 #ifndef TANGOCHO_SITE_MODERN_PAGES_H_
 #define TANGOCHO_SITE_MODERN_PAGES_H_
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -12,14 +13,15 @@
 #include "site/page_set.h"
 #include "navigation/page_owners.h"
 #include "site/content_hash.h"
+#include "site/repeated_words.h"
 #include "site/row_spool.h"
 #include "site/site_files.h"
+#include "wordlist/list_encoding.h"
+#include "wordlist/list_passes.h"
 
 namespace tangocho {
 
-// What the modern pages learn of a list before they write any page: the
-// languages its words, answers and labels are written in. It sees every
-// entry of the number pass.
+// The languages a list's words, answers and labels are written in.
 class FieldLanguages : public EntrySink {
  public:
   void OnEntry(const ListEntry& entry) override;
@@ -27,6 +29,36 @@ class FieldLanguages : public EntrySink {
   LanguageGuess words;
   LanguageGuess answers;
   LanguageGuess labels;
+};
+
+// What the modern pages learn of a list before they write any page: the
+// fields' languages and which words repeat. It sees every entry of the
+// number pass, read as the modern pages read it.
+class ModernListFacts : public EntrySink {
+ public:
+  void OnEntry(const ListEntry& entry) override {
+    languages.OnEntry(entry);
+    repeats.OnEntry(entry);
+  }
+
+  FieldLanguages languages;
+  RepeatedWords repeats;
+};
+
+// What the modern pages learn of a list as each way of reading it in the
+// number pass finds it.
+class ModernFactsByEncoding : public EntrySinksByEncoding {
+ public:
+  EntrySink& For(ListEncoding encoding) override {
+    return found_[static_cast<size_t>(encoding)];
+  }
+  // What the reading in `encoding` found.
+  ModernListFacts& Of(ListEncoding encoding) {
+    return found_[static_cast<size_t>(encoding)];
+  }
+
+ private:
+  std::array<ModernListFacts, kListEncodingCount> found_;
 };
 
 // The modern site: a page for every entry number (word-NNN.html), the
@@ -41,10 +73,11 @@ class FieldLanguages : public EntrySink {
 // that fails part way leaves them unwritten.
 class ModernPages : public PageSet {
  public:
-  // `list_numbers` are the number pass's; `languages` what it learnt of
-  // the fields' languages (nullptr when the options name them all).
+  // `list_numbers` are the number pass's; `facts` what it learnt of the
+  // list, whose repeated words the pages take over. The entries' fields
+  // are UTF-8 (FieldText::kUtf8).
   ModernPages(const NumberList& list_numbers, const PageOptions& options,
-              const FieldLanguages* languages, Disk& disk, SiteFiles& files);
+              ModernListFacts& facts, Disk& disk, SiteFiles& files);
 
   void OnEntry(const ListEntry& entry, size_t k) override;
   void Finish(const NumberList& page_numbers) override;
@@ -62,6 +95,7 @@ class ModernPages : public PageSet {
   SiteFiles& files_;
   ModernSite site_;
   PageOwners owners_;  // the entries whose pages stand
+  RepeatedWords repeats_;
   // The entry being written, and what is made of it, kept for their memory.
   ModernEntry entry_;
   std::string page_;

@@ -4,8 +4,8 @@
 #include <new>
 #include <optional>
 
-#include "check/list_checker.h"
 #include "site/classic_pages.h"
+#include "site/list_check.h"
 #include "site/modern_pages.h"
 #include "site/old_pages.h"
 #include "site/page_set.h"
@@ -21,17 +21,14 @@ namespace {
 // has its pages written before the next entry is read.
 class PageMaker : public EntrySink {
  public:
-  PageMaker(size_t expected, PageSet* pages, ListChecker* checker,
+  PageMaker(size_t expected, PageSet* pages, ListCheck* check,
             SiteReporter& reporter)
-      : expected_(expected),
-        pages_(pages),
-        checker_(checker),
-        reporter_(reporter) {}
+      : expected_(expected), pages_(pages), check_(check), reporter_(reporter) {}
 
   void OnEntry(const ListEntry& entry) override {
     const size_t k = page_numbers_.size();
     page_numbers_.push_back(entry.fields.number);
-    if (checker_) checker_->OnEntry(entry);
+    if (check_) check_->OnPagesEntry(entry);
     if (pages_) pages_->OnEntry(entry, k);
     reporter_.PagesWritten(k + 1, expected_);
   }
@@ -39,39 +36,12 @@ class PageMaker : public EntrySink {
   const NumberList& page_numbers() const { return page_numbers_; }
 
  private:
-  size_t expected_;       // the entries the number pass found
-  PageSet* pages_;        // none when nothing is written
-  ListChecker* checker_;  // none when the list is not checked
+  size_t expected_;   // the entries the number pass found
+  PageSet* pages_;    // none when nothing is written
+  ListCheck* check_;  // none when the list is not checked
   SiteReporter& reporter_;
   NumberList page_numbers_;
 };
-
-// Hands the list's bytes to the checker on their way to the reader.
-class CheckedSource : public ByteSource {
- public:
-  CheckedSource(ByteSource& source, ListChecker* checker)
-      : source_(source), checker_(checker) {}
-  size_t Read(char* buffer, size_t capacity) override {
-    size_t n = source_.Read(buffer, capacity);
-    if (checker_) checker_->OnRawBytes({buffer, n});
-    return n;
-  }
-  int error() const override { return source_.error(); }
-
- private:
-  ByteSource& source_;
-  ListChecker* checker_;
-};
-
-// True when a Ctrl-Z that ended the list had more of the file after it.
-// The reader saw the rest of the block the Ctrl-Z stood in; a Ctrl-Z at
-// the very end of a block takes one more byte to tell.
-bool BytesAfterCtrlZ(const EntryReader& reader, ByteSource& source) {
-  if (!reader.ctrl_z()) return false;
-  if (reader.ctrl_z()->bytes_after) return true;
-  char byte;
-  return source.Read(&byte, 1) > 0;
-}
 
 std::unique_ptr<ByteSource> OpenList(WordListOpener& list,
                                      SiteReporter& reporter) {
@@ -84,33 +54,26 @@ bool IsModern(const SiteOptions& options) {
   return options.pages.set == PageSetKind::kModern;
 }
 
-// What else the number pass must see: the modern pages guess the
-// languages of the fields they are not told.
-AlsoSeeing LanguagesToGuess(const SiteOptions& options, const BuildRun& run) {
-  if (!IsModern(options) || !run.write_files) return {};
-  return [] { return std::make_unique<FieldLanguages>(); };
-}
-
-// The list's format as the pages want it: the modern pages break a line
-// of an answer at a line end, as they show it.
-ListFormat PageFormat(const SiteOptions& options) {
-  ListFormat format = options.format;
-  if (IsModern(options)) format.answer_join = "\n";
-  return format;
+// How both passes read the entries' fields: as the pages that are written
+// show them. A run that writes no pages reads them as the classic pages,
+// as the checker does.
+FieldText FieldTextOf(const SiteOptions& options, const BuildRun& run) {
+  return IsModern(options) && run.write_files ? FieldText::kUtf8
+                                              : FieldText::kShiftJis;
 }
 
 std::unique_ptr<PageSet> MakePageSet(const ListNumbers& listed,
                                      const SiteOptions& options,
                                      const BuildRun& run,
+                                     ModernFactsByEncoding& facts,
                                      const OutputFolder& folder,
                                      SiteFiles& files) {
   if (IsModern(options)) {
     PageOptions pages = options.pages;
     pages.title = pages.title.value_or(run.list_title);
-    return std::make_unique<ModernPages>(
-        listed.numbers, pages,
-        static_cast<const FieldLanguages*>(listed.also.get()), folder.disk(),
-        files);
+    return std::make_unique<ModernPages>(listed.numbers, pages,
+                                         facts.Of(listed.encoding),
+                                         folder.disk(), files);
   }
   return std::make_unique<ClassicPages>(listed.numbers, options.pages, files);
 }
@@ -121,11 +84,14 @@ SiteSummary BuildSiteOf(WordListOpener& list, const OutputFolder& folder,
   SiteSummary summary;
   std::unique_ptr<ByteSource> source = OpenList(list, reporter);
   if (!source) return summary;
-  // Both passes read the entries alike: the modern pages guess the
-  // answers' language from the number pass's.
-  const ListNumbers listed = NumberPass(*source, options.encoding,
-                                       PageFormat(options),
-                                       LanguagesToGuess(options, run));
+  // Both passes read the entries alike; the modern pages guess the fields'
+  // languages and find the repeated words in the number pass, as they read
+  // them.
+  const FieldText text = FieldTextOf(options, run);
+  ModernFactsByEncoding facts;
+  const ListNumbers listed =
+      NumberPass(*source, options.encoding, options.format, text,
+                 text == FieldText::kUtf8 ? &facts : nullptr);
   if (!listed.read_whole) {
     reporter.CannotReadList(source->error());
     return summary;
@@ -136,24 +102,23 @@ SiteSummary BuildSiteOf(WordListOpener& list, const OutputFolder& folder,
   if (!source) return summary;
   SiteFiles files(folder, list.guard(), reporter);
   std::unique_ptr<PageSet> pages;
-  if (run.write_files) pages = MakePageSet(listed, options, run, folder, files);
-  std::optional<ListChecker> checker;
-  if (run.check_list) checker.emplace(listed.encoding);
-  ListChecker* checking = checker ? &*checker : nullptr;
+  if (run.write_files) {
+    pages = MakePageSet(listed, options, run, facts, folder, files);
+  }
+  std::optional<ListCheck> check;
+  if (run.check_list) check.emplace(listed.encoding, options.format, text);
+  ListCheck* checking = check ? &*check : nullptr;
   PageMaker maker(listed.numbers.size(), pages.get(), checking, reporter);
-  EntryReader reader(listed.encoding, PageFormat(options));
+  EntryReader reader(listed.encoding, options.format, text);
   CheckedSource checked_source(*source, checking);
   if (!ReadWholeList(checked_source, reader, maker)) {
     reporter.CannotReadList(source->error());
     return summary;
   }
   ListWarnings warnings;
-  if (checker) {
-    const bool classic = !IsModern(options);
-    warnings = checker->Finish({reader, BytesAfterCtrlZ(reader, *source),
-                                maker.page_numbers(), listed.numbers,
-                                /*next_walk=*/classic,
-                                /*fields_show_null=*/classic});
+  if (check) {
+    warnings = check->Finish(reader, *source, maker.page_numbers(),
+                             listed.numbers, /*classic=*/!IsModern(options));
   }
   summary.entries = maker.page_numbers().size();
   reporter.EntriesCounted(summary.entries);
@@ -173,7 +138,7 @@ SiteSummary BuildSiteOf(WordListOpener& list, const OutputFolder& folder,
   summary.unchanged = counts.unchanged;
   summary.any_file_failed = files.any_failed() || removal_failed;
   summary.warnings = warnings.count();
-  if (checker) reporter.ListChecked(warnings);
+  if (check) reporter.ListChecked(warnings);
   return summary;
 }
 

@@ -314,14 +314,101 @@ TEST(SiteBuilderTest, ModernListingsComeOutWholeWithOrWithoutScratch) {
     options.pages.set = PageSetKind::kModern;
     SiteSummary summary =
         BuildSite(words, OutputFolder(disk), options, BuildRun{}, reporter);
-    // 16,000 pages, the index, the two sheets, style.css, 7 scripts, two
+    // 16,000 pages, the index, the two sheets, style.css, 8 scripts, two
     // icons, the manifest and offline.js.
-    EXPECT_EQ(summary.files, 16015u);
+    EXPECT_EQ(summary.files, 16016u);
     EXPECT_FALSE(summary.any_file_failed);
     EXPECT_EQ(disk.RegularFiles(), site);
     const std::vector<std::string> calls = disk.TakeCalls();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "scratch"), 3);
   }
+}
+
+// The modern site of `list`, made in memory.
+Files ModernSiteOf(const std::string& list, const ListFormat& format = {}) {
+  MemoryDisk disk;
+  MemoryWordList words(list);
+  RecordingReporter reporter;
+  SiteOptions options;
+  options.format = format;
+  options.pages.set = PageSetKind::kModern;
+  SiteSummary summary =
+      BuildSite(words, OutputFolder(disk), options, BuildRun{}, reporter);
+  EXPECT_TRUE(summary.list_read);
+  EXPECT_FALSE(summary.any_file_failed);
+  return disk.RegularFiles();
+}
+
+// A UTF-8 list's text reaches the modern pages as the characters it holds,
+// with a reference only where HTML needs one (a CSV cell is text).
+TEST(SiteBuilderTest, ModernPagesHoldTheCharactersOfAUtf8List) {
+  const struct {
+    const char* cell;  // as the CSV holds it
+    const char* text;  // as the pages hold it
+  } kCells[] = {
+      {"caf\xC3\xA9", "caf\xC3\xA9"},
+      {"\xE3\x80\x9C", "\xE3\x80\x9C"},          // 〜 U+301C
+      {"\xE9\xAB\x99", "\xE9\xAB\x99"},          // 髙 U+9AD9
+      {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},  // 😀 U+1F600
+      {"\xE3\x80\x80x", "\xE3\x80\x80x"},        // U+3000, the full-width blank
+      {"\"A<B & \"\"C\"\"\"", "A&lt;B &amp; \"C\""},
+  };
+  std::string list;
+  std::vector<expected_modern::Entry> entries;
+  int n = 0;
+  for (const auto& c : kCells) {
+    const std::string number = std::to_string(++n);
+    list += number + "," + c.cell + "," + c.cell + "," + c.cell + "\r\n";
+    entries.push_back({expected::Number(n), c.text, c.text, c.text});
+  }
+  EXPECT_EQ(ModernSiteOf(list, {.syntax = ListSyntax::kCsv}),
+            expected_modern::SiteFiles({"Word list", "en", "en", "en"},
+                                       entries));
+}
+
+// `text` in UTF-16, with its byte order mark.
+std::string Utf16(std::u16string_view text, bool big_endian) {
+  std::string bytes = big_endian ? "\xFE\xFF" : "\xFF\xFE";
+  for (char16_t unit : text) {
+    const char high = static_cast<char>(unit >> 8);
+    const char low = static_cast<char>(unit & 0xFF);
+    bytes += big_endian ? std::string{high, low} : std::string{low, high};
+  }
+  return bytes;
+}
+
+// A list's modern pages are the same whatever encoding the list is in,
+// where Shift_JIS can hold its text: a line cut between the two bytes of
+// a character in Shift_JIS is cut before that character in every one.
+TEST(SiteBuilderTest, ModernPagesAreTheSameInEveryEncoding) {
+  const std::string a251(251, 'a');
+  const std::string shift_jis =
+      "1/\x82\xE8\x82\xF1\x82\xB2/apple/\x96\xBC\x8E\x8C\r\n"
+      "2/\xEE\xE0\x82\xA2/high/\x8C\x60\x97\x65\x8E\x8C\r\n"
+      "3/\xB1\xB2\xB3/kana/x\r\n"
+      "4/" + a251 + "/\x8E\x9A/label\r\n";
+  const std::u16string text =
+      u"1/りんご/apple/名詞\r\n"
+      u"2/髙い/high/形容詞\r\n"
+      u"3/ｱｲｳ/kana/x\r\n"
+      u"4/" + std::u16string(251, u'a') + u"/字/label\r\n";
+  const std::string utf8 =
+      "1/りんご/apple/名詞\r\n"
+      "2/髙い/high/形容詞\r\n"
+      "3/ｱｲｳ/kana/x\r\n"
+      "4/" + a251 + "/字/label\r\n";
+  const Files site = expected_modern::SiteFiles(
+      {"Word list", "en", "en", "ja"},
+      {{"001", "りんご", "apple", "名詞"},
+       {"002", "髙い", "high", "形容詞"},
+       {"003", "ｱｲｳ", "kana", "x"},
+       {"004", a251, "", ""},
+       {"000", "label", "", ""}});
+  EXPECT_EQ(ModernSiteOf(shift_jis), site);
+  EXPECT_EQ(ModernSiteOf(utf8), site);
+  EXPECT_EQ(ModernSiteOf("\xEF\xBB\xBF" + utf8), site);
+  EXPECT_EQ(ModernSiteOf(Utf16(text, false)), site);
+  EXPECT_EQ(ModernSiteOf(Utf16(text, true)), site);
 }
 
 // A list that fails part way leaves no index: the rows kept so far are

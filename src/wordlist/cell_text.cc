@@ -1,7 +1,11 @@
 #include "wordlist/cell_text.h"
 
+#include <algorithm>
+#include <array>
+
 #include "wordlist/shift_jis.h"
 #include "wordlist/unicode_decoder.h"
+#include "wordlist/utf8.h"
 
 namespace tangocho {
 
@@ -62,6 +66,54 @@ bool IsPageTextAsItStands(std::string_view cell, bool cell_is_utf8) {
     if (cell_is_utf8 ? byte >= 0x80 : byte == 0x80) return false;
   }
   return true;
+}
+
+void AppendEscapedUtf8Text(std::string_view cell, bool cell_is_utf8,
+                           std::string* out) {
+  auto append = [out](char32_t c) {
+    std::string_view escaped = Escaped(c);
+    if (escaped.empty()) {
+      AppendUtf8(c, out);
+    } else {
+      out->append(escaped);
+    }
+  };
+  if (cell_is_utf8) {
+    // Valid UTF-8 already: only its ASCII can need escaping.
+    for (char c : cell) {
+      const std::string_view escaped = Escaped(static_cast<unsigned char>(c));
+      if (escaped.empty()) {
+        out->push_back(c);
+      } else {
+        out->append(escaped);
+      }
+    }
+    return;
+  }
+  ForEachShiftJisCharacter(cell, [&append](char32_t c, bool) {
+    append(c == 0x80 ? kReplacementCharacter : c);
+    return true;
+  });
+}
+
+bool IsUtf8TextAsItStands(std::string_view cell, bool cell_is_utf8) {
+  // The bytes that need a change, in a table: a byte each, one look.
+  static constexpr auto kChanged = [] {
+    std::array<std::array<bool, 256>, 2> changed{};
+    for (size_t utf8 = 0; utf8 < 2; ++utf8) {
+      for (char c : {'&', '<', '>'}) {
+        changed[utf8][static_cast<unsigned char>(c)] = true;
+      }
+      for (size_t byte = 0x80; byte < 0x100 && utf8 == 0; ++byte) {
+        changed[utf8][byte] = true;
+      }
+    }
+    return changed;
+  }();
+  const std::array<bool, 256>& changed = kChanged[cell_is_utf8 ? 1 : 0];
+  return std::none_of(cell.begin(), cell.end(), [&changed](char c) {
+    return changed[static_cast<unsigned char>(c)];
+  });
 }
 
 }  // namespace tangocho

@@ -23,6 +23,18 @@ void AppendEscapedText(std::string_view cell, bool cell_is_utf8,
 // or '>', and no byte 0x80 (Shift_JIS) or nothing but ASCII (UTF-8).
 bool IsPageTextAsItStands(std::string_view cell, bool cell_is_utf8);
 
+// Appends a CSV or TSV cell as the modern pages' text, UTF-8: its '&',
+// '<' and '>' written as "&amp;", "&lt;" and "&gt;", nothing else
+// changed. A cell of a Shift_JIS list is decoded as browsers decode it,
+// but for its malformed bytes and a byte 0x80 that starts a character
+// (the C1 control U+0080), which become U+FFFD.
+void AppendEscapedUtf8Text(std::string_view cell, bool cell_is_utf8,
+                           std::string* out);
+
+// True when AppendEscapedUtf8Text would append `cell` byte for byte: it
+// holds no '&', '<' or '>', and a Shift_JIS cell nothing but ASCII.
+bool IsUtf8TextAsItStands(std::string_view cell, bool cell_is_utf8);
+
 }  // namespace tangocho
 
 #endif  // TANGOCHO_WORDLIST_CELL_TEXT_H_

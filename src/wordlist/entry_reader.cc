@@ -11,6 +11,7 @@
 #include "wordlist/line_splitter.h"
 #include "wordlist/reused_buffer.h"
 #include "wordlist/shift_jis_converter.h"
+#include "wordlist/utf8_line_splitter.h"
 
 namespace tangocho {
 
@@ -72,6 +73,9 @@ class Conversion {
  public:
   explicit Conversion(ListEncoding encoding)
       : converter_(encoding), converts_(encoding != ListEncoding::kShiftJis) {}
+  Conversion(ListEncoding encoding, bool lone_cr_ends_lines)
+      : converter_(encoding, lone_cr_ends_lines),
+        converts_(encoding != ListEncoding::kShiftJis) {}
 
   std::string_view Feed(std::string_view raw) {
     converted_.clear();
@@ -147,25 +151,76 @@ class SlashFormat : public EntryReader::Format {
   LineSplitter lines_;
 };
 
+// The slash format read for the modern pages: the same lines, cut where
+// the classic reading cuts them, in UTF-8.
+class Utf8SlashFormat : public EntryReader::Format {
+ public:
+  explicit Utf8SlashFormat(ListEncoding encoding)
+      : conversion_(encoding, /*lone_cr_ends_lines=*/false),
+        lines_(encoding == ListEncoding::kShiftJis
+                   ? Utf8LineSplitter::Source::kShiftJis
+                   : Utf8LineSplitter::Source::kUtf8) {}
+
+  void Feed(std::string_view raw, EntrySink& sink) override {
+    Take(conversion_.Feed(raw), sink);
+  }
+  void Finish(EntrySink& sink) override {
+    Take(conversion_.Finish(), sink);
+    lines_.Finish(Entries{sink});
+  }
+  bool ended() const override { return lines_.ended_at_ctrl_z(); }
+  ReadingPlace place() const override {
+    return {lines_.line_number(), false};
+  }
+  const std::vector<uint32_t>& malformed_lines() const override {
+    return conversion_.malformed_lines();
+  }
+  const std::vector<uint32_t>& control_lines() const override {
+    return conversion_.control_lines();
+  }
+
+ private:
+  struct Entries {
+    EntrySink& sink;
+    void operator()(const Utf8Line& line) const {
+      ListEntry entry;
+      entry.fields = SplitLine(line.text());
+      entry.line = line.physical_line;
+      entry.number_text = FirstField(line.text());
+      sink.OnEntry(entry);
+    }
+  };
+
+  void Take(std::string_view text, EntrySink& sink) {
+    WatchForCtrlZ(text, lines_.line_number());
+    lines_.Feed(text, Entries{sink});
+  }
+
+  // A Shift_JIS list's bytes as they stand, a Unicode list's as UTF-8.
+  Conversion<Utf8Converter> conversion_;
+  Utf8LineSplitter lines_;
+};
+
 // The page text of one field of a CSV or TSV entry, made of one cell or
 // more. A single cell that needs no change stands for itself where it is
 // in the row, uncopied, so a huge cell takes no second copy of its size;
 // anything else is escaped into the field's own buffer.
-class FieldText {
+class CellField {
  public:
   void Clear() {
     EmptyForReuse(&text_);
     cell_.reset();
     any_ = false;
   }
-  // Adds `cell`, after `join` when the field has text already.
-  void Add(std::string_view cell, bool utf8, std::string_view join) {
+  // Adds `cell` as `text`, after `join` when the field has text already.
+  void Add(std::string_view cell, bool utf8, FieldText text,
+           std::string_view join) {
     if (!any_) {
       any_ = true;
-      if (IsPageTextAsItStands(cell, utf8)) {
+      if (AsItStands(cell, utf8, text)) {
         cell_ = cell;
       } else {
-        AppendEscapedText(cell, utf8, &text_);
+        Append(cell, utf8, text);
       }
       return;
     }
@@ -174,7 +229,7 @@ class FieldText {
       cell_.reset();
     }
     text_.append(join);
-    AppendEscapedText(cell, utf8, &text_);
+    Append(cell, utf8, text);
   }
   // Valid while the row and this field are.
   std::string_view text() const {
@@ -182,6 +237,18 @@ class FieldText {
   }
 
  private:
+  static bool AsItStands(std::string_view cell, bool utf8, FieldText text) {
+    return text == FieldText::kUtf8 ? IsUtf8TextAsItStands(cell, utf8)
+                                    : IsPageTextAsItStands(cell, utf8);
+  }
+  void Append(std::string_view cell, bool utf8, FieldText text) {
+    if (text == FieldText::kUtf8) {
+      AppendEscapedUtf8Text(cell, utf8, &text_);
+    } else {
+      AppendEscapedText(cell, utf8, &text_);
+    }
+  }
+
   std::string text_;
   std::optional<std::string_view> cell_;
   bool any_ = false;
@@ -193,11 +260,11 @@ class FieldText {
 // missing cell is empty text.
 class CellFormat : public EntryReader::Format {
  public:
-  CellFormat(ListEncoding encoding, const ListFormat& format)
+  CellFormat(ListEncoding encoding, const ListFormat& format, FieldText text)
       : conversion_(encoding),
         columns_(ColumnsInUse(format)),
         rows_(format.syntax == ListSyntax::kTsv ? '\t' : ',', columns_.size()),
-        answer_join_(format.answer_join),
+        text_(text),
         numbered_by_row_(NumberedByRow(format)),
         skip_header_(format.header) {}
 
@@ -254,7 +321,7 @@ class CellFormat : public EntryReader::Format {
     } else {
       entry.number_text = "";
     }
-    for (FieldText& field : fields_) field.Clear();
+    for (CellField& field : fields_) field.Clear();
     for (size_t column = 0; column < columns_.size(); ++column) {
       const std::string_view cell =
           column < row.cells.size() ? row.cells[column] : std::string_view();
@@ -292,16 +359,17 @@ class CellFormat : public EntryReader::Format {
         entry->fields.number = ParseEntryNumber(cell);
         return;
       case Column::kWord:
-        fields_[0].Add(cell, utf8, {});
+        fields_[0].Add(cell, utf8, text_, {});
         return;
       case Column::kAnswer:
         // The answers of several columns, one to a line; an empty one
         // leaves no empty line.
         if (cell.empty()) return;
-        fields_[1].Add(cell, utf8, answer_join_);
+        fields_[1].Add(cell, utf8, text_,
+                       text_ == FieldText::kUtf8 ? "\n" : "<br>");
         return;
       case Column::kLabel:
-        fields_[2].Add(cell, utf8, {});
+        fields_[2].Add(cell, utf8, text_, {});
         return;
       case Column::kSkipped:
         return;
@@ -311,27 +379,32 @@ class CellFormat : public EntryReader::Format {
   Conversion<Utf8Converter> conversion_;
   std::vector<Column> columns_;
   DelimitedRowReader rows_;
-  std::string answer_join_;
+  FieldText text_;
   bool numbered_by_row_;
   bool skip_header_;
   int32_t next_number_ = 1;
-  std::array<FieldText, 3> fields_;  // word, answer and label as written
+  std::array<CellField, 3> fields_;  // word, answer and label as written
 };
 
 std::unique_ptr<EntryReader::Format> MakeFormat(ListEncoding encoding,
-                                                const ListFormat& format) {
-  if (format.syntax == ListSyntax::kSlash) {
-    return std::make_unique<SlashFormat>(encoding);
+                                                const ListFormat& format,
+                                                FieldText text) {
+  if (format.syntax != ListSyntax::kSlash) {
+    return std::make_unique<CellFormat>(encoding, format, text);
   }
-  return std::make_unique<CellFormat>(encoding, format);
+  if (text == FieldText::kUtf8) {
+    return std::make_unique<Utf8SlashFormat>(encoding);
+  }
+  return std::make_unique<SlashFormat>(encoding);
 }
 
 }  // namespace
 
-EntryReader::EntryReader(ListEncoding encoding, const ListFormat& format)
+EntryReader::EntryReader(ListEncoding encoding, const ListFormat& format,
+                         FieldText text)
     : encoding_(encoding),
       format_settings_(format),
-      format_(MakeFormat(encoding, format)) {}
+      format_(MakeFormat(encoding, format, text)) {}
 
 EntryReader::~EntryReader() = default;
 

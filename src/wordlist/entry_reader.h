@@ -15,10 +15,13 @@
 
 namespace tangocho {
 
-// Turns a word list's raw bytes, pushed in blocks, into its entries. The
-// list is first made Shift_JIS, the pages' encoding (a Shift_JIS list's
-// bytes stand as they are), then cut into entries in its format: lines
-// split at slashes, or rows of CSV or TSV cells.
+// Turns a word list's raw bytes, pushed in blocks, into its entries: the
+// list is cut into entries in its format (lines split at slashes, or rows
+// of CSV or TSV cells), and their fields are made the text of the pages
+// they are read for (FieldText). For the classic pages the list is first
+// made Shift_JIS (a Shift_JIS list's bytes stand as they are); for the
+// modern pages each field is decoded to UTF-8 once, from whatever the
+// list is in, and a slash list is cut where the classic reading cuts it.
 // Where a list was being read when memory ran out: a CSV or TSV row
 // (numbered as a spreadsheet numbers it), or a line of a slash list.
 struct ReadingPlace {
@@ -35,7 +38,8 @@ struct ListOutOfMemory : std::bad_alloc {
 
 class EntryReader {
  public:
-  EntryReader(ListEncoding encoding, const ListFormat& format);
+  EntryReader(ListEncoding encoding, const ListFormat& format,
+              FieldText text = FieldText::kShiftJis);
   ~EntryReader();
   EntryReader(const EntryReader&) = delete;
   EntryReader& operator=(const EntryReader&) = delete;

@@ -45,8 +45,9 @@ struct Reading {
 };
 
 Reading Read(std::string_view raw, ListEncoding encoding,
-             const ListFormat& format, size_t chunk) {
-  EntryReader reader(encoding, format);
+             const ListFormat& format, size_t chunk,
+             FieldText text = FieldText::kShiftJis) {
+  EntryReader reader(encoding, format, text);
   Entries entries;
   for (size_t at = 0; at < raw.size(); at += chunk) {
     reader.Feed(raw.substr(at, chunk), entries);
@@ -104,6 +105,42 @@ TEST(EntryReaderTest, MakesEntriesInEachFormat) {
   for (const Case& c : cases) {
     for (size_t chunk : {size_t{1}, size_t{3}, size_t{1} << 16}) {
       EXPECT_EQ(Read(c.raw, c.encoding, c.format, chunk).entries, c.entries)
+          << testing::PrintToString(c.raw) << " chunk " << chunk;
+    }
+  }
+}
+
+// For the modern pages every field is UTF-8, decoded once from the list.
+TEST(EntryReaderTest, MakesUtf8FieldsForTheModernPages) {
+  const struct Case {
+    std::string raw;
+    ListEncoding encoding;
+    ListFormat format;
+    std::vector<Entry> entries;
+  } cases[] = {
+      // りんご and the C1 control 0x80; mark-up stays mark-up.
+      {"5/\x82\xE8\x82\xF1\x82\xB2/a<br>\x80\r\n\n", ListEncoding::kShiftJis,
+       kSlash,
+       {{5, "りんご", "a<br>\uFFFD\n", "(null)", 1},
+        {0, "(null)", "(null)", "(null)", 2}}},
+      {"\xEF\xBB\xBF" "5/caf\xC3\xA9/\xC2\x85\n", ListEncoding::kUtf8, kSlash,
+       {{5, "caf\xC3\xA9", "\uFFFD\n", "(null)", 1}}},
+      {std::string("\xFF\xFE" "1\0/\0\x42\x30\n\0", 10),
+       ListEncoding::kUtf16Le, kSlash, {{1, "あ\n", "(null)", "(null)", 1}}},
+      // Cells are text: escaped, and a Shift_JIS one decoded.
+      {"7,\"A<B & \"\"C\"\"\",\x82\xA0\x80,&\r\n", ListEncoding::kShiftJis,
+       kCsv, {{7, "A&lt;B &amp; \"C\"", "あ\uFFFD", "&amp;", 1}}},
+      {"caf\xC3\xA9\t\xF0\x9F\x98\x80&\n", ListEncoding::kUtf8, kTsvNumbered,
+       {{1, "caf\xC3\xA9", "\xF0\x9F\x98\x80&amp;", "", 1}}},
+      // Several answer columns are lines of one answer.
+      {"w,r,m,N5\nx,,m2,N4\n", ListEncoding::kShiftJis, kJlptDeck,
+       {{1, "w", "r\nm", "", 1}, {2, "x", "m2", "", 2}}},
+  };
+  for (const Case& c : cases) {
+    for (size_t chunk : {size_t{1}, size_t{3}, size_t{1} << 16}) {
+      EXPECT_EQ(
+          Read(c.raw, c.encoding, c.format, chunk, FieldText::kUtf8).entries,
+          c.entries)
           << testing::PrintToString(c.raw) << " chunk " << chunk;
     }
   }

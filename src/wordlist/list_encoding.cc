@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "wordlist/text_bytes.h"
+
 namespace tangocho {
 
 namespace {
@@ -72,14 +74,25 @@ void Utf8Detector::Feed(std::string_view bytes) {
   const auto sink = [this](char32_t, bool malformed) {
     if (malformed) ruled_out_ = true;
   };
-  for (size_t i = 0; i < counted.size() && !ruled_out_; ++i) {
+  size_t i = 0;
+  while (i < counted.size() && !ruled_out_) {
     const auto byte = static_cast<unsigned char>(counted[i]);
-    if (byte >= 0x80) {
-      high_byte_ = true;
-    } else if (decoder_.between_characters()) {
-      continue;  // ASCII between characters needs no decoding
+    if (byte >= 0x80) high_byte_ = true;
+    // ASCII and whole characters between characters need no decoding.
+    if (decoder_.between_characters()) {
+      if (byte < 0x80) {
+        ++i;
+        continue;
+      }
+      const size_t characters =
+          WellFormedUtf8Prefix(counted.substr(i), /*with_c1_controls=*/true);
+      if (characters > 0) {
+        i += characters;
+        continue;
+      }
     }
     decoder_.Feed(counted.substr(i, 1), sink);
+    ++i;
   }
   if (stop != std::string_view::npos) Close();
 }

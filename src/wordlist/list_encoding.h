@@ -13,6 +13,7 @@ namespace tangocho {
 // are, which is also how an ASCII list reads; the others are converted to
 // Shift_JIS before the reader sees them.
 enum class ListEncoding { kShiftJis, kUtf8, kUtf16Le, kUtf16Be };
+inline constexpr size_t kListEncodingCount = 4;
 
 // The encoding asked for on the command line: one named, or none, in which
 // case it is told from the list's bytes ("auto").

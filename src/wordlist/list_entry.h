@@ -16,6 +16,17 @@ namespace tangocho {
 // list, so no entry is ever dropped however long the list is.
 using NumberList = std::vector<int32_t>;
 
+// What an entry's text fields are: the text of the pages they are read
+// for, a slash list's fields as mark-up and a CSV or TSV cell as text.
+enum class FieldText {
+  // The classic pages': Shift_JIS, with references for what it cannot
+  // hold; several answer cells joined by "<br>".
+  kShiftJis,
+  // The modern pages': UTF-8, every character itself; several answer
+  // cells joined by a line end, as the modern pages show the answer.
+  kUtf8,
+};
+
 // One entry of a word list as a pass hands it out: its fields, and where
 // it stands in the list, for messages about it. Valid only during the
 // call that hands it out.

@@ -37,9 +37,6 @@ struct ListFormat {
   // CSV and TSV only: what each column holds, in order, as the user
   // named them; nullopt for the columns auto_number implies.
   std::optional<std::vector<Column>> columns = std::nullopt;
-  // What stands between the cells of several answer columns: a line
-  // break in the pages' mark-up.
-  std::string answer_join = "<br>";
 };
 
 // The syntax a command-line name stands for: "slash", "csv" or "tsv".

@@ -1,9 +1,6 @@
 #ifndef TANGOCHO_WORDLIST_LIST_PASSES_H_
 #define TANGOCHO_WORDLIST_LIST_PASSES_H_
 
-#include <functional>
-#include <memory>
-
 #include "wordlist/byte_source.h"
 #include "wordlist/entry_reader.h"
 #include "wordlist/list_encoding.h"
@@ -19,10 +16,16 @@ namespace tangocho {
 // the list.
 bool ReadWholeList(ByteSource& source, EntryReader& reader, EntrySink& sink);
 
-// What else sees every entry of the number pass, made anew for each way
-// the list is read (it is read two ways at once while its encoding is not
-// yet known).
-using AlsoSeeing = std::function<std::unique_ptr<EntrySink>()>;
+// What else sees the entries of the number pass: one sink for each
+// encoding the list may be read in, since the list is read two ways at
+// once while its encoding is not yet known. The sink of the encoding the
+// pass settles on has seen every entry; the caller, who knows the sinks'
+// type, takes what that one learnt.
+class EntrySinksByEncoding {
+ public:
+  virtual ~EntrySinksByEncoding() = default;
+  virtual EntrySink& For(ListEncoding encoding) = 0;
+};
 
 // What the number pass learns of a list.
 struct ListNumbers {
@@ -30,8 +33,6 @@ struct ListNumbers {
   // The encoding the list is read in, by both passes.
   ListEncoding encoding = ListEncoding::kShiftJis;
   NumberList numbers;  // the number of every entry, in list order
-  // What saw the entries in that encoding, when something else was to.
-  std::unique_ptr<EntrySink> also;
 };
 
 // The number pass: reads the whole list and keeps only its entry numbers,
@@ -42,10 +43,12 @@ struct ListNumbers {
 // Shift_JIS (its bytes as they stand) otherwise. Since that is known only
 // at the end, the list is read both ways at once for as long as UTF-8 is
 // still possible, so it is never read a third time.
-// `also_seeing`, when given, makes what else is to see every entry.
+// The entries are read as `text`, as the page pass reads them; `also`,
+// when given, sees them too.
 ListNumbers NumberPass(ByteSource& source, const EncodingChoice& choice,
                        const ListFormat& format,
-                       const AlsoSeeing& also_seeing = {});
+                       FieldText text = FieldText::kShiftJis,
+                       EntrySinksByEncoding* also = nullptr);
 
 }  // namespace tangocho
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,61 @@ TEST(CheckPassTest, CollectsTheNumberOfEveryEntry) {
   checked = NumberPass(empty, {}, {});
   EXPECT_TRUE(checked.read_whole);
   EXPECT_THAT(checked.numbers, ElementsAre());
+}
+
+// What else sees the number pass's entries has one sink for each way the
+// list is read; the one of the encoding the pass settles on saw them all.
+TEST(CheckPassTest, EachEncodingsSinkSeesItsOwnReading) {
+  class ByEncoding : public EntrySinksByEncoding {
+   public:
+    EntrySink& For(ListEncoding encoding) override {
+      return logs[static_cast<size_t>(encoding)];
+    }
+    std::array<EntryLog, kListEncodingCount> logs;
+  };
+  const struct Case {
+    std::string bytes;
+    ListEncoding settled;
+    std::vector<std::string> words;
+  } kCases[] = {
+      {"1/caf\xC3\xA9\n2/\xE3\x81\x82", ListEncoding::kUtf8,
+       {"caf\xC3\xA9\n", "\xE3\x81\x82"}},
+      // Ruled out as UTF-8 at its third byte: read on as Shift_JIS only.
+      {"1/\x82\xA0\n2/b", ListEncoding::kShiftJis, {"\xE3\x81\x82\n", "b"}},
+      {std::string("\xFE\xFF\0" "1\0/\x30\x42", 8), ListEncoding::kUtf16Be,
+       {"\xE3\x81\x82"}},
+  };
+  for (const Case& c : kCases) {
+    ChunkedSource source(c.bytes, 3);
+    ByEncoding seen;
+    ListNumbers listed = NumberPass(source, {}, {}, FieldText::kUtf8, &seen);
+    EXPECT_EQ(listed.encoding, c.settled);
+    EXPECT_EQ(seen.logs[static_cast<size_t>(c.settled)].words, c.words)
+        << testing::PrintToString(c.bytes);
+  }
+}
+
+// A list that looks like UTF-8 for a while, shorter and longer than what
+// the Shift_JIS reading holds back meanwhile, and is Shift_JIS after all:
+// it reads as the same list with its encoding named.
+TEST(CheckPassTest, AListThatTurnsOutShiftJisLateReadsAsShiftJis) {
+  for (size_t utf8_lines : {size_t{3}, size_t{12000}}) {
+    std::string list;
+    for (size_t n = 1; n <= utf8_lines; ++n) {
+      list += std::to_string(n) + "/caf\xC3\xA9/" + std::string(80, 'x') +
+              "\r\n";
+    }
+    list += "0/\x82\xA0/\xE3\x81\x82\r\n";  // あ in Shift_JIS, then in UTF-8
+    ChunkedSource source(list, 4096);
+    ListNumbers listed = NumberPass(source, {}, {}, FieldText::kUtf8);
+    ChunkedSource named_source(list, 4096);
+    ListNumbers named = NumberPass(
+        named_source, {.named = ListEncoding::kShiftJis}, {}, FieldText::kUtf8);
+    EXPECT_TRUE(listed.read_whole);
+    EXPECT_EQ(listed.encoding, ListEncoding::kShiftJis);
+    EXPECT_EQ(listed.numbers.size(), utf8_lines + 1);
+    EXPECT_EQ(listed.numbers, named.numbers);
+  }
 }
 
 // Lists shorter than a byte order mark end while the number pass looks

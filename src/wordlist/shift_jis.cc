@@ -101,6 +101,19 @@ void AppendShiftJis(char32_t code_point, std::string* out) {
   AppendCharacterReference(code_point, out);
 }
 
+size_t ShiftJisSize(char32_t code_point) {
+  if (code_point < 0x80) return 1;
+  if (code_point < 0x10000) {
+    const std::uint16_t bytes = ShiftJisBytes()[code_point];
+    if (bytes >= 0x100) return 2;
+    if (bytes != 0) return 1;
+  }
+  // "&#" and ";" around the decimal digits.
+  size_t digits = 1;
+  for (std::uint32_t rest = code_point / 10; rest != 0; rest /= 10) ++digits;
+  return digits + 3;
+}
+
 size_t EndOfNonAsciiRun(std::string_view bytes, size_t from) {
   size_t end = from;
   while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) >= 0x80) {

@@ -20,6 +20,11 @@ namespace tangocho {
 // field stays mark-up.
 void AppendShiftJis(char32_t code_point, std::string* out);
 
+// How many bytes AppendShiftJis appends for `code_point`: 1, 2, or the
+// length of its reference. What a character takes of a classic line's 255
+// bytes.
+size_t ShiftJisSize(char32_t code_point);
+
 // Appends the text of the Shift_JIS `bytes` to `utf8_out` as UTF-8, decoded
 // as browsers decode it (0x80 is U+0080, 0xA1 to 0xDF are the half-width
 // katakana, the user-defined area goes to U+E000 onwards). Each error the

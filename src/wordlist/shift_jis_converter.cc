@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "wordlist/shift_jis.h"
+#include "wordlist/text_bytes.h"
 #include "wordlist/utf8.h"
 
 namespace tangocho {
@@ -83,17 +84,16 @@ void ListConverter<kTarget>::Finish(std::string* out) {
 template <ConvertTo kTarget>
 bool ListConverter<kTarget>::FeedShiftJis(std::string_view raw,
                                           std::string* out) {
-  // Without a byte 0x80 nothing changes: the slash lines need only the
-  // count of LFs and whether the last byte leads a character, both found
-  // without a walk over every byte.
-  if constexpr (kTarget == ConvertTo::kShiftJis) {
-    if (!raw.empty() && std::memchr(raw.data(), 0x80, raw.size()) == nullptr) {
-      line_ += static_cast<std::uint32_t>(
-          std::count(raw.begin(), raw.end(), '\n'));
-      after_cr_ = raw.back() == '\r';
-      after_lead_ = EndsInLeadByte(raw, after_lead_);
-      return false;
-    }
+  // Without a byte 0x80 nothing changes and nothing is noted: lines of the
+  // slash format need only the count of LFs and whether the last byte
+  // leads a character, both found without a walk over every byte.
+  if (!lone_cr_ends_lines_ && !raw.empty() &&
+      std::memchr(raw.data(), 0x80, raw.size()) == nullptr) {
+    line_ += static_cast<std::uint32_t>(
+        std::count(raw.begin(), raw.end(), '\n'));
+    after_cr_ = raw.back() == '\r';
+    after_lead_ = EndsInLeadByte(raw, after_lead_);
+    return false;
   }
   size_t copied = 0;
   bool changed = false;
@@ -138,8 +138,11 @@ void ListConverter<kTarget>::NoteControl() {
   }
 }
 
+
 // Runs of ASCII between characters are the same bytes in every target and
-// are copied whole; everything else goes through the decoder.
+// are copied whole, and so are runs of other characters in the UTF-8
+// target, where nothing changes them; everything else goes through the
+// decoder.
 template <ConvertTo kTarget>
 void ListConverter<kTarget>::FeedUtf8(std::string_view raw, std::string* out) {
   size_t i = 0;
@@ -150,7 +153,7 @@ void ListConverter<kTarget>::FeedUtf8(std::string_view raw, std::string* out) {
       if (end > i) {
         const std::string_view run = raw.substr(i, end - i);
         out->append(run);
-        for (char c : run) CountLineEnd(c);
+        CountLineEnds(run);
         at_start_ = false;
         i = end;
         continue;
@@ -159,18 +162,39 @@ void ListConverter<kTarget>::FeedUtf8(std::string_view raw, std::string* out) {
     // Up to the next ASCII byte, which may end a sequence short.
     end = i + 1;
     while (end < raw.size() && !IsAscii(raw[end])) ++end;
+    if constexpr (kTarget == ConvertTo::kUtf8) {
+      // A byte order mark at the start goes through the decoder, which
+      // drops it.
+      if (utf8_.between_characters() && !at_start_) {
+        const size_t plain = WellFormedUtf8Prefix(raw.substr(i, end - i),
+                                                   /*with_c1_controls=*/false);
+        out->append(raw.substr(i, plain));
+        i += plain;
+        if (i == end) continue;
+      }
+    }
     utf8_.Feed(raw.substr(i, end - i), SinkInto(out));
     i = end;
   }
 }
 
 template <ConvertTo kTarget>
+void ListConverter<kTarget>::CountLineEnds(std::string_view run) {
+  if (run.find('\r') != std::string_view::npos) {
+    for (char c : run) CountLineEnd(c);
+    return;
+  }
+  auto lfs = static_cast<std::uint32_t>(std::count(run.begin(), run.end(), '\n'));
+  // The LF of a CR LF that this run goes on was counted at its CR.
+  if (lone_cr_ends_lines_ && after_cr_ && run.front() == '\n') --lfs;
+  line_ += lfs;
+  after_cr_ = false;
+}
+
+template <ConvertTo kTarget>
 void ListConverter<kTarget>::CountLineEnd(char c) {
-  // The UTF-8 text is for the CSV and TSV readers, to which a lone CR
-  // ends a line as CR LF and LF do.
-  constexpr bool kCrEndsLines = kTarget == ConvertTo::kUtf8;
-  if (c == '\n' && !(kCrEndsLines && after_cr_)) ++line_;
-  if (c == '\r' && kCrEndsLines) ++line_;
+  if (c == '\n' && !(lone_cr_ends_lines_ && after_cr_)) ++line_;
+  if (c == '\r' && lone_cr_ends_lines_) ++line_;
   after_cr_ = c == '\r';
 }
 

@@ -29,8 +29,14 @@ enum class ConvertTo {
 template <ConvertTo kTarget>
 class ListConverter {
  public:
-  explicit ListConverter(ListEncoding from)
-      : from_(from), utf16_(from == ListEncoding::kUtf16Be) {}
+  // `lone_cr_ends_lines`: whether the lines the warnings name count a CR
+  // alone as a line end, as the CSV and TSV readers do (the default for
+  // the UTF-8 target, which they read), or not, as the slash format does.
+  explicit ListConverter(ListEncoding from,
+                         bool lone_cr_ends_lines = kTarget == ConvertTo::kUtf8)
+      : from_(from),
+        utf16_(from == ListEncoding::kUtf16Be),
+        lone_cr_ends_lines_(lone_cr_ends_lines) {}
 
   // Appends to `out` what `raw`, the list's next bytes, converts to. A
   // character whose bytes are split between chunks comes out with the
@@ -48,9 +54,8 @@ class ListConverter {
 
   // The lines on which malformed input was replaced, each once, in
   // increasing order. Lines are counted from 1 by the LF characters of the
-  // text (a CR LF counts once, by its LF); a CR alone counts as a line
-  // in the UTF-8 text, which the CSV and TSV readers read, and never in
-  // the Shift_JIS text of the slash format.
+  // text (a CR LF counts once, by its LF), and by a CR alone where it
+  // ends lines (see the constructor).
   const std::vector<std::uint32_t>& malformed_lines() const {
     return malformed_lines_;
   }
@@ -64,6 +69,7 @@ class ListConverter {
   void FeedUtf8(std::string_view raw, std::string* out);
   void Emit(char32_t code_point, bool malformed, std::string* out);
   void CountLineEnd(char c);
+  void CountLineEnds(std::string_view ascii_run);
   // Appends `raw` to `out` with what it changes, and returns true, or
   // returns false where nothing changes, having appended nothing.
   bool FeedShiftJis(std::string_view raw, std::string* out);
@@ -82,6 +88,7 @@ class ListConverter {
   std::uint32_t line_ = 1;  // the line being converted
   bool after_cr_ = false;   // the last character was a CR
   bool after_lead_ = false;  // a Shift_JIS lead byte waits for its trail
+  bool lone_cr_ends_lines_;
   std::vector<std::uint32_t> control_lines_;
   std::vector<std::uint32_t> malformed_lines_;
 };
@@ -92,7 +99,7 @@ extern template class ListConverter<ConvertTo::kUtf8>;
 // The whole list as the pages' Shift_JIS: what the reader reads.
 using ShiftJisConverter = ListConverter<ConvertTo::kShiftJis>;
 // The whole list as UTF-8, for readers that split the text before they
-// encode each piece with AppendShiftJis.
+// encode each piece with AppendShiftJis, and for the modern pages.
 using Utf8Converter = ListConverter<ConvertTo::kUtf8>;
 
 }  // namespace tangocho

@@ -92,6 +92,14 @@ TEST(ShiftJisTest, EncodesLikeBrowsersSaveForWhatTheyWouldChange) {
 
 // Every character of the index comes back from the bytes written for it:
 // the encoder and the decoder read the index the same way.
+// Every code point takes as many bytes of a line as it is written with.
+TEST(ShiftJisTest, SizeIsWhatIsAppended) {
+  for (char32_t c = 0; c <= 0x10FFFF; c += c < 0x10000 ? 1 : 0xFFF) {
+    ASSERT_EQ(ShiftJisSize(c), Encode(c).size()) << static_cast<uint32_t>(c);
+  }
+  EXPECT_EQ(ShiftJisSize(0x10FFFF), std::string("&#1114111;").size());
+}
+
 TEST(ShiftJisTest, DecodesWhatItEncodesForTheWholeIndex) {
   for (const unsigned code_point : kJis0208CodePoints) {
     if (code_point == 0) continue;

@@ -13,7 +13,8 @@ const { describe, it } = require('node:test');
 const drill = require('../../src/pages/assets/drill_fragment.js');
 const {
   kExample, kForty, kLaptop, kPixel7, kThumb, session, useDrillBrowser, writeList, makeSite, serve,
-  fakeSpeech, refuseStorage, openPage, loads, readCard, readIndex, withState, markInOrder,
+  fakeSpeech, refuseStorage, openPage, loads, readCard, readIndex, buttonOf, withState,
+  markInOrder,
 } = require('./drill_site.js');
 
 const kAxeTags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'];
@@ -21,7 +22,7 @@ const kAxeTags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-
 useDrillBrowser();
 
 describe('a drill by keyboard alone on a laptop', () => {
-  it('shuffles 20 words with 45 key presses, then reviews the 4 missed', async (t) => {
+  it('shuffles 20 words with 41 key presses, then reviews the 4 missed', async (t) => {
     const site = makeSite(writeList(kExample.slice(0, 20)));
     const { page, context, errors } = await openPage(kLaptop);
     // Any mouse or pointer event on any page is counted: there must be none.
@@ -42,10 +43,12 @@ describe('a drill by keyboard alone on a laptop', () => {
       return page.keyboard.press(key);
     };
     const focused = () => page.evaluate(() => document.activeElement.textContent);
-    while ((await focused()) !== 'Shuffle' && presses < 10) await press('Tab');
-    assert.ok(presses <= 4, `Shuffle took ${presses} Tab presses`);
-    t.diagnostic(`Shuffle reached with ${presses} Tab presses`);
-    await loads(page, () => press('Enter'));
+    // Today, the first of the drill's buttons, is three Tabs in, after
+    // Print and Test sheet; Shuffle is one key.
+    while (!(await focused()).startsWith('Today') && presses < 10) await press('Tab');
+    assert.equal(presses, 3, 'Tab presses to Today');
+    presses = 0;
+    await loads(page, () => press('s'));
 
     const seen = [], missed = [];
     for (let i = 0; i < 20; i++) {
@@ -64,24 +67,24 @@ describe('a drill by keyboard alone on a laptop', () => {
       if (i % 5 === 4) missed.push(before.word);
       await loads(page, () => press(i % 5 === 4 ? 'x' : 'o'));
     }
-    assert.ok(presses <= 45, `${presses} key presses`);
+    assert.ok(presses <= 41, `${presses} key presses`);
     t.diagnostic(`20 words drilled with ${presses} key presses in all`);
     assert.equal(new Set(seen).size, 20, `pages seen: ${seen}`);
     assert.notDeepEqual(seen, seen.slice().sort(), 'a shuffled order');
 
     assert.match(page.url(), /\/index\.html#/);
     let index = await readIndex(page);
+    // The 16 known are due in three days, the 4 missed tomorrow: nothing
+    // today, and the 20 new words of the day are drilled.
     assert.deepEqual(index.buttons,
-                     ['Start in order', 'Shuffle', 'Review missed (4)', 'Due today (0)']);
+                     ['Today (0)', 'Start in order', 'Shuffle', 'Review missed (4)']);
     assert.equal(index.done, 'Drill done: 16 knew it, 4 missed, of 20.');
     assert.deepEqual(withState(index.states, 'missed'), missed.slice().sort());
     assert.equal(withState(index.states, 'knew it').length, 16);
 
-    // Review missed is the fifth stop from the top.
+    // Review missed is R.
     presses = 0;
-    for (let i = 0; i < 5; i++) await press('Tab');
-    assert.equal(await focused(), 'Review missed (4)');
-    await loads(page, () => press('Enter'));
+    await loads(page, () => press('r'));
     const reviewed = [];
     for (let i = 0; i < 4; i++) {
       const card = await readCard(page);
@@ -95,7 +98,7 @@ describe('a drill by keyboard alone on a laptop', () => {
     assert.deepEqual(reviewed.slice().sort(), missed.slice().sort());
     assert.match(page.url(), /\/index\.html#/);
     index = await readIndex(page);
-    assert.equal(index.buttons[2], 'Review missed (0)');
+    assert.equal(buttonOf(index, 'Review missed'), 'Review missed (0)');
     assert.equal(index.done, 'Drill done: 4 knew it, 0 missed, of 4.');
     assert.equal(withState(index.states, 'knew it').length, 20);
 
@@ -191,13 +194,16 @@ describe('a drill by thumb on a Pixel 7', () => {
       taps++;
       await locator.tap();
     };
+    // Every control shown: a hidden one (Continue with no drill to go
+    // on with) has no box.
     const measure = async (selector) => {
       for (const control of await page.locator(selector).all()) {
+        if (!(await control.isVisible())) continue;
         const box = await control.boundingBox();
         if (box.width < kThumb || box.height < kThumb) small.push(await control.textContent());
       }
     };
-    await measure('header nav > *, #filter, main button');
+    await measure('header nav > *, #filter, #perday, main button');
     await loads(page, () => tap(page.getByRole('button', { name: 'Shuffle' })));
     const seen = new Set();
     for (let i = 0; i < 20; i++) {
@@ -214,7 +220,7 @@ describe('a drill by thumb on a Pixel 7', () => {
     assert.equal(seen.size, 20);
     assert.deepEqual(small, []);
     const index = await readIndex(page);
-    assert.equal(index.buttons[2], 'Review missed (4)');
+    assert.equal(buttonOf(index, 'Review missed'), 'Review missed (4)');
     assert.equal(index.done, 'Drill done: 16 knew it, 4 missed, of 20.');
     assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), 412);
     assert.deepEqual(errors, []);
@@ -310,7 +316,7 @@ describe('marks that last', () => {
     }
     let index = await readIndex(page);
     assert.equal(index.done, 'Drill done: 5 knew it, 3 missed, of 8.');
-    assert.equal(index.buttons[2], 'Review missed (3)');
+    assert.equal(buttonOf(index, 'Review missed'), 'Review missed (3)');
     assert.deepEqual(withState(index.states, 'missed'), missed.sort());
     await loads(page, () => page.getByRole('button', { name: 'Review missed (3)' }).click());
     const reviewed = [];
@@ -325,38 +331,43 @@ describe('marks that last', () => {
     await page.goto(site.url());
     index = await readIndex(page);
     assert.equal(withState(index.states, 'new').length, 8);
-    assert.equal(index.buttons[2], 'Review missed (0)');
+    assert.equal(buttonOf(index, 'Review missed'), 'Review missed (0)');
     assert.deepEqual(errors, []);
     await context.close();
   });
 });
 
 describe('spaced review across days', () => {
-  it('makes a missed word due the next day and a known new word the day after', async (t) => {
+  it('makes a missed word due the next day and a known new word three days on', async (t) => {
     const site = makeSite(writeList(kExample.slice(0, 5)));
     const { page, context, errors } = await openPage({ ...kLaptop, timezoneId: 'Asia/Tokyo' });
     const midday = (day) => new Date(Date.UTC(2025, 2, 10 + day, 3));  // 12:00 in Tokyo
     await page.clock.setFixedTime(midday(0));
     await markInOrder(page, site, ['x', 'o']);
-    const due = [];
-    for (const day of [0, 1, 2]) {
+    const seen = [];
+    for (const day of [0, 1, 2, 3]) {
       await page.clock.setFixedTime(midday(day));
       await page.goto(site.url());
       const index = await readIndex(page);
-      due.push(index.buttons[3]);
-      if (day === 1) {
-        assert.deepEqual([index.states.apple, index.states.book, index.states.run],
-                         ['due', 'knew it', 'new']);
-      }
+      seen.push(`${buttonOf(index, 'Today')}: ${index.states.apple}, ${index.states.book}`);
     }
-    t.diagnostic(`days 0, 1, 2: ${due.join(', ')}`);
-    assert.deepEqual(due, ['Due today (0)', 'Due today (1)', 'Due today (2)']);
-    // Due today drills the longest overdue first: apple since day 1, book day 2.
-    await loads(page, () => page.getByRole('button', { name: 'Due today (2)' }).click());
-    assert.deepEqual([(await readCard(page)).word, (await readCard(page)).place], ['apple', '1 / 2']);
-    await page.keyboard.press(' ');
-    await loads(page, () => page.keyboard.press('o'));
-    assert.equal((await readCard(page)).word, 'book');
+    t.diagnostic(`days 0 to 3: ${seen.join('; ')}`);
+    // Today also holds the three new words the day has room for.
+    assert.deepEqual(seen, ['Today (3): missed, knew it', 'Today (4): due, knew it',
+                            'Today (4): due, knew it', 'Today (5): due, due']);
+    // Today drills the longest overdue first (apple since day 1, book day
+    // 3), then the new words in list order.
+    await loads(page, () => page.getByRole('button', { name: 'Today (5)' }).click());
+    const order = [];
+    for (let i = 0; i < 5; i++) {
+      const card = await readCard(page);
+      order.push(`${card.place} ${card.word}`);
+      await page.keyboard.press(' ');
+      await loads(page, () => page.keyboard.press('o'));
+    }
+    assert.deepEqual(order, ['1 / 5 apple', '2 / 5 book', '3 / 5 run', '4 / 5 beautiful',
+                             '5 / 5 quickly']);
+    assert.equal(buttonOf(await readIndex(page), 'Today'), 'Today (0)');
     assert.deepEqual(errors, []);
     await context.close();
   });
@@ -459,9 +470,9 @@ describe("the index's filter and reset", () => {
     assert.deepEqual([(await readCard(page)).word, (await readCard(page)).place], ['environment', '1 / 1']);
     // Review missed counts and drills only the missed words shown.
     await page.goto(site.url());
-    assert.equal((await readIndex(page)).buttons[2], 'Review missed (2)');
+    assert.equal(buttonOf(await readIndex(page), 'Review'), 'Review missed (2)');
     await page.locator('#filter').fill('感謝');
-    assert.equal((await readIndex(page)).buttons[2], 'Review missed (1)');
+    assert.equal(buttonOf(await readIndex(page), 'Review'), 'Review missed (1)');
     await loads(page, () => page.getByRole('button', { name: 'Review missed (1)' }).click());
     assert.deepEqual([(await readCard(page)).word, (await readCard(page)).place], ['appreciate', '1 / 1']);
     // Nothing shown, nothing to start.
@@ -503,7 +514,7 @@ describe('a drill of 2,000 entries', () => {
     const index = await readIndex(page);
     assert.equal(index.done, 'Drill done: 3 knew it, 1 missed, of 2000.');
     assert.equal(withState(index.states, 'knew it').length, 3);
-    assert.equal(index.buttons[2], 'Review missed (1)');
+    assert.equal(buttonOf(index, 'Review missed'), 'Review missed (1)');
     assert.deepEqual(errors, []);
     await context.close();
   });

@@ -12,7 +12,7 @@ const assert = require('node:assert/strict');
 const { describe, it } = require('node:test');
 const {
   kExample, useDrillBrowser, writeList, makeSite, openPage, watchErrors, readCard, readIndex,
-  withState,
+  buttonOf, withState,
 } = require('./drill_site.js');
 
 useDrillBrowser();
@@ -35,6 +35,9 @@ describe('fragments written to hang or break the pages', () => {
       ['word-001.html', `#o=1-99999&s=a&m=${kHugeRuns}`, '1 / 99999'],
       ['index.html', `#o=1-99999&s=a&m=${kHugeRuns}&end=1`,
        'Drill done: 99999 knew it, 0 missed, of 99999.'],
+      ['index.html', `#o=1-99999&s=a&m=${kHugeRuns}&stop=${'9'.repeat(400)}`, ''],
+      ['index.html', `#o=1-99999&s=a&m=${kHugeRuns}&stop=99999`,
+       'Drill stopped: 99999 seen, 99999 knew it, 0 missed, 0 left.'],
     ];
     for (const [file, hash, shown] of cases) {
       const at = `${file}${hash.slice(0, 40)}`;
@@ -44,7 +47,7 @@ describe('fragments written to hang or break the pages', () => {
       if (file === 'index.html') {
         const index = await readIndex(page);
         assert.equal(index.done, shown, at);
-        assert.match(index.buttons[2], /^Review missed \(\d\)$/, at);
+        assert.match(buttonOf(index, 'Review missed'), /^Review missed \(\d\)$/, at);
         if (shown) assert.equal(withState(index.states, 'knew it').length, 5, at);
       } else {
         const card = await readCard(page);

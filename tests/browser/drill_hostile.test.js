@@ -8,23 +8,25 @@
 const assert = require('node:assert/strict');
 const { describe, it } = require('node:test');
 const {
-  kExample, useDrillBrowser, writeList, makeSite, openPage, loads, readIndex, withState,
+  kExample, useDrillBrowser, writeList, makeSite, openPage, loads, readIndex, buttonOf, withState,
+  siteKeyOf, earlierSiteKeyOf,
 } = require('./drill_site.js');
 
 useDrillBrowser();
 
-// The site's storage key, as the pages make it.
-const siteKeyOf = (page) => page.evaluate(
-  () => `tangocho ${location.href.replace(/[?#].*$/s, '').replace(/[^/]*$/, '')} ${document.title}`);
-
 describe('values in storage of any shape', () => {
   it('read as no marks, kept aside when the learner marks again', async () => {
     const site = makeSite(writeList(kExample.slice(0, 3)));
-    for (const value of ['5', '"str"', '[1,2]', 'null', '{', '{"001 apple":5,"002 book":"x"}']) {
+    for (const value of ['5', '"str"', '[1,2]', 'null', '{', '{"w":{"apple":5,"book":"x"},"k":"x"}',
+                         '{"w":[1],"c":{"n":"x","h":5}}']) {
       const { page, context, errors } = await openPage();
       await page.goto(site.url());
       const siteKey = await siteKeyOf(page);
       await page.evaluate(([key, text]) => localStorage.setItem(key, text), [siteKey, value]);
+      // The scripts before kept marks under the title too: one of any
+      // shape there is left as it is.
+      const earlierKey = await earlierSiteKeyOf(page);
+      await page.evaluate(([key, text]) => localStorage.setItem(key, text), [earlierKey, value]);
       await page.reload();
       assert.deepEqual(withState((await readIndex(page)).states, 'new'),
                        ['apple', 'book', 'run'], value);
@@ -35,17 +37,21 @@ describe('values in storage of any shape', () => {
       await page.goto(site.url());
       const index = await readIndex(page);
       assert.deepEqual(withState(index.states, 'knew it'), ['apple'], value);
-      assert.equal(index.buttons[2], 'Review missed (0)', value);
-      const kept = await page.evaluate((key) => [localStorage.getItem(key),
-                                                 localStorage.getItem(`${key} set aside`)],
-                                       siteKey);
-      if (value.startsWith('{"')) {
-        // An object of marks keeps what it held but the word marked.
-        assert.equal(JSON.parse(kept[0])['002 book'], 'x');
+      assert.equal(buttonOf(index, 'Review missed'), 'Review missed (0)', value);
+      assert.equal(buttonOf(index, 'Today'), 'Today (2)', value);
+      assert.equal(buttonOf(index, 'Continue'), undefined, value);
+      const kept = await page.evaluate((keys) => keys.map((key) => localStorage.getItem(key)),
+                                       [siteKey, `${siteKey} set aside`, earlierKey]);
+      if (value.startsWith('{"w":{')) {
+        // A site's object keeps the records it held but the word marked.
+        assert.equal(JSON.parse(kept[0]).w.book, 'x');
         assert.equal(kept[1], null);
+      } else if (value.startsWith('{"')) {
+        assert.equal(kept[1], null, value);
       } else {
         assert.equal(kept[1], value, 'the value is set aside, not lost');
       }
+      assert.equal(kept[2], value, value);
       assert.deepEqual(errors, [], value);
       await context.close();
     }
@@ -63,7 +69,9 @@ describe('pages whose fields swallow the rest of the page', () => {
     for (const file of ['word-001.html', 'word-002.html', 'word-003.html', 'index.html',
                         'print.html', 'test.html']) {
       await page.goto(site.url(file));
-      for (const key of ['x', ' ', 'o', 's', '?']) await page.keyboard.press(key);
+      // The index's own letters start drills: only the others there.
+      const keys = file === 'index.html' ? ['x', ' ', 'o', '?', 'Escape'] : ['x', ' ', 'o', 's', '?'];
+      for (const key of keys) await page.keyboard.press(key);
       assert.match(page.url(), new RegExp(`/${file}$`), `${file}: no key went anywhere`);
     }
     const drills = pageErrors.filter((e) => /drill\w*\.js/.test(e.stack ?? ''));

@@ -195,9 +195,9 @@ function readCard(page) {
   });
 }
 
-// What the index shows of the marks: the drill buttons, the summary line
-// and each row's state, which the style sheet writes at the row's end
-// (undefined where it writes none).
+// What the index shows of the marks: the drill buttons shown, the summary
+// line, the tools' message and each row's state, which the style sheet
+// writes at the row's end (undefined where it writes none), by its word.
 function readIndex(page) {
   return page.evaluate(() => {
     const stateOf = (link) => {
@@ -205,20 +205,35 @@ function readIndex(page) {
       return content.startsWith('"') ? JSON.parse(content) : undefined;
     };
     return {
-      buttons: Array.from(document.querySelectorAll('header nav button'), (b) => b.textContent),
+      buttons: Array.from(document.querySelectorAll('header nav button'))
+        .filter((b) => b.checkVisibility()).map((b) => b.textContent),
       done: document.querySelector('.done')?.textContent ?? '',
+      message: document.querySelector('.message')?.textContent ?? '',
       states: Object.fromEntries(Array.from(document.querySelectorAll('main li'),
         (li) => [li.querySelector('b').textContent, stateOf(li.querySelector('a'))])),
     };
   });
 }
 
+// The text of the index's button that starts with `start` ("Today",
+// "Review missed"), from readIndex().buttons, or undefined.
+const buttonOf = (index, start) => index.buttons.find((text) => text.startsWith(start));
+
 // Rows by state, from readIndex().states.
 const withState = (states, state) =>
   Object.keys(states).filter((word) => states[word] === state).sort();
 
+// The key the site of the page now shown keeps its marks under (its
+// folder), and the one the scripts before kept them under (its folder
+// and title).
+const siteKeyOf = (page) => page.evaluate(
+  () => `tangocho ${location.href.replace(/[?#].*$/s, '').replace(/[^/]*$/, '')}`);
+const earlierSiteKeyOf = async (page) =>
+  `${await siteKeyOf(page)} ${await page.evaluate(() => document.body.dataset.title)}`;
+
 // Starts a drill in list order from the index and marks its first words
-// as `marks` says ('x' missed, 'o' knew it), then goes to the index.
+// as `marks` says ('x' missed, 'o' knew it), then goes to the index (where
+// the last mark has not led already).
 async function markInOrder(page, site, marks) {
   await page.goto(site.url());
   await loads(page, () => page.getByRole('button', { name: 'Start in order' }).click());
@@ -226,11 +241,11 @@ async function markInOrder(page, site, marks) {
     await page.locator('summary').click();
     await loads(page, () => page.getByRole('button', { name: m === 'x' ? 'Missed' : 'Knew it' }).click());
   }
-  await loads(page, () => page.keyboard.press('i'));
+  if (!page.url().includes('/index.html')) await loads(page, () => page.keyboard.press('i'));
 }
 
 module.exports = {
-  kArgs, kExample, kForty, kLaptop, kPixel7, kThumb, session, useDrillBrowser, writeList, makeSite, serve,
-  fakeSpeech, refuseStorage, openPage, watchErrors, loads, readCard, readIndex, withState,
-  markInOrder,
+  kArgs, kExample, kForty, kLaptop, kPixel7, kThumb, session, useDrillBrowser, writeList, makeSite,
+  serve, fakeSpeech, refuseStorage, openPage, watchErrors, loads, readCard, readIndex, buttonOf,
+  withState, siteKeyOf, earlierSiteKeyOf, markInOrder,
 };

@@ -8,7 +8,7 @@ const assert = require('node:assert/strict');
 const { describe, it } = require('node:test');
 const {
   kExample, kLaptop, useDrillBrowser, writeList, makeSite, openPage, refuseStorage, loads,
-  readIndex, withState,
+  readIndex, buttonOf, withState,
 } = require('./drill_site.js');
 
 useDrillBrowser();
@@ -58,7 +58,7 @@ describe('storage that refuses marks', () => {
       const index = await readIndex(page);
       assert.equal(index.done, 'Drill done: 2 knew it, 3 missed, of 5.');
       assert.deepEqual(withState(index.states, 'missed'), ['apple', 'quickly', 'run']);
-      assert.equal(index.buttons[2], 'Review missed (3)');
+      assert.equal(buttonOf(index, 'Review missed'), 'Review missed (3)');
 
       // Reset, refused too, says so on the index.
       page.once('dialog', (dialog) => dialog.accept());

@@ -36,17 +36,20 @@ async function servedSite(entries) {
   return site;
 }
 
-// Waits until this site's worker runs the page and has kept every one of
-// `names` under the version its offline.js now says. (Polled from here:
+// Waits until the worker of the version this site's offline.js now says
+// runs the page, alone (no other installing or waiting, no other version's
+// files left), and has kept every one of `names`. (Polled from here:
 // waitForFunction takes the promise an async check returns for true.)
 async function kept(page, site, ...names) {
   const version = /version: '([0-9a-f]+)'/.exec(fs.readFileSync(path.join(site.dir, 'offline.js'),
                                                                 'utf8'))[1];
   const allKept = () => page.evaluate(async ([files, want]) => {
-    if (navigator.serviceWorker.controller?.state !== 'activated') return false;
-    const current = (await caches.keys()).find((cache) => cache.endsWith(` ${want}`));
-    if (!current) return false;
-    const cache = await caches.open(current);
+    const registration = await navigator.serviceWorker.getRegistration();
+    if (navigator.serviceWorker.controller?.state !== 'activated' || registration.installing ||
+        registration.waiting) return false;
+    const names = await caches.keys();
+    if (names.length !== 1 || !names[0].endsWith(` ${want}`)) return false;
+    const cache = await caches.open(names[0]);
     const found = await Promise.all(files.map((file) => cache.match(new URL(file, location.href).href)));
     return found.every(Boolean);
   }, [names, version]);

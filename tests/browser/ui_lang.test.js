@@ -82,8 +82,8 @@ async function expectJapanese(t, page, at) {
 // What the drill shows: on the index its buttons and its line at the end,
 // on either page the notice that marks are not kept.
 const readDrill = (page) => page.evaluate(() => ({
-  buttons: Array.from(document.querySelectorAll('header nav button, main p button'),
-                      (b) => b.textContent),
+  buttons: Array.from(document.querySelectorAll('header nav button, main p button'))
+    .filter((b) => b.checkVisibility()).map((b) => b.textContent),
   done: document.querySelector('.done')?.textContent ?? '',
   notice: document.querySelector('.unsaved')?.textContent ?? '',
 }));
@@ -101,7 +101,8 @@ describe('the pages of a list with Japanese answers', () => {
     await page.goto(site.url());
     await expectJapanese(t, page, 'index');
     assert.deepEqual(await readDrill(page), {
-      buttons: ['順番に', 'シャッフル', 'まちがえた単語（0）', '今日の復習（0）', '記録を消す'],
+      buttons: ['今日の学習（3）', '順番に', 'シャッフル', 'まちがえた単語（0）', 'キー：?',
+                '進み具合を保存', '進み具合を読み込む', '記録を消す'],
       done: '', notice: '',
     });
 
@@ -139,6 +140,48 @@ describe('the pages of a list with Japanese answers', () => {
       await page.goto(site.url(name));
       await expectJapanese(t, page, name);
     }
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  it('show no English in Continue, Stop, a drill stopped and the progress files', async (t) => {
+    const site = makeSite(writeList(kEntries, 'tango.txt'), undefined, []);
+    const { page, context, errors } = await openPage(kLaptop);
+    await page.goto(site.url());
+    await loads(page, () => page.getByRole('button', { name: '今日の学習（3）' }).click());
+    await page.keyboard.press(' ');
+    await loads(page, () => page.keyboard.press('x'));
+    await expectJapanese(t, page, 'drill word 2, with Stop');
+    await loads(page, () => page.keyboard.press('i'));
+    assert.equal((await readDrill(page)).buttons[1], '続ける（2 / 3）');
+    await expectJapanese(t, page, 'index with Continue');
+    await loads(page, () => page.keyboard.press('c'));
+    await loads(page, () => page.getByRole('link', { name: 'やめる' }).click());
+    assert.equal((await readDrill(page)).done, '練習をやめました：見た 2、覚えた 0、まだ 1、残り 1。');
+    await expectJapanese(t, page, 'index after Stop');
+
+    // A file that is no progress file, then one of another title, which
+    // is asked about (and refused here).
+    const choose = async (name, text) => {
+      const [chooser] = await Promise.all([
+        page.waitForEvent('filechooser'),
+        page.getByRole('button', { name: '進み具合を読み込む' }).click(),
+      ]);
+      await chooser.setFiles({ name, mimeType: 'text/plain', buffer: Buffer.from(text) });
+    };
+    await choose('notes.txt', 'hello');
+    await page.waitForFunction(() => document.querySelector('.message').textContent !== '');
+    const questions = [];
+    const asked = page.waitForEvent('dialog').then((dialog) => {
+      questions.push(dialog.message());
+      return dialog.dismiss();
+    });
+    await choose('other.json', JSON.stringify({ tangocho: 'progress', title: 'Unit 9', words: {} }));
+    await asked;
+    assert.equal(await page.locator('.message').textContent(), 'これは進み具合のファイルではありません。');
+    await expectJapanese(t, page, 'index after a file that is no progress file');
+    assert.deepEqual(questions, ['「Unit 9」で保存した進み具合です。このサイトの記録に加えますか？']);
+    assert.deepEqual(englishIn(questions.map((question) => question.replace('Unit 9', ''))), []);
     assert.deepEqual(errors, []);
     await context.close();
   });

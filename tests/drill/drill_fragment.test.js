@@ -132,11 +132,17 @@ describe('a drill in the fragment', () => {
     }
   });
 
-  it('keeps order, end and marks within the drill, whatever the link holds', () => {
+  it('keeps order, end, stop and marks within the drill, whatever the link holds', () => {
     const drill = fragment.readDrill('#o=5,1-3&s=ab&m=x99999q2o&end=1');
     assert.deepEqual(drill.order, [5, 1, 2, 3]);
     assert.deepEqual(drill.marks, ['x', 'x', 'x', 'x']);
     assert.equal(drill.ended, true);
+    assert.equal(drill.stopped, 0);
+    // Stop says how many words in, at most the drill's length.
+    for (const [stop, stopped] of [['2', 2], ['4', 4], ['9', 4], ['0', 0], ['-1', 0], ['x', 0],
+                                   ['1e3', 0], ['9'.repeat(40), 0]]) {
+      assert.equal(fragment.readDrill(`#o=5,1-3&s=ab&stop=${stop}`).stopped, stopped, stop);
+    }
     // A link written by hand, with no id, is a drill in the order given.
     assert.deepEqual(fragment.readDrill('#o=3,1').order, [3, 1]);
   });

@@ -1,5 +1,5 @@
-// drill_index.js's own function under Node's test runner: the index's
-// filter. The browser tests drive the rest through the index.
+// drill_index.js's own functions under Node's test runner: the index's
+// filter and its keys. The browser tests drive the rest through the index.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -34,6 +34,28 @@ describe("the index's filter", () => {
       ['詞り', row, false],
     ]) {
       assert.equal(index.matches(query, fields), match, `${query} in ${fields}`);
+    }
+  });
+});
+
+describe("the index's keys", () => {
+  const key = (k, more = {}) => ({ key: k, ctrlKey: false, altKey: false, metaKey: false,
+                                   isComposing: false, repeat: false, ...more });
+  it('does what the keys table says, and leaves the rest to the browser', () => {
+    for (const [event, where, action] of [
+      [key('/'), '', 'filter'], [key('/'), 'control', 'filter'],
+      [key('t'), '', 'today'], [key('T'), '', 'today'], [key('s'), '', 'shuffle'],
+      [key('r'), '', 'review'], [key('c'), 'control', 'resume'],
+      [key('?', { shiftKey: true }), '', 'keys'], [key('Escape'), '', 'escape'],
+      // Typed into the filter, the keys are the filter's.
+      [key('/'), 'field', ''], [key('t'), 'field', ''], [key('Escape'), 'field', ''],
+      [key('t', { ctrlKey: true }), '', ''], [key('s', { metaKey: true }), '', ''],
+      [key('r', { altKey: true }), '', ''], [key('c', { isComposing: true }), '', ''],
+      [key('t', { repeat: true }), '', ''],
+      [key(' '), '', ''], [key('Enter'), 'control', ''], [key('x'), '', ''], [key('i'), '', ''],
+      [key('__proto__'), '', ''], [{ type: 'keydown' }, '', ''],
+    ]) {
+      assert.equal(index.keyAction(event, where), action, `${event.key} ${where}`);
     }
   });
 });

@@ -9,14 +9,30 @@ const { describe, it } = require('node:test');
 const page = require(path.join(__dirname, '..', '..', 'src', 'pages', 'assets', 'drill_page.js'));
 
 describe('the attributes of a row or a word page', () => {
-  it('reads the number, word, label, answer and language, and nothing without a number', () => {
+  it('reads the number, word, label, answer, key and language, and nothing without a number', () => {
+    const word = ['word'];
+    const label = ['word', 'label'];
+    const answer = ['word', 'label', 'answer'];
     for (const [dataset, entry] of [
+      // A row carries its answer for the filter, whatever the key.
       [{ number: '001', word: 'apple', label: '名詞', answer: 'りんご' },
-       { numberText: '001', number: 1, word: 'apple', label: '名詞', answer: 'りんご', wordLang: '' }],
+       { numberText: '001', number: 1, word: 'apple', label: '名詞', answer: 'りんご', keyFields: word,
+         wordLang: '' }],
       [{ page: 'word', title: 'words', number: '-05', word: 'a\u3000b', wordLang: 'en' },
-       { numberText: '-05', number: -5, word: 'a\u3000b', label: '', answer: '', wordLang: 'en' }],
+       { numberText: '-05', number: -5, word: 'a\u3000b', label: '', answer: '', keyFields: word,
+         wordLang: 'en' }],
       [{ number: '2147483647' },
        { numberText: '2147483647', number: 2147483647, word: '', label: '', answer: '',
+         keyFields: word, wordLang: '' }],
+      [{ number: '003', word: 'bank', label: 'n', key: 'word label' },
+       { numberText: '003', number: 3, word: 'bank', label: 'n', answer: '', keyFields: label,
+         wordLang: '' }],
+      [{ number: '004', word: 'bank', label: 'n', key: 'word label answer', answer: '土手' },
+       { numberText: '004', number: 4, word: 'bank', label: 'n', answer: '土手', keyFields: answer,
+         wordLang: '' }],
+      // A key the program does not write is the word alone.
+      [{ number: '005', word: 'bank', key: 'word answer', answer: 'x' },
+       { numberText: '005', number: 5, word: 'bank', label: '', answer: 'x', keyFields: word,
          wordLang: '' }],
       [{ word: 'apple' }, null],
       [{ number: '' }, null],

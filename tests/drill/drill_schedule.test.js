@@ -1,6 +1,7 @@
-// drill_schedule.js under Node's test runner: the Leitner boxes across
-// days on a clock of the test's own, in a zone where local midnight is
-// not UTC's, and records as storage may hold them, well-formed or not.
+// drill_schedule.js under Node's test runner: a word's record across days
+// on a clock of the test's own, in a zone where local midnight is not
+// UTC's; the day's drill; the records the Leitner boxes left; and records
+// as storage may hold them, well-formed or not.
 'use strict';
 
 process.env.TZ = 'Asia/Tokyo';
@@ -9,16 +10,23 @@ const assert = require('node:assert/strict');
 const path = require('node:path');
 const { describe, it } = require('node:test');
 
-const schedule = require(path.join(__dirname, '..', '..', 'src', 'pages', 'assets',
-                                   'drill_schedule.js'));
+const assets = path.join(__dirname, '..', '..', 'src', 'pages', 'assets');
+const schedule = require(path.join(assets, 'drill_schedule.js'));
+
+// FSRS-6's default weights the expectations are worked from.
+const w2 = 2.3065;                                    // a first Good's stability
+const firstGood = 6.4133 - Math.exp(0.8334 * 2) + 1;  // and its difficulty
 
 // The learner's clock: noon (or the hour given) of a local date.
 const at = (day, hour = 12) => new Date(2025, 2, 10 + day, hour, 30);
 const today = (day, hour) => schedule.dayOf(at(day, hour));
-// A record as the schedule keeps it, in a box since a day.
-const inBox = (box, day) => ({ box, day, drill: undefined, before: null });
+// A record as the schedule keeps it.
+const record = (stability, day, more = {}) => ({
+  stability, difficulty: 5, day, first: day, marks: 1, missed: false, drill: undefined,
+  before: null, ...more,
+});
 
-describe('Leitner boxes across days', () => {
+describe('a word across days', () => {
   it('counts local calendar days, not UTC ones', () => {
     // 08:30 in Tokyo is still the day before in UTC.
     assert.equal(today(0, 8), today(0, 20));
@@ -34,100 +42,123 @@ describe('Leitner boxes across days', () => {
     }
   });
 
-  it('moves a word between boxes by its marks', () => {
+  it('is due the next day when missed and three days on when known, then states', () => {
     const day = today(0);
-    assert.equal(schedule.mark(null, true, day, 'a').box, 2, 'new, knew it');
-    assert.equal(schedule.mark(null, false, day, 'a').box, 1, 'new, missed');
-    for (const [from, knew, to] of [
-      [1, true, 2], [2, true, 3], [3, true, 4], [4, true, 5], [5, true, 5],
-      [1, false, 1], [3, false, 1], [5, false, 1],
+    const missed = schedule.mark(null, false, day, 'a');
+    const knew = schedule.mark(null, true, day, 'a');
+    assert.deepEqual({ ...knew, difficulty: Math.round(knew.difficulty * 1e9) }, {
+      stability: w2, difficulty: Math.round(firstGood * 1e9), day, first: day, marks: 1,
+      missed: false, drill: 'a', before: null,
+    });
+    for (const [wait, missedState, knewState] of [
+      [0, 'missed', 'knew'], [1, 'due', 'knew'], [2, 'due', 'knew'], [3, 'due', 'due'],
+      [300, 'due', 'due'],
     ]) {
-      const record = { box: from, day: day - 3, drill: 'old', before: null };
-      assert.equal(schedule.mark(record, knew, day, 'a').box, to,
-                   `box ${from}, ${knew ? 'knew it' : 'missed'}`);
+      assert.equal(schedule.stateOf(missed, day + wait), missedState, `missed, ${wait} days`);
+      assert.equal(schedule.stateOf(knew, day + wait), knewState, `knew it, ${wait} days`);
     }
+    assert.equal(schedule.stateOf(null, day + 400), 'new');
   });
 
-  it('makes a word due 1, 2, 4, 8 and 16 days after its mark', () => {
-    for (const [box, wait] of [[1, 1], [2, 2], [3, 4], [4, 8], [5, 16]]) {
-      const record = inBox(box, today(0));
-      assert.equal(schedule.stateOf(record, today(wait - 1)), box === 1 ? 'missed' : 'knew',
-                   `box ${box}`);
-      assert.equal(schedule.stateOf(record, today(wait)), 'due', `box ${box}`);
-      assert.equal(schedule.stateOf(record, today(wait + 30)), 'due', `box ${box}`);
-    }
-    assert.equal(schedule.stateOf(null, today(400)), 'new');
+  it('grows a known word by its days away, and keeps its first day and its marks', () => {
+    const day = today(0);
+    const first = schedule.mark(null, true, day, 'a');
+    const onTime = schedule.mark(first, true, day + 3, 'b');
+    const late = schedule.mark(first, true, day + 30, 'c');
+    assert.ok(onTime.stability > 10, `${onTime.stability}`);
+    assert.ok(late.stability > onTime.stability, 'recalled after longer: more stable');
+    assert.deepEqual([onTime.first, onTime.marks, onTime.day], [day, 2, day + 3]);
+    // Forgotten after 40 days: back in two.
+    const lapse = schedule.mark(onTime, false, day + 40, 'd');
+    assert.ok(lapse.stability < onTime.stability && lapse.missed);
+    assert.equal(schedule.stateOf(lapse, day + 41), 'missed');
+    assert.equal(schedule.stateOf(lapse, day + 42), 'due');
   });
 
-  it('counts one answer once when a word is marked again in the same drill', () => {
-    const day = today(0), start = { box: 2, day: day - 2, drill: 'old', before: null };
+  it('counts one answer once in a drill, and a second drill the same day as a review', () => {
+    const day = today(0), start = record(8, day - 8);
     const knew = schedule.mark(start, true, day, 'd1');
-    assert.equal(knew.box, 3);
-    // Back, and the same answer again: still box 3, not 4.
-    assert.equal(schedule.mark(knew, true, day, 'd1').box, 3);
+    // Back, and the same answer again: the same record.
+    assert.deepEqual(schedule.mark(knew, true, day, 'd1'), knew);
     // Back, and the other answer: missed, and then knew it after all.
     const missed = schedule.mark(knew, false, day, 'd1');
-    assert.equal(missed.box, 1);
-    assert.equal(schedule.mark(missed, true, day, 'd1').box, 3);
-    // A new drill, or marks outside any drill, count anew.
-    assert.equal(schedule.mark(knew, true, day, 'd2').box, 4);
-    assert.equal(schedule.mark(schedule.mark(start, true, day), true, day).box, 4);
-    // A record survives storage, as JSON in its short names.
+    assert.deepEqual(missed, schedule.mark(start, false, day, 'd1'));
+    assert.deepEqual(schedule.mark(missed, true, day, 'd1'), knew);
+    // Another drill, or a mark outside any, the same day: a same-day
+    // review, which moves the record on from the first mark.
+    const again = schedule.mark(knew, true, day, 'd2');
+    assert.equal(again.marks, 3);
+    assert.ok(again.stability >= knew.stability);
+    assert.ok(schedule.mark(knew, false, day).stability < knew.stability);
+    // A record survives storage, as JSON in its short names, drill and all.
     const kept = schedule.readRecord(JSON.parse(JSON.stringify(schedule.storedRecord(knew))));
-    assert.equal(schedule.mark(kept, true, day, 'd1').box, 3);
+    assert.equal(schedule.mark(kept, true, day, 'd1').marks, 2);
   });
+});
 
-  it('counts what is due day by day: missed on day 0, a new word known', () => {
+describe("the day's drill", () => {
+  it('takes the due words, the longest overdue first, then new ones as the day allows', () => {
+    const day = today(20);
     const entries = [
-      { number: 1, record: schedule.mark(null, false, today(0, 23), 'd') },
-      { number: 2, record: schedule.mark(null, true, today(0, 9), 'd') },
-      { number: 3, record: null },
+      { number: 10, record: record(3.5, today(10)) },   // due day 14
+      { number: 11, record: null },
+      { number: 12, record: record(0.2, today(18)) },   // due day 19
+      { number: 13, record: record(15, today(0)) },     // due day 16
+      { number: 14, record: record(1.5, today(19)) },   // due day 21: not yet
+      { number: 15, record: null },
+      { number: 16, record: record(7.1, today(6)) },    // due day 14
+      { number: 17, record: null },
     ];
-    const due = (day, hour) => schedule.dueOrder(entries, today(day, hour));
-    assert.deepEqual(due(0, 23), []);
-    assert.deepEqual(due(1, 0), [1]);
-    assert.deepEqual(due(1, 23), [1]);
-    assert.deepEqual(due(2, 0), [1, 2]);
+    assert.deepEqual(schedule.todayOrder(entries, day, 20), [10, 16, 13, 12, 11, 15, 17]);
+    assert.deepEqual(schedule.todayOrder(entries, day, 2), [10, 16, 13, 12, 11, 15]);
+    assert.deepEqual(schedule.todayOrder(entries, day, 0), [10, 16, 13, 12]);
+    assert.deepEqual(schedule.todayOrder(entries, day, -3), [10, 16, 13, 12]);
   });
 
-  it('drills the longest overdue first, ties in list order', () => {
-    const entries = [
-      { number: 10, record: inBox(3, today(10)) },  // due day 14
-      { number: 11, record: inBox(1, today(18)) },  // due day 19
-      { number: 12, record: inBox(5, today(0)) },   // due day 16
-      { number: 13, record: inBox(2, today(19)) },  // due day 21: not yet
-      { number: 14, record: inBox(4, today(6)) },   // due day 14
-    ];
-    assert.deepEqual(schedule.dueOrder(entries, today(20)), [10, 14, 12, 11]);
-  });
-
-  it('shows one state per row: new, due, missed, knew it', () => {
+  it('counts the new words of the day by their first mark', () => {
     const day = today(5);
-    for (const [record, state] of [
-      [null, 'new'],
-      [inBox(1, day - 1), 'due'],
-      [inBox(4, day - 8), 'due'],
-      [inBox(1, day), 'missed'],
-      [inBox(2, day - 1), 'knew'],
-    ]) {
-      assert.equal(schedule.stateOf(record, day), state, JSON.stringify(record));
-    }
+    const entries = [
+      { number: 1, record: record(2, day, { first: day }) },
+      { number: 2, record: record(9, day, { first: day - 4, marks: 3 }) },
+      { number: 3, record: record(0.2, day, { first: day, marks: 2 }) },
+      { number: 4, record: null },
+    ];
+    assert.equal(schedule.newOn(entries, day), 2);
+    assert.equal(schedule.newOn(entries, day + 1), 0);
   });
 });
 
 describe('records as storage holds them', () => {
-  it('reads the records earlier scripts wrote, in their short names', () => {
-    for (const [stored, record] of [
-      [{ b: 2, t: 20000, d: 'k3f9a', p: 0 }, { box: 2, day: 20000, drill: 'k3f9a', before: null }],
-      [{ b: 3, t: 20001, d: 'k3f9a', p: { b: 2, t: 19990 } },
-       { box: 3, day: 20001, drill: 'k3f9a', before: { box: 2, day: 19990 } }],
-      [{ b: 1, t: 20002, p: 0 }, { box: 1, day: 20002, drill: undefined, before: null }],
-      [{ b: 5, t: 20003 }, { box: 5, day: 20003, drill: undefined, before: null }],
+  it('reads the Leitner boxes earlier scripts kept as the interval of the box', () => {
+    for (const [stored, stability, missed, dueAfter] of [
+      [{ b: 1, t: 20000, d: 'k3f9a', p: 0 }, 1, true, 2],
+      [{ b: 2, t: 20000, p: { b: 1, t: 19990 } }, 2, false, 3],
+      [{ b: 3, t: 20000 }, 4, false, 5],
+      [{ b: 4, t: 20000 }, 8, false, 9],
+      [{ b: 5, t: 20000, d: 'x' }, 16, false, 17],
     ]) {
-      assert.deepEqual(schedule.readRecord(stored), record, JSON.stringify(stored));
-      assert.deepEqual(JSON.parse(JSON.stringify(schedule.storedRecord(record))),
-                       { p: 0, ...stored }, JSON.stringify(stored));
+      const read = schedule.readRecord(stored);
+      assert.deepEqual({ ...read, difficulty: Math.round(read.difficulty * 1e9) }, {
+        stability, difficulty: Math.round(firstGood * 1e9), day: 20000, first: 20000, marks: 1,
+        missed, drill: undefined, before: null,
+      }, JSON.stringify(stored));
+      assert.equal(schedule.dueDay(read), 20000 + dueAfter, JSON.stringify(stored));
     }
+  });
+
+  it('keeps a record in short names, to four decimals', () => {
+    const kept = { s: 13.8269, d: 2.1112, t: 20003, f: 20000, n: 2, x: 1, i: 'k3f9a',
+                   p: { s: 2.3065, d: 2.1175, t: 20000, f: 20000, n: 1 }, l: '名詞' };
+    const read = schedule.readRecord(kept);
+    assert.deepEqual(read, {
+      stability: 13.8269, difficulty: 2.1112, day: 20003, first: 20000, marks: 2, missed: true,
+      label: '名詞', drill: 'k3f9a',
+      before: { stability: 2.3065, difficulty: 2.1175, day: 20000, first: 20000, marks: 1,
+                missed: false, label: undefined },
+    });
+    assert.deepEqual(schedule.storedRecord(read), kept);
+    assert.deepEqual(schedule.storedRecord({ ...read, stability: 13.826903694, before: null }),
+                     { s: 13.8269, d: 2.1112, t: 20003, f: 20000, n: 2, x: 1, i: 'k3f9a', l: '名詞' });
   });
 
   it('takes anything else for no record: the word shows as new', () => {
@@ -135,11 +166,14 @@ describe('records as storage holds them', () => {
       undefined, null, 5, 'str', [1, 2], {}, { b: 2 }, { t: 20000 },
       { b: 0, t: 20000 }, { b: 6, t: 20000 }, { b: 2.5, t: 20000 }, { b: '2', t: 20000 },
       { b: 2, t: 'today' }, { b: 2, t: 1e300 }, { b: 2, t: NaN }, [{ b: 2, t: 20000 }],
+      { s: 0, d: 5, t: 20000 }, { s: 2, d: 0.5, t: 20000 }, { s: 2, d: 11, t: 20000 },
+      { s: '2', d: 5, t: 20000 }, { s: 2, d: 5 }, { s: Infinity, d: 5, t: 1 },
+      { s: 2, d: 5, t: 1, n: 0 }, { s: 2, d: 5, t: 1, f: 'x' },
     ]) {
       assert.equal(schedule.readRecord(stored), null, JSON.stringify(stored));
     }
     // A bad record before a mark is only no record before it.
-    assert.deepEqual(schedule.readRecord({ b: 2, t: 20000, d: 7, p: 'x' }),
-                     { box: 2, day: 20000, drill: undefined, before: null });
+    assert.equal(schedule.readRecord({ s: 2, d: 5, t: 20000, i: 7, p: 'x' }).before, null);
+    assert.equal(schedule.readRecord({ s: 2, d: 5, t: 20000, i: 7 }).drill, undefined);
   });
 });

@@ -1,17 +1,20 @@
-// drill_storage.js under Node's test runner: the keys of sites and words,
-// the records earlier word pages left under keys the index never read,
-// and storage as browsers give it: empty, holding values of any shape,
-// full, or refused outright.
+// drill_storage.js under Node's test runner: the keys of sites and words
+// (NFKC, and words a list holds more than once), records that follow a
+// word when its key must go further or less far, the records earlier
+// scripts left under other keys, progress files and their merge, and
+// storage as browsers give it: empty, holding values of any shape, full,
+// or refused outright.
 'use strict';
 
 const assert = require('node:assert/strict');
 const path = require('node:path');
 const { describe, it } = require('node:test');
 
-const storage = require(path.join(__dirname, '..', '..', 'src', 'pages', 'assets',
-                                  'drill_storage.js'));
+const assets = path.join(__dirname, '..', '..', 'src', 'pages', 'assets');
+const storage = require(path.join(assets, 'drill_storage.js'));
+const schedule = require(path.join(assets, 'drill_schedule.js'));
 
-const kSite = 'tangocho file:///k/unit1/ words';
+const kSite = 'tangocho file:///k/unit1/';
 
 const quotaExceeded = () => new DOMException('The quota has been exceeded.', 'QuotaExceededError');
 
@@ -20,17 +23,42 @@ const quotaExceeded = () => new DOMException('The quota has been exceeded.', 'Qu
 function memoryStore(items = new Map(), { room = Infinity, refusal = quotaExceeded() } = {}) {
   return {
     items,
+    get length() { return items.size; },
+    key: (i) => [...items.keys()][i] ?? null,
     getItem: (key) => (items.has(key) ? items.get(key) : null),
     setItem: (key, value) => {
       const fits = items.has(key) ? room > 0 : items.size < room;
       if (!fits) throw refusal;
       items.set(key, String(value));
     },
+    removeItem: (key) => items.delete(key),
+  };
+}
+
+// An entry as page.readEntry gives it, keyed by its first `depth` fields.
+const entry = (numberText, word, label = '', answer = '', depth = 1) => ({
+  numberText, number: Number(numberText), word, label, answer, wordLang: '',
+  keyFields: ['word', 'label', 'answer'].slice(0, depth),
+});
+
+// A record of FSRS in storage's short names, last marked on `day`.
+const fsrsRecord = (day, more = {}) => ({ s: 3, d: 5, t: day, f: day, n: 1, ...more });
+
+// `records` (by key) as a site read from storage, and the earlier sites'
+// values of `earlier` ({ key: records }).
+function siteOf(records, earlier = {}) {
+  const items = new Map([[kSite, JSON.stringify({ w: records })]]);
+  for (const [key, value] of Object.entries(earlier)) items.set(key, JSON.stringify(value));
+  const store = memoryStore(items);
+  return {
+    store,
+    site: storage.readSite(() => store, kSite),
+    earlier: storage.readEarlierSites(() => store, kSite),
   };
 }
 
 describe('keys', () => {
-  it('keeps a site by its folder and title, from any page of the site', () => {
+  it('keeps a site by its folder alone, from any page of the site', () => {
     for (const [href, folder] of [
       ['file:///home/k/unit1/index.html', 'file:///home/k/unit1/'],
       ['file:///home/k/unit1/word-001.html#o=1-30&s=a', 'file:///home/k/unit1/'],
@@ -39,88 +67,159 @@ describe('keys', () => {
     ]) {
       assert.equal(storage.folderOf(href), folder, href);
     }
-    assert.equal(storage.siteKey('file:///k/unit1/word-040.html#o=1', 'words'), kSite);
-    assert.notEqual(storage.siteKey('file:///k/unit2/index.html', 'words'), kSite);
-    assert.notEqual(storage.siteKey('file:///k/unit1/index.html', 'words 2'), kSite);
+    assert.equal(storage.siteKey('file:///k/unit1/word-040.html#o=1'), kSite);
+    assert.notEqual(storage.siteKey('file:///k/unit2/index.html'), kSite);
   });
 
-  it('finds the key an earlier word page used for words of other blanks', () => {
-    for (const [word, earlier] of [
-      ['apple', '001 apple'],
-      ['go out', '001 go out'],
-      ['a\u3000b', '001 a b'],
-      ['a\u00a0b', '001 a b'],
-      ['a \u3000\u00a0\u2003 b', '001 a b'],
-      ['\u3000\u3000apple\u00a0', '001 apple'],
+  it('keys a word by its text in NFKC, and by label and answer where the page says', () => {
+    for (const [word, label, answer, depth, key] of [
+      ['apple', '名詞', 'りんご', 1, 'apple'],
+      ['ＡＰＰＬＥ', '名詞', 'りんご', 1, 'APPLE'],
+      ['ﾃｽﾄ', '', '', 1, 'テスト'],
+      ['ｶﾞｽ', '', '', 1, 'ガス'],
+      ['a\u3000b', '', '', 1, 'a b'],
+      ['caf\u0065\u0301', '', '', 1, 'caf\u00e9'],
+      ['bank', '名詞', '土手', 2, 'bank\u0000名詞'],
+      ['bank', 'ﾒｲｼ', '土手', 2, 'bank\u0000メイシ'],
+      ['bank', '名詞', '土手', 3, 'bank\u0000名詞\u0000土手'],
+      ['bank', '', '', 3, 'bank\u0000\u0000'],
     ]) {
-      assert.equal(storage.wordKey('001', word), `001 ${word}`);
-      assert.equal(storage.earlierWordKey('001', word), earlier, JSON.stringify(word));
+      assert.equal(storage.wordKey(entry('001', word, label, answer, depth)), key, `${word} ${depth}`);
     }
-  });
-
-  it('carries a record over from the earlier key, unless the key has a newer one', () => {
-    const words = [
-      { key: '001 a\u3000b', earlierKey: '001 a b' },
-      { key: '002 c\u00a0d', earlierKey: '002 c d' },
-      { key: '003 e', earlierKey: '003 e' },
-    ];
-    const records = {
-      '001 a b': { b: 2, t: 1 },
-      '002 c d': { b: 1, t: 1 },
-      '002 c\u00a0d': { b: 3, t: 9 },
-      '003 e': { b: 4, t: 2 },
-      '004 f': { b: 5, t: 3 },
-    };
-    storage.carryOver(records, words);
-    assert.deepEqual(records, {
-      '001 a\u3000b': { b: 2, t: 1 },
-      '002 c\u00a0d': { b: 3, t: 9 },
-      '003 e': { b: 4, t: 2 },
-      '004 f': { b: 5, t: 3 },
-    });
+    // The number is no part of it: a word keeps its key wherever it stands.
+    assert.equal(storage.wordKey(entry('001', 'apple')), storage.wordKey(entry('250', 'apple')));
   });
 });
 
-describe('reading and writing marks', () => {
+describe('a word whose key goes further or less far', () => {
+  // Each case: the site's records, the entry as the re-made site keys it,
+  // the record it takes (by its day) and the keys left.
+  const day = 20000;
+  for (const [name, records, reading, takes, left] of [
+    ['its own key', { apple: fsrsRecord(day, { l: 'n' }) },
+     entry('1', 'apple', 'n'), day, ['apple']],
+    ['a word that came to stand twice, by its label',
+     { bank: fsrsRecord(day, { l: '名詞' }) },
+     entry('1', 'bank', '名詞', '', 2), day, ['bank\u0000名詞']],
+    ['not the other label of a word that came to stand twice',
+     { bank: fsrsRecord(day, { l: '名詞' }) },
+     entry('2', 'bank', '動詞', '', 2), null, ['bank']],
+    ['a word that stands once again, from its word and label',
+     { 'bank\u0000名詞': fsrsRecord(day), 'bank\u0000動詞': fsrsRecord(day + 1) },
+     entry('1', 'bank', '名詞'), day, ['bank', 'bank\u0000動詞']],
+    ['a word and label that stand twice: each answer takes the record, which stays',
+     { 'bank\u0000名詞': fsrsRecord(day) },
+     entry('1', 'bank', '名詞', '土手', 3), day, ['bank\u0000名詞', 'bank\u0000名詞\u0000土手']],
+    ['the latest of the records that fit, its own older',
+     { 'bank\u0000名詞': fsrsRecord(day + 5), bank: fsrsRecord(day, { l: '名詞' }) },
+     entry('1', 'bank', '名詞'), day + 5, ['bank']],
+    ['its own where it is the latest',
+     { 'bank\u0000名詞': fsrsRecord(day), bank: fsrsRecord(day + 5, { l: '名詞' }) },
+     entry('1', 'bank', '名詞'), day + 5, ['bank']],
+    ['not a record of another answer', { 'bank\u0000名詞\u0000銀行': fsrsRecord(day) },
+     entry('1', 'bank', '名詞', '土手', 3), null, ['bank\u0000名詞\u0000銀行']],
+    ['not a record of another word', { banks: fsrsRecord(day), 'ban\u0000k': fsrsRecord(day) },
+     entry('1', 'bank', 'k', '', 2), null, ['banks', 'ban\u0000k']],
+  ]) {
+    it(`takes ${name}`, () => {
+      const { site, earlier } = siteOf(records);
+      const record = storage.takeRecord(site, earlier, reading);
+      assert.equal(record?.day ?? null, takes);
+      assert.deepEqual(Object.keys(site.records).sort(), left.slice().sort());
+    });
+  }
+
+  it('keeps the label of a word keyed alone, for the day it must go further', () => {
+    const { site } = siteOf({});
+    storage.putRecord(site, entry('1', 'bank', 'ﾒｲｼ'), schedule.mark(null, true, 20000));
+    storage.putRecord(site, entry('2', 'bank', '動詞', '', 2), schedule.mark(null, true, 20000));
+    assert.equal(site.records.bank.l, 'メイシ');
+    assert.equal(site.records['bank\u0000動詞'].l, undefined);
+  });
+});
+
+describe('records earlier scripts kept', () => {
+  it('come over to the word key, Leitner boxes and all, from the site of any title', () => {
+    const folder = 'file:///k/unit1/';
+    const { store, site, earlier } = siteOf({}, {
+      [`tangocho ${folder} words`]: {
+        '001 apple': { b: 3, t: 19990, d: 'old', p: 0 },
+        '002 a b': { b: 1, t: 19995 },  // an earlier word page's key: blanks made one
+        '009 gone': { b: 2, t: 19980 },
+      },
+      [`tangocho ${folder} Unit 1`]: { '003 run': { b: 5, t: 19970 } },
+      'tangocho file:///k/unit10/ words': { '001 apple': { b: 5, t: 19999 } },
+      [`tangocho ${folder} words set aside`]: '[1,2]',
+    });
+    const records = [entry('001', 'apple'), entry('002', 'a\u3000b'), entry('003', 'run')]
+      .map((each) => storage.takeRecord(site, earlier, each));
+    assert.deepEqual(records.map((record) => [record.stability, record.day, record.missed]),
+                     [[4, 19990, false], [1, 19995, true], [16, 19970, false]]);
+    storage.writeSite(() => store, site);
+    storage.writeEarlierSites(() => store, earlier);
+    assert.deepEqual(Object.keys(JSON.parse(store.items.get(kSite)).w), ['apple', 'a b', 'run']);
+    // What no word of the list took stays; an emptied value goes; another
+    // folder's stays as it was.
+    assert.deepEqual(JSON.parse(store.items.get(`tangocho ${folder} words`)),
+                     { '009 gone': { b: 2, t: 19980 } });
+    assert.equal(store.items.has(`tangocho ${folder} Unit 1`), false);
+    assert.equal(store.items.get('tangocho file:///k/unit10/ words'),
+                 '{"001 apple":{"b":5,"t":19999}}');
+  });
+
+  it('give way to a later record under the word key', () => {
+    const { site, earlier } = siteOf({ apple: fsrsRecord(20000) },
+                                     { [`${kSite} words`]: { '001 apple': { b: 5, t: 19990 } } });
+    assert.equal(storage.takeRecord(site, earlier, entry('001', 'apple')).day, 20000);
+    assert.deepEqual(earlier[0].records, Object.create(null));
+  });
+});
+
+describe('reading and writing a site', () => {
   it('reads what it wrote', () => {
     const store = memoryStore();
-    const marks = storage.readMarks(() => store, kSite);
-    assert.deepEqual(marks, { records: {}, unreadable: null });
-    marks.records['001 apple'] = { b: 2, t: 20000 };
-    assert.equal(storage.writeMarks(() => store, kSite, marks), true);
-    assert.deepEqual(storage.readMarks(() => store, kSite).records, { '001 apple': { b: 2, t: 20000 } });
+    const site = storage.readSite(() => store, kSite);
+    assert.deepEqual({ ...site.records }, {});
+    assert.equal(site.unreadable, null);
+    site.records.apple = fsrsRecord(20000);
+    site.perDay = 30;
+    assert.equal(storage.writeSite(() => store, site), true);
+    const again = storage.readSite(() => store, kSite);
+    assert.deepEqual({ ...again.records }, { apple: fsrsRecord(20000) });
+    assert.equal(again.perDay, 30);
   });
 
   it('reads any other value as no marks, and sets it aside when it writes', () => {
     for (const text of ['5', '"str"', '[1,2]', 'null', 'true', '{', '', 'undefined']) {
       const store = memoryStore(new Map([[kSite, text]]));
-      const marks = storage.readMarks(() => store, kSite);
-      assert.deepEqual(marks, { records: {}, unreadable: text }, text);
+      const site = storage.readSite(() => store, kSite);
+      assert.deepEqual([{ ...site.records }, site.unreadable], [{}, text], text);
       // Only read: the value stays as it was.
       assert.equal(store.items.get(kSite), text);
-      marks.records['001 apple'] = { b: 2, t: 20000 };
-      assert.equal(storage.writeMarks(() => store, kSite, marks), true, text);
+      site.records.apple = fsrsRecord(20000);
+      assert.equal(storage.writeSite(() => store, site), true, text);
       assert.equal(store.items.get(storage.setAsideKey(kSite)), text, text);
-      assert.deepEqual(storage.readMarks(() => store, kSite).records,
-                       { '001 apple': { b: 2, t: 20000 } }, text);
+      assert.deepEqual({ ...storage.readSite(() => store, kSite).records },
+                       { apple: fsrsRecord(20000) }, text);
     }
   });
 
-  it('keeps the records of other words, whatever their shape, and reads only its own keys', () => {
-    const text = '{"001 apple":5,"002 book":{"b":2,"t":20000},"__proto__":{"b":1,"t":1}}';
-    const marks = storage.readMarks(() => memoryStore(new Map([[kSite, text]])), kSite);
-    assert.equal(storage.storedAt(marks.records, '001 apple'), 5);
-    assert.deepEqual(storage.storedAt(marks.records, '002 book'), { b: 2, t: 20000 });
-    assert.equal(storage.storedAt(marks.records, 'toString'), undefined);
-    assert.equal(storage.storedAt(marks.records, 'constructor'), undefined);
-    marks.records['003 cat'] = { b: 1, t: 20001 };
+  it('keeps the records of other words, whatever their shape, and a word "__proto__" as any', () => {
+    const text = '{"w":{"apple":5,"book":{"b":2,"t":20000},"__proto__":{"b":1,"t":1}}}';
+    const site = storage.readSite(() => memoryStore(new Map([[kSite, text]])), kSite);
+    assert.equal(storage.storedAt(site.records, 'apple'), 5);
+    assert.equal(storage.storedAt(site.records, 'toString'), undefined);
+    assert.equal(storage.takeRecord(site, [], entry('1', '__proto__')).day, 1);
+    assert.equal(storage.takeRecord(site, [], entry('2', 'constructor')), null);
+    storage.putRecord(site, entry('3', 'cat'), schedule.mark(null, false, 20001));
     const store = memoryStore();
-    storage.writeMarks(() => store, kSite, marks);
-    assert.deepEqual(JSON.parse(store.items.get(kSite)), { ...JSON.parse(text), '003 cat': { b: 1, t: 20001 } });
+    storage.writeSite(() => store, site);
+    const written = JSON.parse(store.items.get(kSite)).w;
+    assert.deepEqual(Object.keys(written), ['apple', 'book', '__proto__', 'cat']);
+    assert.equal(written.apple, 5);
   });
 
   it('says when storage refuses a write, and never throws', () => {
-    const marks = () => ({ records: { '001 apple': { b: 2, t: 20000 } }, unreadable: null });
     const refused = () => {
       throw new DOMException('The operation is insecure.', 'SecurityError');
     };
@@ -128,17 +227,65 @@ describe('reading and writing marks', () => {
     const throwing = memoryStore(new Map(), { room: 0, refusal: new Error('storage is off') });
     for (const [name, openStore] of [['refused', refused], ['full', () => full],
                                      ['throwing', () => throwing]]) {
-      assert.deepEqual(storage.readMarks(openStore, kSite), { records: {}, unreadable: null }, name);
-      assert.equal(storage.writeMarks(openStore, kSite, marks()), false, name);
+      const site = storage.readSite(openStore, kSite);
+      assert.deepEqual([{ ...site.records }, site.unreadable], [{}, null], name);
+      assert.deepEqual(storage.readEarlierSites(openStore, kSite), [], name);
+      site.records.apple = fsrsRecord(20000);
+      assert.equal(storage.writeSite(openStore, site), false, name);
     }
   });
 
   it('leaves an unreadable value in place where it cannot be set aside', () => {
     // Room for the site's value only: setting it aside fails first.
     const store = memoryStore(new Map([[kSite, '[1,2]']]), { room: 1 });
-    const marks = storage.readMarks(() => store, kSite);
-    marks.records['001 apple'] = { b: 2, t: 20000 };
-    assert.equal(storage.writeMarks(() => store, kSite, marks), false);
+    const site = storage.readSite(() => store, kSite);
+    site.records.apple = fsrsRecord(20000);
+    assert.equal(storage.writeSite(() => store, site), false);
     assert.equal(store.items.get(kSite), '[1,2]');
+  });
+});
+
+describe('progress files', () => {
+  const words = { apple: fsrsRecord(20000, { l: 'n' }), 'bank\u0000名詞': fsrsRecord(20003) };
+
+  it('read back what was saved, and tell a title that differs', () => {
+    const text = storage.progressText('Unit 1', '2025-03-10', words);
+    assert.deepEqual(JSON.parse(text),
+                     { tangocho: 'progress', title: 'Unit 1', saved: '2025-03-10', words });
+    const same = storage.readProgress(text, 'Unit 1');
+    assert.deepEqual([{ ...same.words }, same.otherTitle], [words, null]);
+    assert.equal(storage.readProgress(text, 'Unit 2').otherTitle, 'Unit 1');
+    assert.equal(storage.readProgress(text.replace('"title":"Unit 1",', ''), 'Unit 1').otherTitle, '');
+  });
+
+  it('refuse a file that is no progress file', () => {
+    for (const text of [
+      '', 'hello', '{', '[]', 'null', '{}', '{"w":{}}', '{"tangocho":"progress"}',
+      '{"tangocho":"progress","words":[]}', '{"tangocho":"other","words":{}}',
+      JSON.stringify({ [kSite]: '{"w":{}}' }),
+    ]) {
+      assert.equal(storage.readProgress(text, 'Unit 1'), null, text);
+    }
+  });
+
+  it('merge by the later review of each word, and skip what is no record', () => {
+    const records = Object.assign(Object.create(null), {
+      apple: fsrsRecord(20005, { n: 4 }),   // later here: kept
+      book: fsrsRecord(20001, { n: 2 }),    // the same day, fewer marks: the file's
+      cat: fsrsRecord(20001, { n: 3 }),     // the same day and marks: kept
+      dog: fsrsRecord(20001),               // earlier here: the file's
+    });
+    const file = {
+      apple: fsrsRecord(20002, { n: 9 }), book: fsrsRecord(20001, { n: 3 }),
+      cat: fsrsRecord(20001, { n: 3, s: 99 }), dog: fsrsRecord(20004, { i: 'abc', p: fsrsRecord(1) }),
+      egg: { b: 2, t: 20000 }, fig: 'x', gum: { s: -1, d: 5, t: 1 },
+    };
+    assert.equal(storage.mergeProgress(records, file), 3);
+    assert.deepEqual({ ...records }, {
+      apple: fsrsRecord(20005, { n: 4 }), book: fsrsRecord(20001, { n: 3 }),
+      cat: fsrsRecord(20001, { n: 3 }), dog: fsrsRecord(20004),
+      egg: { s: 2, d: schedule.storedRecord(schedule.readRecord({ b: 2, t: 0 })).d, t: 20000,
+             f: 20000, n: 1 },
+    });
   });
 });

@@ -1,5 +1,6 @@
 // ESLint's recommended rules over the drill's scripts, classic scripts of
-// the browser (module is Node's, for the tests), and over their tests.
+// the browser (module and require are Node's, for the tests), and over
+// their tests.
 'use strict';
 
 const js = require('@eslint/js');
@@ -11,7 +12,7 @@ module.exports = [
     languageOptions: {
       ecmaVersion: 'latest',
       sourceType: 'script',
-      globals: { ...globals.browser, module: 'writable' },
+      globals: { ...globals.browser, module: 'writable', require: 'readonly' },
     },
   },
   {

@@ -35,7 +35,9 @@
 #include "wordlist/list_encoding.h"
 #include "wordlist/list_format.h"
 #include "wordlist/list_passes.h"
+#include "wordlist/shift_jis.h"
 #include "wordlist/shift_jis_converter.h"
+#include "wordlist/utf8.h"
 
 namespace {
 
@@ -384,12 +386,13 @@ std::string CheckConversion(std::string_view bytes, ListEncoding from) {
 
 // The numbers and the encoding of the number pass do not depend on how
 // the list arrives.
-ListNumbers CheckCheckPass(std::string_view bytes, const ListFormat& format) {
+ListNumbers CheckCheckPass(std::string_view bytes, const ListFormat& format,
+                           FieldText text = FieldText::kShiftJis) {
   MemorySource memory(bytes);
-  ListNumbers checked = NumberPass(memory, {}, format);
+  ListNumbers checked = NumberPass(memory, {}, format, text);
   CHECK(checked.read_whole);
   ChunkedSource chunked(bytes, 1 + bytes.size() % 11);
-  ListNumbers in_chunks = NumberPass(chunked, {}, format);
+  ListNumbers in_chunks = NumberPass(chunked, {}, format, text);
   CHECK(in_chunks.read_whole);
   CHECK(in_chunks.encoding == checked.encoding);
   CHECK(in_chunks.numbers == checked.numbers);
@@ -428,6 +431,91 @@ void CheckEncodings(std::string_view bytes) {
         WithoutByteX80(bytes));
   CHECK(CheckConversion<Utf8Converter>(bytes, ListEncoding::kShiftJis) ==
         bytes);
+}
+
+// ---------------------------------------------------------------------
+// The modern pages' reading: every field UTF-8, decoded once from the
+// list, and the same entries as the classic reading.
+
+// An entry as a pass hands it out, with the piece of its line (0 for a
+// line's first, and for every entry of CSV and TSV).
+struct Read {
+  int32_t number;
+  std::optional<std::string> word, answer, label;
+  uint32_t piece;
+  bool operator==(const Read&) const = default;
+};
+
+std::optional<std::string> Kept(std::optional<std::string_view> field) {
+  if (!field) return std::nullopt;
+  return std::string(*field);
+}
+
+class ReadLog : public EntrySink {
+ public:
+  void OnEntry(const ListEntry& entry) override {
+    const WordEntry& fields = entry.fields;
+    entries.push_back({fields.number, Kept(fields.word), Kept(fields.answer),
+                       Kept(fields.label),
+                       entry.slash_line ? entry.slash_line->piece : 0});
+  }
+  std::vector<Read> entries;
+};
+
+std::vector<Read> ReadEntries(std::string_view bytes, ListEncoding encoding,
+                              const ListFormat& format, FieldText text,
+                              size_t chunk) {
+  ChunkedSource source(bytes, chunk);
+  EntryReader reader(encoding, format, text);
+  ReadLog log;
+  CHECK(ReadWholeList(source, reader, log));
+  return log.entries;
+}
+
+// The code points of Shift_JIS `bytes` as browsers decode them, or none
+// where they do not decode to text that takes, once encoded for the
+// classic pages, as many bytes as it took in the list (what is no
+// Shift_JIS, the C1 control 0x80, U+2212 and the user-defined area).
+std::optional<std::string> SameWidthUtf8(std::string_view bytes) {
+  std::string utf8;
+  bool same = true;
+  ForEachShiftJisCharacter(bytes, [&](char32_t c, bool error) {
+    same = !error && c != 0x80 && c != 0x2212 && !(c >= 0xE000 && c <= 0xF8FF);
+    if (same) AppendUtf8(c, &utf8);
+    return same;
+  });
+  if (!same) return std::nullopt;
+  return utf8;
+}
+
+void CheckModernReading(std::string_view bytes, const ListFormat& format) {
+  const ListNumbers classic = CheckCheckPass(bytes, format);
+  const ListNumbers modern = CheckCheckPass(bytes, format, FieldText::kUtf8);
+  CHECK(modern.encoding == classic.encoding);
+  const std::vector<Read> shift_jis = ReadEntries(
+      bytes, classic.encoding, format, FieldText::kShiftJis, bytes.size() + 1);
+  const std::vector<Read> utf8 = ReadEntries(
+      bytes, classic.encoding, format, FieldText::kUtf8, 1 + bytes.size() % 5);
+  CHECK(utf8 == ReadEntries(bytes, classic.encoding, format, FieldText::kUtf8,
+                            bytes.size() + 1));
+  // The same entries, in number as in their numbers but where a cut parts
+  // what the classic text holds of a character.
+  CHECK(utf8.size() == shift_jis.size());
+  CHECK(utf8.size() == modern.numbers.size());
+  for (size_t k = 0; k < utf8.size(); ++k) {
+    CHECK(utf8[k].number == modern.numbers[k]);
+    if (shift_jis[k].piece == 0) CHECK(utf8[k].number == shift_jis[k].number);
+    for (const auto* field : {&utf8[k].word, &utf8[k].answer, &utf8[k].label}) {
+      CHECK(!*field || IsWellFormedUtf8(**field));
+    }
+  }
+  // A Shift_JIS list reads as the same list in UTF-8 wherever each
+  // character takes as many bytes in both classic texts.
+  if (classic.encoding != ListEncoding::kShiftJis) return;
+  if (const std::optional<std::string> same = SameWidthUtf8(bytes)) {
+    CHECK(utf8 == ReadEntries(*same, ListEncoding::kUtf8, format,
+                              FieldText::kUtf8, bytes.size() + 1));
+  }
 }
 
 // ---------------------------------------------------------------------
@@ -637,5 +725,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   CheckCells(bytes, ListSyntax::kCsv);
   CheckCells(bytes, ListSyntax::kTsv);
+  CheckModernReading(bytes, {});
+  CheckModernReading(bytes, {.syntax = ListSyntax::kCsv, .header = true});
   return 0;
 }

@@ -20,9 +20,9 @@ const std::string kByteOrderMark = "\xEF\xBB\xBF";
 
 // The drill's scripts, in the order every page loads them.
 const std::vector<std::string> kScripts = {
-    "drill_texts.js",   "drill_fragment.js", "drill_schedule.js",
-    "drill_storage.js", "drill_page.js",     "drill_index.js",
-    "drill_word.js"};
+    "drill_texts.js",    "drill_fragment.js", "drill_fsrs.js",
+    "drill_schedule.js", "drill_storage.js",  "drill_page.js",
+    "drill_index.js",    "drill_word.js"};
 
 // The texts of the pages and of their drill in one interface language.
 struct Texts {
@@ -39,22 +39,29 @@ const Texts kEnglish = {
     "No.", "Word", "Label",
     "Name", "Score",
     " word", " words",
-    R"js(// drill_texts.js: every text the drill's scripts show, in the site's
-// language, in one object. tangocho writes it from its table of
-// interface texts, the table the pages' own texts come from too.
-// {name} stands for a number the scripts fill in.
+    R"js(// drill_texts.js: the drill's texts in the site's language, written by
+// tangocho from its table of interface texts; {name} is filled in.
 'use strict';
 
 (() => {
   const texts = {
+    today: 'Today ({count})',
+    continueDrill: 'Continue ({place} / {total})',
     startInOrder: 'Start in order',
     shuffle: 'Shuffle',
     reviewMissed: 'Review missed ({count})',
-    dueToday: 'Due today ({count})',
     filter: 'Filter',
     resetProgress: 'Reset progress',
     confirmReset: 'Forget every mark made on this site?',
     drillDone: 'Drill done: {knew} knew it, {missed} missed, of {total}.',
+    drillStopped: 'Drill stopped: {seen} seen, {knew} knew it, {missed} missed, {left} left.',
+    newPerDay: 'New words a day',
+    saveProgress: 'Save progress',
+    loadProgress: 'Load progress',
+    progressFile: '{title} progress {date}',
+    notProgress: 'This is not a progress file.',
+    otherTitle: 'This progress was saved from “{title}”. Add it to this site’s marks?',
+    progressLoaded: 'Progress loaded. Words updated: {count}.',
     stateNew: 'new',
     stateDue: 'due',
     stateMissed: 'missed',
@@ -62,10 +69,13 @@ const Texts kEnglish = {
     missed: 'Missed',
     knewIt: 'Knew it',
     say: 'Say',
+    stop: 'Stop',
     prev: 'Prev',
     next: 'Next',
     place: '{place} / {total}',
     keys: 'Keys: Space or Enter, answer; → or N, next; ← or P, previous; X or 1, missed; O or 2, knew it; S, say; I or Esc, index.',
+    indexKeys: 'Keys: /, filter; T, today; S, shuffle; R, review missed; C, continue; ?, these keys; Esc, close.',
+    keysHint: 'Keys: ?',
     notSaved: 'Marks are not being saved in this browser.',
   };
 
@@ -81,22 +91,29 @@ const Texts kJapanese = {
     "番号", "単語", "分類",
     "名前", "得点",
     "語", "語",
-    R"js(// drill_texts.js: every text the drill's scripts show, in the site's
-// language, in one object. tangocho writes it from its table of
-// interface texts, the table the pages' own texts come from too.
-// {name} stands for a number the scripts fill in.
+    R"js(// drill_texts.js: the drill's texts in the site's language, written by
+// tangocho from its table of interface texts; {name} is filled in.
 'use strict';
 
 (() => {
   const texts = {
+    today: '今日の学習（{count}）',
+    continueDrill: '続ける（{place} / {total}）',
     startInOrder: '順番に',
     shuffle: 'シャッフル',
     reviewMissed: 'まちがえた単語（{count}）',
-    dueToday: '今日の復習（{count}）',
     filter: '絞り込み',
     resetProgress: '記録を消す',
     confirmReset: 'このサイトでつけた記録をすべて消しますか？',
     drillDone: '練習おわり：{total}語のうち、覚えた {knew}、まだ {missed}。',
+    drillStopped: '練習をやめました：見た {seen}、覚えた {knew}、まだ {missed}、残り {left}。',
+    newPerDay: '1日の新しい単語',
+    saveProgress: '進み具合を保存',
+    loadProgress: '進み具合を読み込む',
+    progressFile: '{title} 進み具合 {date}',
+    notProgress: 'これは進み具合のファイルではありません。',
+    otherTitle: '「{title}」で保存した進み具合です。このサイトの記録に加えますか？',
+    progressLoaded: '進み具合を読み込みました。更新した単語：{count}',
     stateNew: '新しい',
     stateDue: '復習',
     stateMissed: 'まだ',
@@ -104,10 +121,13 @@ const Texts kJapanese = {
     missed: 'まだ',
     knewIt: '覚えた',
     say: '読み上げ',
+    stop: 'やめる',
     prev: '前へ',
     next: '次へ',
     place: '{place} / {total}',
     keys: 'キー：Space か Enter で答え、→ か N で次へ、← か P で前へ、X か 1 でまだ、O か 2 で覚えた、S で読み上げ、I か Esc で一覧。',
+    indexKeys: 'キー：/ で絞り込み、T で今日の学習、S でシャッフル、R でまちがえた単語、C で続ける、? でこの一覧、Esc で閉じる。',
+    keysHint: 'キー：?',
     notSaved: 'このブラウザーでは記録が保存されません。',
   };
 
@@ -137,6 +157,12 @@ std::string Head(const Site& site, const std::string& title,
       "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
       "<link rel=\"icon\" href=\"icon-192.png\">\n";
   for (const std::string& script : kScripts) {
+    // The index leaves out the word page's script, a word page the
+    // index's; the sheets load every one.
+    if ((kind == "idx" && script == "drill_word.js") ||
+        (kind == "card" && script == "drill_index.js")) {
+      continue;
+    }
     head += "<script src=\"" + script + "\" defer></script>\n";
   }
   return head + "</head>\n<body class=\"" + kind + "\"" + body + ">\n";
@@ -173,6 +199,23 @@ std::string LabelText(const Entry& e) {
 
 std::string AnswerText(const Entry& e) {
   return e.answer_text.empty() ? e.answer : e.answer_text;
+}
+
+// data-key, where the list holds the word more than once.
+std::string KeyAttribute(const Entry& e) {
+  return e.key.empty() ? std::string() : Attribute("data-key", e.key);
+}
+
+// What a word page's <body> tells the scripts of the entry.
+std::string EntryAttributes(const Entry& e) {
+  std::string attributes = Attribute("data-number", e.number) +
+                           Attribute("data-word", WordText(e)) +
+                           Attribute("data-label", LabelText(e)) +
+                           KeyAttribute(e);
+  if (e.key == "word label answer") {
+    attributes += Attribute("data-answer", AnswerText(e));
+  }
+  return attributes;
 }
 
 std::string SheetHead(const Site& site, const std::string& page,
@@ -212,9 +255,7 @@ std::string WordPage(const Site& site, const Entry& e,
     links += "<a rel=\"next\" href=\"word-" + *next + ".html\">" +
              texts.next + "</a>\n";
   }
-  std::string body = PageAttributes(site, "word") +
-                     Attribute("data-number", e.number) +
-                     Attribute("data-word", WordText(e));
+  std::string body = PageAttributes(site, "word") + EntryAttributes(e);
   if (site.word_lang) body += Attribute("data-word-lang", *site.word_lang);
   return Head(site,
               e.number + " " + WordText(e) + " " + kDash + " " + site.title,
@@ -246,13 +287,13 @@ std::string IndexPage(const Site& site, const std::vector<Entry>& entries) {
                      "</header>\n"
                      "<main>\n"
                      "<ul>\n";
-  // The rows in lists of a hundred.
+  // The rows in lists of a hundred; each row carries its answer.
   for (size_t i = 0; i < entries.size(); ++i) {
     const Entry& e = entries[i];
     if (i > 0 && i % 100 == 0) page += "</ul>\n<ul>\n";
     page += "<li" + Attribute("data-number", e.number) +
             Attribute("data-word", WordText(e)) +
-            Attribute("data-label", LabelText(e)) +
+            Attribute("data-label", LabelText(e)) + KeyAttribute(e) +
             Attribute("data-answer", AnswerText(e)) + "><a href=\"word-" +
             e.number + ".html\"><span>" + e.number + "</span> <b" +
             Lang(site.word_lang) + ">" + WordText(e) + "</b> <small" +
@@ -363,9 +404,9 @@ std::string OfflineScript(const Site& site, const std::string& version,
          "const offline = {\n"
          "  version: '" + version + "',\n"
          "  files: ['index.html', 'print.html', 'test.html', 'style.css', "
-         "'drill_texts.js', 'drill_fragment.js', 'drill_schedule.js', "
-         "'drill_storage.js', 'drill_page.js', 'drill_index.js', "
-         "'drill_word.js', 'icon-192.png', 'icon-512.png', "
+         "'drill_texts.js', 'drill_fragment.js', 'drill_fsrs.js', "
+         "'drill_schedule.js', 'drill_storage.js', 'drill_page.js', "
+         "'drill_index.js', 'drill_word.js', 'icon-192.png', 'icon-512.png', "
          "'manifest.webmanifest'],\n"
          "  pageNumbers: '" + page_numbers + "',\n"
          "  missing: '" + missing + "',\n"

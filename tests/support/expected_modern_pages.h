@@ -14,14 +14,18 @@ namespace expected_modern {
 
 // One entry as its page shows it: the number as "%03d" writes it, the
 // fields as page mark-up (empty when missing) and the word, label and
-// answer as the index has them (tags left out, line ends a blank).
+// answer as the index has them (tags left out, line ends a blank). Where
+// the list holds the word more than once, `key` is what data-key says
+// ("word label", or "word label answer", the answer then in data-answer
+// on the word page too; a row of the index carries it always).
 struct Entry {
   std::string number;
   std::string word;
   std::string answer;
   std::string label;
-  std::string word_text = {};    // empty: the same as `word`
-  std::string label_text = {};   // empty: the same as `label`
+  std::string word_text = {};   // empty: the same as `word`
+  std::string label_text = {};  // empty: the same as `label`
+  std::string key = {};         // empty: the word alone
   std::string answer_text = {};  // empty: the same as `answer`
 };
 

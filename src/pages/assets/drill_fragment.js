@@ -5,13 +5,13 @@
 //
 // is entries 1 to 20 and 31 (o), shuffled (r=1) by the seed of the
 // drill's id (s), and the marks so far (m: o knew it, x missed, _ not yet,
-// a count after a mark that repeats). `end=1` on the index ends a drill.
+// a count after a mark that repeats). `end=1` on the index ends a drill;
+// `stop=K` ends it where it was stopped, K words in.
 // `unsaved` rides along with or without a drill: `tell` when storage has
 // just refused a mark, so the next page says so, and `told` after that.
 //
-// A fragment is anyone's to write: whatever it holds is bounded before
-// any work is done on it. Entry numbers are 32-bit, a drill holds at most
-// kMostEntries of them, and the marks never run past the drill's end.
+// A fragment is anyone's to write, so what it holds is bounded first:
+// 32-bit numbers, at most kMostEntries of them, no mark past the end.
 'use strict';
 
 (() => {
@@ -104,7 +104,8 @@
   }
 
   // The drill in `hash` (location.hash), or null where it holds none:
-  // { list, id, shuffled, order, marks, ended }, `list` as written.
+  // { list, id, shuffled, order, marks, ended, stopped (K, else 0) },
+  // `list` as written.
   function readDrill(hash) {
     const fields = new URLSearchParams(hash.slice(1));
     const list = fields.get('o') ?? '';
@@ -113,8 +114,10 @@
     if (!numbers || !kIdPattern.test(drillId)) return null;
     const shuffled = fields.get('r') === '1';
     const order = shuffled ? shuffle(numbers, seedOf(drillId)) : numbers;
+    const stop = /^\d{1,6}$/.test(fields.get('stop')) ? Number(fields.get('stop')) : 0;
     return { list, id: drillId, shuffled, order,
-             marks: decodeMarks(fields.get('m') ?? '', order.length), ended: fields.has('end') };
+             marks: decodeMarks(fields.get('m') ?? '', order.length), ended: fields.has('end'),
+             stopped: Math.min(stop, order.length) };
   }
 
   // `tell`, `told` or '': what the fragment says of storage refusing marks.

@@ -1,20 +1,13 @@
-// drill_index.js: the index's part of the drill. Each row shows its word's
-// state (new, due, missed, knew it); Start in order, Shuffle, Review
-// missed (the words last missed, shuffled) and Due today (the longest
-// overdue first) start a drill; a filter narrows the rows by number, word,
-// label or answer, and every start then drills only the rows it shows;
-// Reset progress forgets the site's marks. At a drill's end the index
-// says how it went.
-//
-// An index may hold 100,000 rows, in lists (<ul>) of a hundred that the
-// browser lays out only near the screen: what runs as the page opens and
-// at each key typed into the filter touches a row's element only where
-// the row changes.
+// drill_index.js: the index's part of the drill: each row's state; Today
+// (the words due, then new ones), Continue and the other drills; a
+// filter, whose rows every start drills; new words a day; Save, Load and
+// Reset progress; how the last drill went; keys for it all. The rows, up
+// to 100,000 in lists of a hundred, are touched only where they change.
 'use strict';
 
 (() => {
-  const { texts, fragment, schedule, storage, page } =
-    (typeof module === 'object' ? null : globalThis.tangocho) ?? {};
+  const { texts, fragment, schedule, storage, page } = (typeof module === 'object'
+    ? { page: require('./drill_page.js') } : globalThis.tangocho) ?? {};
 
   // Full-width letters match plain ones; kana stay apart.
   const fold = (text) => text.normalize('NFKC').toLowerCase();
@@ -27,12 +20,17 @@
   const matches = (query, fields) => searchText(fields).includes(fold(query).trim());
 
   const kStateTexts = { new: 'stateNew', due: 'stateDue', missed: 'stateMissed', knew: 'stateKnew' };
+  const kKeys = {
+    '/': 'filter', t: 'today', s: 'shuffle', r: 'review', c: 'resume', '?': 'keys',
+    Escape: 'escape',
+  };
+  const kPerDay = 20;  // new words a day, until set
+  const kMostPerDay = 999;
 
   // `text` as a CSS string, for the style sheet to show.
   const cssString = (text) => `"${text.replace(/["\\]/g, '\\$&').replace(/\n/g, '\\a ')}"`;
 
-  // The rows the program wrote, list by list, each with its element and
-  // the list it stands in; every row new and shown until found otherwise.
+  // The rows, list by list, each new and shown until found otherwise.
   function readRows(parts) {
     const rows = [];
     for (const part of parts) {
@@ -44,8 +42,7 @@
     return rows;
   }
 
-  // The index's rows, read when first needed: a learner with no marks yet
-  // opens the index to drill, and needs none of them.
+  // The rows, read when first needed: a learner with no marks needs none.
   function rowsOf(index) {
     if (!index.rows) {
       index.rows = readRows(index.parts);
@@ -54,16 +51,29 @@
     return index.rows;
   }
 
-  // The numbers of the rows the filter shows, in list order; or, of
-  // `numbers`, those whose rows it shows, in their order. Every start
-  // drills these.
+  // The rows the filter shows, which every start drills.
+  const shownRows = (index) => rowsOf(index).filter((row) => row.shown);
+
+  // Their numbers; or those of `numbers` whose rows it shows.
   function shownOf(index, numbers) {
-    if (!numbers) return rowsOf(index).filter((row) => row.shown).map((row) => row.number);
+    if (!numbers) return shownRows(index).map((row) => row.number);
     return index.query ? numbers.filter((number) => index.byNumber.get(number)?.shown) : numbers;
   }
 
-  // The place of each number in a drill's order (its first, should a
-  // link written by hand repeat one).
+  // The first `count` numbers, rows unread: Today's while nothing is marked.
+  function firstNumbers(index, count) {
+    const numbers = [];
+    for (const part of index.parts) {
+      for (const item of part.list.children) {
+        if (numbers.length >= count) return numbers;
+        const entry = page.readEntry(item);
+        if (entry) numbers.push(entry.number);
+      }
+    }
+    return numbers;
+  }
+
+  // The place of each number in a drill's order (its first).
   function placesOf(order) {
     const places = new Map();
     order.forEach((number, place) => {
@@ -72,11 +82,9 @@
     return places;
   }
 
-  // A row's record on `today`: as stored or, where the drill in the
-  // address marked the word and storage did not keep that mark, as the
-  // mark made it, so a drill's marks count even where storage refuses.
-  function recordOf(row, records, drill, today) {
-    const stored = schedule.readRecord(storage.storedAt(records, row.key));
+  // A row's record: `stored`, or as the drill in the address marked it
+  // where storage did not keep the mark (it may refuse).
+  function recordOf(row, stored, drill, today) {
     const place = drill?.places.get(row.number);
     const drillMark = place === undefined ? '' : drill.marks[place];
     if (!drillMark || stored?.drill === drill.id) return stored;
@@ -90,11 +98,24 @@
     row.item.className = state === 'new' ? '' : state;
   }
 
-  // "Drill done: 16 knew it, 4 missed, of 20."
-  function doneText(drill) {
+  // How the drill went, done or stopped.
+  function resultText(drill) {
     const count = (mark) => drill.marks.filter((made) => made === mark).length;
-    return page.fill(texts.drillDone,
-                     { knew: count('o'), missed: count('x'), total: drill.order.length });
+    const total = drill.order.length;
+    const knew = count('o'), missed = count('x');
+    if (!drill.stopped) return page.fill(texts.drillDone, { knew, missed, total });
+    const seen = Math.max(drill.stopped, drill.marks.findLastIndex(Boolean) + 1);
+    return page.fill(texts.drillStopped, { seen, knew, missed, left: total - seen });
+  }
+
+  // The drill to continue the site keeps ({ n, h }) as { href, place,
+  // total, id }, or null.
+  function resumeOf(kept) {
+    const drill = typeof kept?.h === 'string' ? fragment.readDrill(`#${kept.h}`) : null;
+    const place = drill ? drill.order.indexOf(kept.n) : -1;
+    if (place < 0) return null;
+    return { href: `${fragment.pageName(kept.n)}#${kept.h}`, place: place + 1,
+             total: drill.order.length, id: drill.id };
   }
 
   // Goes to the first page of a new drill of `numbers`.
@@ -105,19 +126,24 @@
     location.href = `${fragment.pageName(first)}#${fragment.writeDrill(drill)}`;
   }
 
-  // The index's state: its rows and the controls the script adds.
   function makeIndex(nav, main, lists) {
     const index = {
-      site: storage.siteKey(location.href, document.body.dataset.title ?? ''),
+      siteKey: storage.siteKey(location.href),
       parts: Array.from(lists, (list) => ({ list, shown: 0, height: '' })),
-      rows: null, query: '', missed: [], due: [],
+      rows: null, query: '', missed: [], today: [], day: 0, resume: null,
       status: page.statusLine('done'),
+      help: page.element('p', { className: 'keys', hidden: true, tabIndex: -1 }, texts.indexKeys),
     };
-    index.review = page.button('', () => start(shownOf(index, index.missed), true));
-    index.dueToday = page.button('', () => start(shownOf(index, index.due), false));
-    nav.append(page.button(texts.startInOrder, () => start(shownOf(index), false)),
-               page.button(texts.shuffle, () => start(shownOf(index), true)),
-               index.review, index.dueToday);
+    index.actions = {
+      today: page.button('', () => start(index.today, false)),
+      resume: page.button('', () => {
+        if (index.resume) location.href = index.resume.href;
+      }),
+      inOrder: page.button(texts.startInOrder, () => start(shownOf(index), false)),
+      shuffle: page.button(texts.shuffle, () => start(shownOf(index), true)),
+      review: page.button('', () => start(shownOf(index, index.missed), true)),
+    };
+    nav.append(...Object.values(index.actions));
     nav.after(index.status);
     for (const [state, key] of Object.entries(kStateTexts)) {
       main.style.setProperty(`--state-${state}`, cssString(texts[key]));
@@ -126,11 +152,8 @@
     return index;
   }
 
-  // Shows the rows whose search text holds `query` (every row for '') and
-  // hides the rest, and each list left with none. A list off screen keeps
-  // the height it had when last laid out: while a filter stands, it is
-  // given that of the rows it shows instead, so the page is about as long
-  // as what it shows.
+  // Shows the rows whose search text holds `query`, hides the rest and
+  // lists left empty, and sizes a list by the rows it shows.
   function showOnly(index, query, searched) {
     const { rows, parts } = index;
     index.query = query;
@@ -153,35 +176,112 @@
   }
 
   function addFilter(index, first) {
-    const input = page.element('input', { type: 'search', id: 'filter' });
-    // Each row's search text is made once, when the filter is first used.
+    index.filter = page.element('input', { type: 'search', id: 'filter' });
+    // Made on first use: each row's search text, a row's height.
     let searched = null;
     const prepare = () => {
       searched ??= rowsOf(index).map((row) => searchText([row.numberText, row.word, row.label, row.answer]));
-      // A row's height as laid out, while every row of the first list is.
       index.rowHeight ??= first.getBoundingClientRect().height / first.children.length || 52;
     };
-    input.onfocus = prepare;
-    input.oninput = () => {
+    index.filter.onfocus = prepare;
+    index.filter.oninput = () => {
       prepare();
-      showOnly(index, fold(input.value).trim(), searched);
+      showOnly(index, fold(index.filter.value).trim(), searched);
       showCounts(index);
     };
-    first.before(page.element('p', { className: 'find' },
-                              page.element('label', { htmlFor: 'filter' }, texts.filter), input));
+    const find = page.element('p', { className: 'find' },
+                              page.element('label', { htmlFor: 'filter' }, texts.filter),
+                              index.filter);
+    first.before(find, index.help);
+    page.addKeysHint(index.filter, index.help, texts);
   }
 
-  function addReset(index, last) {
-    last.after(page.element('p', {}, page.button(texts.resetProgress, () => {
-      if (!confirm(texts.confirmReset)) return;
-      const marks = storage.readMarks(page.openStore, index.site);
-      marks.records = {};
-      if (!storage.writeMarks(page.openStore, index.site, marks)) {
-        page.sayNotSaved(index.status, texts);
-      }
-      location.hash = '';  // lest the last drill bring its marks back
-      render(index);
-    })));
+  const isPerDay = (count) => Number.isInteger(count) && count >= 0 && count <= kMostPerDay;
+  const perDayOf = (site) => (isPerDay(site.perDay) ? site.perDay : kPerDay);
+
+  // Under the list: new words a day; save, load, reset the marks.
+  function addTools(index, list) {
+    index.perDay = page.element('input', {
+      type: 'number', id: 'perday', min: 0, max: kMostPerDay, inputMode: 'numeric',
+    });
+    index.perDay.onchange = () => setPerDay(index);
+    const chooser = page.element('input', { type: 'file', accept: '.json,application/json', hidden: true });
+    chooser.onchange = () => {
+      if (chooser.files[0]) loadProgress(index, chooser.files[0]);
+      chooser.value = '';
+    };
+    index.message = page.statusLine('message');
+    list.after(page.element('p', { className: 'tools' },
+      page.element('label', { htmlFor: 'perday' }, texts.newPerDay), index.perDay,
+      page.button(texts.saveProgress, () => saveProgress(index)),
+      page.button(texts.loadProgress, () => chooser.click()), chooser,
+      page.button(texts.resetProgress, () => resetProgress(index))), index.message);
+  }
+
+  function setPerDay(index) {
+    const value = Number(index.perDay.value);
+    if (!isPerDay(value)) return;
+    const site = storage.readSite(page.openStore, index.siteKey);
+    site.perDay = value;
+    if (!storage.writeSite(page.openStore, site)) page.sayNotSaved(index.status, texts);
+    index.site.perDay = value;
+    showToday(index);
+  }
+
+  // The local date as YYYY-MM-DD.
+  const dateText = (date) => [date.getFullYear(), date.getMonth() + 1, date.getDate()]
+    .map((part) => String(part).padStart(2, '0')).join('-');
+
+  function saveProgress(index) {
+    const title = document.body.dataset.title ?? '';
+    const date = dateText(new Date());
+    const { records } = storage.readSite(page.openStore, index.siteKey);
+    const blob = new Blob([storage.progressText(title, date, records)], { type: 'application/json' });
+    const link = page.element('a', {
+      href: URL.createObjectURL(blob),
+      // Browsers make a name fit the file system.
+      download: `${page.fill(texts.progressFile, { title, date })}.json`,
+    });
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60e3);
+  }
+
+  async function loadProgress(index, file) {
+    let progress = null;
+    try {
+      progress = storage.readProgress(await file.text(), document.body.dataset.title ?? '');
+    } catch {
+      // Unreadable: no progress file.
+    }
+    if (!progress) {
+      index.message.textContent = texts.notProgress;
+      return;
+    }
+    const { otherTitle } = progress;
+    if (otherTitle !== null && !confirm(page.fill(texts.otherTitle, { title: otherTitle }))) return;
+    const site = storage.readSite(page.openStore, index.siteKey);
+    const taken = storage.mergeProgress(site.records, progress.words);
+    if (!storage.writeSite(page.openStore, site)) page.sayNotSaved(index.status, texts);
+    render(index);
+    index.message.textContent = page.fill(texts.progressLoaded, { count: taken });
+  }
+
+  function resetProgress(index) {
+    if (!confirm(texts.confirmReset)) return;
+    const site = storage.readSite(page.openStore, index.siteKey);
+    site.records = {};
+    site.resume = undefined;
+    const earlier = storage.readEarlierSites(page.openStore, index.siteKey);
+    for (const value of earlier) {
+      value.records = {};
+      value.changed = true;
+    }
+    storage.writeEarlierSites(page.openStore, earlier);
+    if (!storage.writeSite(page.openStore, site)) page.sayNotSaved(index.status, texts);
+    location.hash = '';  // lest the last drill bring its marks back
+    render(index);
   }
 
   function showCount(control, text, count) {
@@ -189,10 +289,29 @@
     control.disabled = !count;
   }
 
-  // The review buttons count the words they would drill: those shown.
+  // Today's drill of the rows shown.
+  function showToday(index) {
+    const perDay = perDayOf(index.site);
+    if (!index.rows) {
+      index.today = firstNumbers(index, perDay);
+    } else {
+      const newLeft = perDay - schedule.newOn(index.rows, index.day);
+      index.today = schedule.todayOrder(shownRows(index), index.day, newLeft);
+    }
+    showCount(index.actions.today, texts.today, index.today.length);
+  }
+
+  // Today and Review missed count the words shown.
   function showCounts(index) {
-    showCount(index.review, texts.reviewMissed, shownOf(index, index.missed).length);
-    showCount(index.dueToday, texts.dueToday, shownOf(index, index.due).length);
+    showToday(index);
+    showCount(index.actions.review, texts.reviewMissed, shownOf(index, index.missed).length);
+  }
+
+  function showResume(index) {
+    const { resume } = index;
+    const control = index.actions.resume;
+    control.hidden = control.disabled = !resume;
+    if (resume) control.textContent = page.fill(texts.continueDrill, resume);
   }
 
   // Whether `records` holds any record at all.
@@ -203,34 +322,54 @@
     return false;
   }
 
-  // Each row's record and state on `today`, and the words missed and due.
-  function showStates(index, records, drill, today) {
-    const rows = rowsOf(index);
-    for (const row of rows) {
-      row.key ??= storage.wordKey(row.numberText, row.word);
-      row.earlierKey ??= storage.earlierWordKey(row.numberText, row.word);
-    }
-    storage.carryOver(records, rows);
+  // Each row's record and state on `today`, and the words missed.
+  function showStates(index, site, earlier, drill) {
     if (drill) drill.places = placesOf(drill.order);
-    for (const row of rows) {
-      row.record = recordOf(row, records, drill, today);
-      showState(row, schedule.stateOf(row.record, today));
+    for (const row of rowsOf(index)) {
+      row.record = recordOf(row, storage.takeRecord(site, earlier, row), drill, index.day);
+      showState(row, schedule.stateOf(row.record, index.day));
     }
-    index.missed = rows.filter((row) => row.record?.box === 1).map((row) => row.number);
-    index.due = schedule.dueOrder(rows, today);
+    index.missed = index.rows.filter((row) => row.record?.missed).map((row) => row.number);
   }
 
   function render(index) {
-    const today = schedule.dayOf(new Date());
-    const { records } = storage.readMarks(page.openStore, index.site);
+    index.day = schedule.dayOf(new Date());
+    const site = storage.readSite(page.openStore, index.siteKey);
+    const earlier = storage.readEarlierSites(page.openStore, index.siteKey);
     const drill = fragment.readDrill(location.hash);
     // With no mark anywhere every row is new, as the page has it.
-    if (index.rows || hasAny(records) || drill?.marks.some(Boolean)) {
-      showStates(index, records, drill, today);
+    if (index.rows || hasAny(site.records) || earlier.some((value) => hasAny(value.records)) ||
+        drill?.marks.some(Boolean)) {
+      showStates(index, site, earlier, drill);
     }
+    index.resume = resumeOf(site.resume);
+    // A drill ended or stopped is no drill to continue.
+    if ((drill?.ended || drill?.stopped) && index.resume?.id === drill.id) {
+      index.resume = site.resume = undefined;
+      site.changed = true;
+    }
+    if (site.changed) {
+      storage.writeSite(page.openStore, site);
+      storage.writeEarlierSites(page.openStore, earlier);
+    }
+    index.site = site;
+    index.perDay.value = perDayOf(site);
     showCounts(index);
-    index.status.textContent = drill?.ended ? doneText(drill) : '';
+    showResume(index);
+    index.status.textContent = drill?.ended || drill?.stopped ? resultText(drill) : '';
     if (fragment.readUnsaved(location.hash) === 'tell') page.sayNotSaved(index.status, texts);
+  }
+
+  // What key event `e`, typed `where`, does on the index, or ''.
+  const keyAction = (e, where) => page.keyAction(kKeys, e, where);
+
+  function onKey(index, e) {
+    const action = keyAction(e, page.whereTyped(e));
+    if (!action || (action === 'escape' && index.help.hidden)) return;
+    e.preventDefault();
+    if (action === 'filter') index.filter.focus();
+    else if (action === 'keys' || action === 'escape') page.toggleHelp(index.help);
+    else index.actions[action].click();
   }
 
   function startIndexPage() {
@@ -240,14 +379,15 @@
     if (!nav || !lists.length) return;
     const index = makeIndex(nav, main, lists);
     addFilter(index, lists[0]);
-    addReset(index, lists[lists.length - 1]);
+    addTools(index, lists[lists.length - 1]);
     render(index);
+    addEventListener('keydown', (e) => onKey(index, e));
     // Back may show the page as it was left.
     addEventListener('pageshow', (e) => {
       if (e.persisted) render(index);
     });
   }
 
-  if (typeof module === 'object') module.exports = { matches, searchText };
+  if (typeof module === 'object') module.exports = { matches, searchText, keyAction };
   else if (page?.kind === 'index') startIndexPage();
 })();

@@ -9,36 +9,46 @@
 //
 //   <body data-page="index" data-title="TITLE">           the index
 //   <li data-number="NNN" data-word="WORD" data-label="LABEL"
-//       data-answer="ANSWER">                             its rows
+//       data-key="KEY" data-answer="ANSWER">              its rows
 //   <body data-page="word" data-title="TITLE" data-number="NNN"
-//         data-word="WORD" data-word-lang="LANG">          a word page
+//         data-word="WORD" data-label="LABEL" data-key="KEY"
+//         data-answer="ANSWER" data-word-lang="LANG">      a word page
 //
 // NNN is the number as the page's name has it ("%03d"); data-word-lang is
-// there only where the words' language is known. A word page and its row
-// on the index carry the same values. The print and test sheets carry no
-// data-page, and the scripts leave them be.
+// there only where the words' language is known. Where the list holds the
+// word more than once, KEY names the fields the marks are kept by, "word
+// label" or "word label answer" (with data-answer on the word page); else
+// there is none. A row carries data-answer always, for the filter. A
+// word page and its row carry the same values. The print and test sheets
+// carry no data-page, and the scripts leave them be.
 //
-// The scripts add their controls to parts of the page's own mark-up: on
-// the index, the <nav> in the <header> and the lists (<ul>) of rows inside
-// <main>, a hundred rows to a list; on a word page, the <header> and its
-// first link (to the index), the <details> of the answer inside <main>,
-// and the <nav> of Prev and Next (rel="prev", rel="next") that follows
-// it. A page without them is left
-// as it is, and the scripts stay quiet.
+// The scripts add their controls to the page's own mark-up: on the index,
+// the <nav> in the <header> and the lists (<ul>) of rows in <main>, a
+// hundred rows to a list; on a word page, the <header> and its first link
+// (to the index), the <details> of the answer in <main>, and the <nav> of
+// rel="prev" and rel="next" after it. A page without them is left as it
+// is.
 //
 // The scripts, each loaded with `defer`, run in this order: drill_texts.js,
-// drill_fragment.js, drill_schedule.js, drill_storage.js, drill_page.js,
-// drill_index.js, drill_word.js. Each adds its part to one global object,
-// `tangocho`; under Node, for the tests, each is a module instead.
+// drill_fragment.js, drill_fsrs.js, drill_schedule.js, drill_storage.js,
+// drill_page.js, and drill_index.js on the index, drill_word.js on a word
+// page. Each adds its part to one global object, `tangocho`; under Node,
+// for the tests, each is a module, which loads the modules it needs.
 'use strict';
 
 (() => {
-  // The number, word, label and answer an element carries (a row of the
-  // index or a word page's <body>), or null where it carries no number.
+  const kKeyFields = ['word', 'label', 'answer'];
+
+  // What a row or a word page's <body> carries: { numberText, number,
+  // word, label, answer, keyFields (its key's), wordLang }, or null where
+  // it carries no number.
   function readEntry(element) {
-    const { number = '', word = '', label = '', answer = '', wordLang = '' } = element.dataset;
+    const { number = '', word = '', label = '', answer = '', key = '', wordLang = '' } =
+      element.dataset;
     if (!/^-?\d{1,10}$/.test(number)) return null;
-    return { numberText: number, number: Number(number), word, label, answer, wordLang };
+    const depth = key === 'word label' ? 2 : key === 'word label answer' ? 3 : 1;
+    return { numberText: number, number: Number(number), word, label, answer,
+             keyFields: kKeyFields.slice(0, depth), wordLang };
   }
 
   // `text` with each {name} given in `values` filled in.
@@ -64,6 +74,39 @@
   // very name; drill_storage.js takes it only through here.
   const openStore = () => localStorage;
 
+  // Where key event `e` was typed: 'field' (every key the field's),
+  // 'control' (a link, button or summary: Space and Enter its own) or ''.
+  const whereTyped = (e) => (e.target.closest?.('input, textarea, select') ? 'field'
+    : e.target.closest?.('a, button, summary') ? 'control' : '');
+
+  // What key event `e`, typed `where`, does by `table` (letters in lower
+  // case), or '': keys a field or control keeps, keys with Ctrl, Alt or
+  // Meta, in composition or repeated are left alone.
+  function keyAction(table, e, where) {
+    const key = e.key?.length === 1 ? e.key.toLowerCase() : e.key;
+    const action = Object.hasOwn(table, key) ? table[key] : '';
+    const leftAlone = where === 'field' || (where && (key === ' ' || key === 'Enter')) ||
+      e.ctrlKey || e.altKey || e.metaKey || e.isComposing || e.repeat;
+    return leftAlone ? '' : action;
+  }
+
+  // A quiet "Keys: ?" after `place` that shows `help`, on a device with a
+  // keyboard: one whose pointer hovers.
+  function addKeysHint(place, help, texts) {
+    if (!matchMedia('(hover: hover) and (pointer: fine)').matches) return;
+    const hint = button(texts.keysHint, () => toggleHelp(help));
+    hint.className = 'hint';
+    hint.setAttribute('aria-expanded', 'false');
+    help.hint = hint;
+    place.after(hint);
+  }
+
+  function toggleHelp(help) {
+    help.hidden = !help.hidden;
+    help.hint?.setAttribute('aria-expanded', String(!help.hidden));
+    if (!help.hidden) help.focus();
+  }
+
   // Says, once on this page, after `place`, that marks are not kept.
   function sayNotSaved(place, texts) {
     if (document.querySelector('.unsaved')) return;
@@ -73,23 +116,23 @@
   // 'index' or 'word', the page whose behaviour runs here; '' on any other
   // page, or where a script before this one did not load.
   function pageKind(tangocho) {
-    const loaded = ['texts', 'fragment', 'schedule', 'storage'].every((part) => tangocho[part]);
+    const loaded = ['texts', 'fragment', 'fsrs', 'schedule', 'storage'].every((part) => tangocho[part]);
     return loaded ? document.body?.dataset.page ?? '' : '';
   }
 
-  // The site's service worker (offline.js), which keeps it for use
-  // offline: only where browsers allow one, https or a server on this
-  // machine, never on file:. Null elsewhere.
+  // Service workers (offline.js keeps the site offline), where browsers
+  // allow one: https or this machine, not file:.
   const offlineWorker = () => (location.protocol !== 'file:' && window.isSecureContext &&
                                navigator.serviceWorker) || null;
 
-  // Asks the site's worker, once it runs, to keep the pages `names` (those
-  // a drill goes on to), so the drill goes on offline.
-  function keepPages(names) {
-    offlineWorker()?.ready.then((registration) => registration.active?.postMessage({ keep: names }));
-  }
+  // Asks the worker to keep the pages `names`, those a drill goes on to.
+  const keepPages = (names) => offlineWorker()?.ready
+    .then((registration) => registration.active?.postMessage({ keep: names }));
 
-  const page = { readEntry, fill, element, button, statusLine, openStore, sayNotSaved, keepPages };
+  const page = {
+    readEntry, fill, element, button, statusLine, openStore, whereTyped, keyAction, addKeysHint,
+    toggleHelp, sayNotSaved, keepPages,
+  };
   if (typeof module === 'object') {
     module.exports = page;
   } else {

@@ -1,86 +1,215 @@
-// drill_storage.js: a site's marks in the browser's storage, one value per
-// site, a JSON object of records by word key. The browser's storage is
-// not the script's own: it may be refused (private windows, some file:
-// pages), full (one quota for every file: site), or hold whatever another
-// page or an older script put there. So a read never throws and takes
-// only an object for the site's marks, and a write says whether it held.
+// drill_storage.js: marks in the browser's storage, and progress files.
+// Storage may be refused, full (one quota for every file: site) or hold
+// anything: a read never throws and takes only the right shapes, a write
+// says if it held.
 //
-// The keys: `tangocho <folder> <title>` for a site, since all file: pages
-// share one storage; `<number> <word>` for a word, so re-making a site
-// keeps the marks of every word whose number and word stayed. Earlier
-// word pages took the word with every run of white space (U+3000 and the
-// no-break space among it) made one blank, which the index never did;
-// their records are carried over to the word's key.
+// A site is kept under `tangocho <folder>` alone, so a new title keeps its
+// marks: { w: records by word key, k: new words a day, c: the drill to
+// continue, { n: page number, h: fragment } }. A word's key is its word in
+// NFKC, then its label and answer as data-key says, joined by U+0000 (no
+// attribute holds it), so marks follow the word. Where the key must go
+// further or less far than it did, the record under the word's other key
+// that fits is found again. Records the scripts before kept (site:
+// `tangocho <folder> <title>`; word: `<number> <word>`, or with its blanks
+// made one) come over as each word is read.
 'use strict';
 
 (() => {
+  const { schedule } = (typeof module === 'object'
+    ? { schedule: require('./drill_schedule.js') } : globalThis.tangocho) ?? {};
+
   // The folder of a page: what is left of its address without the file.
   const folderOf = (href) => href.replace(/[?#].*$/s, '').replace(/[^/]*$/, '');
-  const siteKey = (href, title) => `tangocho ${folderOf(href)} ${title}`;
-  const wordKey = (number, word) => `${number} ${word}`;
-  const earlierWordKey = (number, word) => wordKey(number, word.replace(/\s+/g, ' ').trim());
+  const siteKey = (href) => `tangocho ${folderOf(href)}`;
 
-  // Where a value that is not a site's marks is kept when marks are
-  // written in its place.
+  // Where a value that is no site's is kept when marks replace it.
   const setAsideKey = (site) => `${site} set aside`;
 
   const isObject = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
 
-  // The site's marks: { records, unreadable }. `records` is an object of
-  // stored records by word key, empty where storage holds none or refuses;
-  // `unreadable` is the text storage held where it was not such an object
-  // (to be set aside, not lost, at the next write), else null.
-  // `openStore` gives localStorage, whose very name may throw.
-  function readMarks(openStore, site) {
-    let text = null;
+  // Records from whatever was read, with no prototype: a word
+  // "__proto__" is a word like any other.
+  const recordsOf = (value) => Object.assign(Object.create(null), isObject(value) ? value : {});
+
+  // The stored record of `key`, or undefined.
+  const storedAt = (records, key) => (Object.hasOwn(records, key) ? records[key] : undefined);
+
+  const parsed = (text) => {
     try {
-      text = openStore().getItem(site);
+      return JSON.parse(text);
     } catch {
-      return { records: {}, unreadable: null };
+      return undefined;
     }
-    if (text === null) return { records: {}, unreadable: null };
-    try {
-      const records = JSON.parse(text);
-      if (isObject(records)) return { records, unreadable: null };
-    } catch {
-      // Not JSON: unreadable, as any other shape.
+  };
+
+  // The keys of `records` by their word.
+  function keysByWord(records) {
+    const keys = new Map();
+    for (const key of Object.keys(records)) {
+      const word = key.split('\0', 1)[0];
+      if (!keys.has(word)) keys.set(word, []);
+      keys.get(word).push(key);
     }
-    return { records: {}, unreadable: text };
+    return keys;
   }
 
-  // Writes `marks` as readMarks gave them, the unreadable value set aside
-  // first. False where storage refused, so the learner can be told.
-  function writeMarks(openStore, site, marks) {
+  // The site of `key`: { key, records, byWord, perDay, resume, unreadable
+  // (the text held where it was no site's, set aside at the next write,
+  // else null) }. `openStore` gives localStorage, whose name may throw.
+  function readSite(openStore, key) {
+    let text = null;
+    try {
+      text = openStore().getItem(key);
+    } catch {
+      // Refused: no marks.
+    }
+    const value = text === null ? {} : parsed(text);
+    const readable = isObject(value);
+    const { w, k, c } = readable ? value : {};
+    const records = recordsOf(w);
+    return { key, records, byWord: keysByWord(records), perDay: k, resume: c,
+             unreadable: readable ? null : text };
+  }
+
+  // Writes `site`; false where storage refused, so the learner is told.
+  function writeSite(openStore, site) {
     try {
       const store = openStore();
-      if (marks.unreadable !== null) {
-        store.setItem(setAsideKey(site), marks.unreadable);
-        marks.unreadable = null;
+      if (site.unreadable !== null) {
+        store.setItem(setAsideKey(site.key), site.unreadable);
+        site.unreadable = null;
       }
-      store.setItem(site, JSON.stringify(marks.records));
+      store.setItem(site.key, JSON.stringify({ w: site.records, k: site.perDay, c: site.resume }));
       return true;
     } catch {
       return false;
     }
   }
 
-  // The stored record of `key`, or undefined: the records' own, never
-  // anything an object inherits.
-  const storedAt = (records, key) => (Object.hasOwn(records, key) ? records[key] : undefined);
+  // The values the scripts before kept for the site of `key`, whatever
+  // its title: [{ key, records, changed }].
+  function readEarlierSites(openStore, key) {
+    const earlier = [];
+    try {
+      const store = openStore();
+      for (let i = 0; i < store.length; i++) {
+        const name = store.key(i);
+        const value = name?.startsWith(`${key} `) ? parsed(store.getItem(name)) : undefined;
+        if (isObject(value)) earlier.push({ key: name, records: recordsOf(value), changed: false });
+      }
+    } catch {
+      // Refused: nothing to carry over.
+    }
+    return earlier;
+  }
 
-  // Moves each word's record from its earlier key ({ key, earlierKey })
-  // to its key, where that holds none yet: one under the key is newer.
-  function carryOver(records, words) {
-    for (const { key, earlierKey } of words) {
-      if (earlierKey === key || !Object.hasOwn(records, earlierKey)) continue;
-      if (!Object.hasOwn(records, key)) records[key] = records[earlierKey];
-      delete records[earlierKey];
+  // Writes back the earlier values records left; an empty one goes.
+  function writeEarlierSites(openStore, earlier) {
+    try {
+      for (const site of earlier.filter((each) => each.changed)) {
+        if (Object.keys(site.records).length) openStore().setItem(site.key, JSON.stringify(site.records));
+        else openStore().removeItem(site.key);
+        site.changed = false;
+      }
+    } catch {
+      // Kept as it was, to be carried over another time.
     }
   }
 
+  const normal = (text) => text.normalize('NFKC');
+
+  // The key of `entry` (page.readEntry's).
+  const wordKey = (entry) => entry.keyFields.map((field) => normal(entry[field])).join('\0');
+
+  // The keys the scripts before kept the entry's record under.
+  const earlierWordKeys = ({ numberText, word }) =>
+    [`${numberText} ${word}`, `${numberText} ${word.replace(/\s+/g, ' ').trim()}`];
+
+  // Whether the record under `key`, another key of the entry's word, is
+  // the entry's, whose key has `depth` fields: by its label (in the
+  // record of a word alone); one of an answer is no other answer's.
+  function fits(key, record, entry, depth) {
+    const [, label, answer] = key.split('\0');
+    if (label === undefined) return (record.label ?? '') === normal(entry.label);
+    return label === normal(entry.label) && (answer === undefined || depth < 3);
+  }
+
+  // Whether one record was marked after another.
+  const later = (one, other) => one.day - other.day || one.marks - other.marks;
+
+  // The entry's record, or null: the latest of those that fit it in `site`
+  // and `earlier`, put under its key; one that fits no other entry goes
+  // from its other key.
+  function takeRecord(site, earlier, entry) {
+    const key = wordKey(entry);
+    const depth = entry.keyFields.length;
+    const word = normal(entry.word);
+    let best = schedule.readRecord(storedAt(site.records, key));
+    let moved = false;
+    const consider = (record) => {
+      if (!record || (best && later(record, best) <= 0)) return;
+      best = record;
+      moved = true;
+    };
+    for (const other of site.byWord.get(word) ?? []) {
+      const record = schedule.readRecord(storedAt(site.records, other));
+      if (other === key || !record || !fits(other, record, entry, depth)) continue;
+      consider(record);
+      // A shorter key may stand for each answer of it: it stays.
+      if (depth === 3 && other.split('\0').length < 3) continue;
+      delete site.records[other];
+      moved = true;
+    }
+    for (const value of earlier) {
+      for (const earlierKey of earlierWordKeys(entry)) {
+        if (!Object.hasOwn(value.records, earlierKey)) continue;
+        consider(schedule.readRecord(value.records[earlierKey]));
+        delete value.records[earlierKey];
+        value.changed = moved = true;
+      }
+    }
+    if (moved && best) putRecord(site, entry, best);
+    site.changed ||= moved;
+    return best;
+  }
+
+  // Keeps `record` under the entry's key; under a word alone, with its
+  // label, for the day the key must go further.
+  function putRecord(site, entry, record) {
+    const label = entry.keyFields.length === 1 ? normal(entry.label) : '';
+    site.records[wordKey(entry)] = schedule.storedRecord({ ...record, label });
+  }
+
+  // A progress file: the title, the day saved (YYYY-MM-DD), the records.
+  const progressText = (title, saved, records) =>
+    JSON.stringify({ tangocho: 'progress', title, saved, words: records });
+
+  // The progress file of `text` for the site of `title`: { words,
+  // otherTitle (the file's, to ask about, else null) }, or null for none.
+  function readProgress(text, title) {
+    const value = parsed(text);
+    if (!isObject(value) || value.tangocho !== 'progress' || !isObject(value.words)) return null;
+    const saved = typeof value.title === 'string' ? value.title : '';
+    return { words: recordsOf(value.words), otherTitle: saved === title ? null : saved };
+  }
+
+  // Takes each record of `words` newer than `records` holds; says how
+  // many.
+  function mergeProgress(records, words) {
+    let taken = 0;
+    for (const [key, stored] of Object.entries(words)) {
+      const record = schedule.readRecord(stored);
+      const kept = schedule.readRecord(storedAt(records, key));
+      if (!record || (kept && later(record, kept) <= 0)) continue;
+      records[key] = schedule.storedRecord({ ...record, drill: undefined, before: null });
+      taken++;
+    }
+    return taken;
+  }
+
   const storage = {
-    folderOf, siteKey, wordKey, earlierWordKey, setAsideKey, readMarks, writeMarks, storedAt,
-    carryOver,
+    folderOf, siteKey, setAsideKey, readSite, writeSite, readEarlierSites, writeEarlierSites,
+    storedAt, wordKey, takeRecord, putRecord, progressText, readProgress, mergeProgress,
   };
   if (typeof module === 'object') module.exports = storage;
   else (globalThis.tangocho ??= {}).storage = storage;

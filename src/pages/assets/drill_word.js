@@ -1,32 +1,27 @@
 // drill_word.js: a word page's part of the drill. With the answer open,
 // Missed and Knew it mark the word and go on; Say speaks the word where
 // the device has a voice of its language; keys do all of it. In a drill
-// the page shows its place ("10 / 20"), and Prev, Next and Index follow
-// the drill's order and carry it on.
+// the page shows its place ("10 / 20") and Stop, which ends the drill on
+// the index; Prev, Next and Index follow the drill's order and carry it
+// on; and the site keeps the drill, for the index to continue.
 'use strict';
 
 (() => {
-  const { texts, fragment, schedule, storage, page } =
-    (typeof module === 'object' ? null : globalThis.tangocho) ?? {};
+  const { texts, fragment, schedule, storage, page } = (typeof module === 'object'
+    ? { page: require('./drill_page.js') } : globalThis.tangocho) ?? {};
 
   // How many of a drill's next pages a word page asks to keep offline.
   const kPagesAhead = 200;
 
   const kKeys = {
-    __proto__: null, ' ': 'answer', Enter: 'answer', ArrowRight: 'next', n: 'next',
+    ' ': 'answer', Enter: 'answer', ArrowRight: 'next', n: 'next',
     ArrowLeft: 'prev', p: 'prev', x: 'missed', 1: 'missed', o: 'knew', 2: 'knew',
     s: 'say', i: 'index', Escape: 'escape', '?': 'keys',
   };
 
-  // What key event `e` does, or '' for nothing. `where` is 'field' in a
-  // text field, where every key is the field's; 'control' on a link,
-  // button or summary, whose own Space and Enter stand; '' elsewhere.
-  function keyAction(e, where) {
-    const action = kKeys[e.key?.length === 1 ? e.key.toLowerCase() : e.key] || '';
-    const leftAlone = where === 'field' || (where && action === 'answer') ||
-      e.ctrlKey || e.altKey || e.metaKey || e.isComposing || e.repeat;
-    return leftAlone ? '' : action;
-  }
+  // What key event `e` does on a word page, or '' for nothing; `where`
+  // as page.whereTyped says.
+  const keyAction = (e, where) => page.keyAction(kKeys, e, where);
 
   // A voice of `lang`'s language (Android writes en_GB), one on the device
   // before one that sends the word to a server.
@@ -56,9 +51,7 @@
     const place = found ? found.order.indexOf(entry.number) : -1;
     return {
       ...parts,
-      site: storage.siteKey(location.href, document.body.dataset.title ?? ''),
-      key: storage.wordKey(entry.numberText, entry.word),
-      earlierKey: storage.earlierWordKey(entry.numberText, entry.word),
+      site: storage.siteKey(location.href),
       drill: place < 0 ? null : found,
       place,
       // Told on this page or before, the learner is not told again.
@@ -80,8 +73,17 @@
     if (!card.prev && place > 0) {
       card.prev = nav.insertBefore(page.element('a', { rel: 'prev' }, texts.prev), card.next);
     }
+    card.stop = page.element('a', {}, texts.stop);
     card.header.append(page.element('span', {},
-      page.fill(texts.place, { place: place + 1, total: drill.order.length })));
+      page.fill(texts.place, { place: place + 1, total: drill.order.length })), card.stop);
+  }
+
+  // Keeps the drill and this page of it, so the index offers to continue
+  // where the learner left; nothing is told where storage refuses.
+  function keepDrill(card) {
+    const site = storage.readSite(page.openStore, card.site);
+    site.resume = { n: card.entry.number, h: fragment.writeDrill(card.drill) };
+    storage.writeSite(page.openStore, site);
   }
 
   // Prev, Next and Index follow the drill's order, if any, and carry on
@@ -98,6 +100,7 @@
       card.next.href = place + 1 < order.length
         ? withFragment(fragment.pageName(order[place + 1])) : withFragment('index.html', 'end=1');
       if (card.prev) card.prev.href = withFragment(fragment.pageName(order[place - 1]));
+      card.stop.href = withFragment('index.html', `stop=${place + 1}`);
     } else {
       for (const link of [card.prev, card.next]) {
         if (link) link.href = withFragment(link.getAttribute('href').replace(/#.*$/s, ''));
@@ -114,12 +117,13 @@
       card.answer.open = true;
       return;
     }
-    const marks = storage.readMarks(page.openStore, card.site);
-    storage.carryOver(marks.records, [card]);
-    const stored = schedule.readRecord(storage.storedAt(marks.records, card.key));
-    const record = schedule.mark(stored, knew, schedule.dayOf(new Date()), card.drill?.id);
-    marks.records[card.key] = schedule.storedRecord(record);
-    if (!storage.writeMarks(page.openStore, card.site, marks) && !card.unsaved) card.unsaved = 'tell';
+    const site = storage.readSite(page.openStore, card.site);
+    const earlier = storage.readEarlierSites(page.openStore, card.site);
+    const record = storage.takeRecord(site, earlier, card.entry);
+    storage.putRecord(site, card.entry,
+                      schedule.mark(record, knew, schedule.dayOf(new Date()), card.drill?.id));
+    if (!storage.writeSite(page.openStore, site) && !card.unsaved) card.unsaved = 'tell';
+    storage.writeEarlierSites(page.openStore, earlier);
     if (card.drill) card.drill.marks[card.place] = knew ? 'o' : 'x';
     relink(card);
     location.href = (card.next ?? card.home).href;
@@ -134,6 +138,7 @@
     card.answer.after(marks);
     card.help = page.element('p', { className: 'keys', hidden: true, tabIndex: -1 }, texts.keys);
     marks.after(card.help);
+    page.addKeysHint(card.help, card.help, texts);
   }
 
   // Say, shown once a voice of the word's language is found: some browsers
@@ -160,10 +165,7 @@
   }
 
   function onKey(card, say, e) {
-    const target = e.target;
-    const where = target.closest?.('input, textarea, select') ? 'field'
-      : target.closest?.('a, button, summary') ? 'control' : '';
-    const action = keyAction(e, where);
+    const action = keyAction(e, page.whereTyped(e));
     if (!action) return;
     e.preventDefault();
     if (action === 'answer') {
@@ -173,8 +175,7 @@
     } else if (action === 'say') {
       say();
     } else if (action === 'keys' || (action === 'escape' && !card.help.hidden)) {
-      card.help.hidden = !card.help.hidden;
-      card.help.focus();
+      page.toggleHelp(card.help);
     } else {
       const link = action === 'next' ? card.next : action === 'prev' ? card.prev : card.home;
       if (link) location.href = link.href;
@@ -188,6 +189,7 @@
     if (fragment.readUnsaved(location.hash) === 'tell') page.sayNotSaved(card.header, texts);
     if (card.drill) {
       fitLinksToDrill(card);
+      keepDrill(card);
       // Kept for use offline, where the site is: the drill's next pages.
       page.keepPages(card.drill.order.slice(card.place + 1, card.place + 1 + kPagesAhead)
         .map(fragment.pageName));
