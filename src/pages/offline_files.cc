@@ -30,8 +30,8 @@ void AppendJsonChar(char c, std::string* out) {
     out->push_back(c);
   } else if (static_cast<unsigned char>(c) < 0x20) {
     std::array<char, 7> escape{};
-    std::snprintf(escape.data(), escape.size(), "\\u%04x",
-                  static_cast<unsigned>(c));
+    (void)std::snprintf(escape.data(), escape.size(), "\\u%04x",
+                        static_cast<unsigned>(c));
     out->append(escape.data(), 6);
   } else {
     out->push_back(c);

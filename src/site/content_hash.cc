@@ -38,8 +38,8 @@ std::string ContentHash::Hex() const {
     hash = (hash ^ static_cast<unsigned char>(pending_[i])) * kPrime;
   }
   std::array<char, 17> hex{};
-  std::snprintf(hex.data(), hex.size(), "%016llx",
-                static_cast<unsigned long long>(hash));
+  (void)std::snprintf(hex.data(), hex.size(), "%016llx",
+                      static_cast<unsigned long long>(hash));
   return std::string(hex.data(), 16);
 }
 
