@@ -481,6 +481,11 @@ describe("the index's filter and reset", () => {
     await page.getByRole('button', { name: 'Start in order' }).click();
     await page.getByRole('button', { name: 'Shuffle' }).click();
     assert.match(page.url(), /\/index\.html$/);
+    // Back from nothing to a few rows, then to every row.
+    await page.locator('#filter').fill('動詞');
+    assert.equal(await page.locator('main ul:not([hidden]) > li:not([hidden])').count(), 7);
+    await page.locator('#filter').fill('');
+    assert.equal(await page.locator('main ul:not([hidden]) > li:not([hidden])').count(), 40);
     t.diagnostic(`動詞: ${drilled.join(', ')}`);
     assert.deepEqual(errors, []);
     await context.close();

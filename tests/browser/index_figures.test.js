@@ -66,7 +66,8 @@ async function filterAt(site) {
     for (const key of query) works.push(await keyWork(page, () => page.keyboard.press(key)));
     return works;
   };
-  const shown = () => page.evaluate(() => document.querySelectorAll('main li:not([hidden])').length);
+  const shown = () => page.evaluate(() =>
+    document.querySelectorAll('main ul:not([hidden]) > li:not([hidden])').length);
   return { page, context, typeQuery, shown };
 }
 

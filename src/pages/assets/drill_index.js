@@ -36,7 +36,7 @@
     for (const part of parts) {
       for (const item of part.list.children) {
         const entry = page.readEntry(item);
-        if (entry) rows.push({ ...entry, item, part, record: null, state: 'new', shown: true });
+        if (entry) rows.push({ ...entry, item, part, record: null, state: 'new', shown: true, hidden: false });
       }
     }
     return rows;
@@ -153,23 +153,22 @@
   }
 
   // Shows the rows whose search text holds `query`, hides the rest and
-  // lists left empty, and sizes a list by the rows it shows.
+  // lists left empty, and sizes a list by the rows it shows. A row's
+  // element changes only in a list that shows: an empty list hides all.
   function showOnly(index, query, searched) {
     const { rows, parts } = index;
     index.query = query;
     for (const part of parts) part.shown = 0;
     for (let i = 0; i < rows.length; i++) {
       const row = rows[i];
-      const shown = !query || searched[i].includes(query);
-      if (shown !== row.shown) {
-        row.shown = shown;
-        row.item.hidden = !shown;
-      }
-      if (shown) row.part.shown++;
+      row.shown = !query || searched[i].includes(query);
+      if (row.shown) row.part.shown++;
     }
-    const rowHeight = index.rowHeight;
+    for (const row of rows) {
+      if (row.part.shown && row.hidden === row.shown) row.item.hidden = row.hidden = !row.shown;
+    }
     for (const part of parts) {
-      const height = query && part.shown ? `${part.shown * rowHeight}px` : '';
+      const height = query && part.shown ? `${part.shown * index.rowHeight}px` : '';
       if (part.list.hidden !== !part.shown) part.list.hidden = !part.shown;
       if (part.height !== height) part.list.style.containIntrinsicSize = part.height = height;
     }
