@@ -82,7 +82,7 @@ TEST(ModernPagesTest, TheExampleListInEveryEncodingAndByBothDoors) {
                                    kExamples + "/words.txt"});
   EXPECT_EQ(run.exit_status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out, "30 entries, 41 files in 'site', 0 unchanged\n");
+  EXPECT_EQ(run.out, "30 entries, 46 files in 'site', 0 unchanged\n");
   ExpectSite(dir / "site", ExampleSite("words"));
 
   // The same list in UTF-8 gives the same pages, but for its name.
@@ -102,7 +102,7 @@ TEST(ModernPagesTest, TheExampleListInEveryEncodingAndByBothDoors) {
   // Run again: every file is left as it is.
   run = RunIn(dir.path(), {"--pages=modern", "-o", "site",
                          kExamples + "/words.txt"});
-  EXPECT_EQ(run.out, "30 entries, 41 files in 'site', 41 unchanged\n");
+  EXPECT_EQ(run.out, "30 entries, 46 files in 'site', 46 unchanged\n");
 }
 
 // The scripts a page loads, by the names in its <script src="...">.
@@ -193,7 +193,8 @@ TEST(ModernPagesTest, RepeatedNumbersMarkUpAndReferences) {
   EXPECT_THAT(run.err, HasSubstr("entry 001 again"));
 
   const std::vector<Entry> pages = {
-      {"003", "go<br>out", "行く<br>出かける", "動詞", "go out", ""},
+      {"003", "go<br>out", "行く<br>出かける", "動詞", "go out", "",
+       "行く 出かける"},
       {"005", "caf&#233;", "コーヒー店", "名詞"},
       {"001", "pear", "梨", "名詞"},
       {"007", "say \"hi\"\u3000<br>now", "言う", "動詞",
@@ -267,9 +268,10 @@ TEST(ModernPagesTest, AnswerColumnsAreLinesOfOneAnswer) {
   RunResult run = RunIn(dir.path(), {"--pages=modern",
                                      "--columns=word,answer,answer", "l.csv"});
   EXPECT_EQ(run.exit_status, 0) << run.err;
-  const std::vector<Entry> entries = {{"001", "w", "r\nm", ""},
+  const std::vector<Entry> entries = {{"001", "w", "r\nm", "", "", "", "r m"},
                                       {"002", "x", "m2", ""},
-                                      {"003", "y\uFFFD", "r3\nm3", ""}};
+                                      {"003", "y\uFFFD", "r3\nm3", "", "", "",
+                                       "r3 m3"}};
   ExpectSite(dir.path(),
              Plus(expected_modern::SiteFiles({"l", "en", "en", std::nullopt},
                                              entries),

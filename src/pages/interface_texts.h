@@ -40,14 +40,22 @@ inline constexpr InterfaceText kInterfaceTexts[] = {
     // The pages: the links between them, the word page's answer, the
     // sheets' titles and columns and the test sheet's lines to fill in.
     {"index", TextReader::kPages, "Index", "一覧"},
-    {"answer", TextReader::kPages, "Answer", "答え"},
+    {"answer", TextReader::kBoth, "Answer", "答え"},
     {"print", TextReader::kPages, "Print", "印刷"},
-    {"testSheet", TextReader::kPages, "Test sheet", "小テスト"},
-    {"numberHeading", TextReader::kPages, "No.", "番号"},
-    {"wordHeading", TextReader::kPages, "Word", "単語"},
-    {"labelHeading", TextReader::kPages, "Label", "分類"},
-    {"name", TextReader::kPages, "Name", "名前"},
-    {"score", TextReader::kPages, "Score", "得点"},
+    {"testSheet", TextReader::kBoth, "Test sheet", "小テスト"},
+    {"numberHeading", TextReader::kBoth, "No.", "番号"},
+    {"wordHeading", TextReader::kBoth, "Word", "単語"},
+    {"labelHeading", TextReader::kBoth, "Label", "分類"},
+    {"name", TextReader::kBoth, "Name", "名前"},
+    {"score", TextReader::kBoth, "Score", "得点"},
+    {"cards", TextReader::kPages, "Cards", "カード"},
+    // The links to the parts of a long list's sheets.
+    {"parts", TextReader::kPages, "Parts of the list", "範囲ごとのページ"},
+    // A sheet of cards, its fronts and its backs.
+    {"cardFronts", TextReader::kBoth, "Cards {sheet}: fronts",
+     "カード {sheet}（表）"},
+    {"cardBacks", TextReader::kBoth, "Cards {sheet}: backs",
+     "カード {sheet}（裏）"},
     // How many words the index and the handout hold: one, or any other
     // number.
     {"oneWord", TextReader::kPages, "{count} word", "{count}語"},
@@ -90,6 +98,37 @@ inline constexpr InterfaceText kInterfaceTexts[] = {
     {"notSaved", TextReader::kScripts,
      "Marks are not being saved in this browser.",
      "このブラウザーでは記録が保存されません。"},
+    // The test sheet and the cards as the teacher sets them.
+    {"setTest", TextReader::kScripts, "Set the test", "小テストの設定"},
+    {"setCards", TextReader::kScripts, "Choose the cards", "カードの設定"},
+    {"range", TextReader::kScripts, "Range", "範囲"},
+    {"fromNumber", TextReader::kScripts, "From No.", "最初の番号"},
+    {"toNumber", TextReader::kScripts, "To No.", "最後の番号"},
+    {"allLabels", TextReader::kScripts, "All", "すべて"},
+    {"count", TextReader::kScripts, "Questions", "問題数"},
+    {"direction", TextReader::kScripts, "Direction", "出題の向き"},
+    {"wordToAnswer", TextReader::kScripts, "Word \u2192 answer",
+     "英語\u2192日本語"},
+    {"answerToWord", TextReader::kScripts, "Answer \u2192 word",
+     "日本語\u2192英語"},
+    {"mixed", TextReader::kScripts, "Mixed", "まぜる"},
+    {"order", TextReader::kScripts, "Order", "順番"},
+    {"listOrder", TextReader::kScripts, "List order", "リストの順"},
+    {"version", TextReader::kScripts, "Version {version}", "{version}版"},
+    {"addKey", TextReader::kScripts, "Add the answer key", "解答を付ける"},
+    {"answerKey", TextReader::kScripts, "Answer key", "解答"},
+    {"question", TextReader::kScripts, "Question", "問題"},
+    {"className", TextReader::kScripts, "Class", "組"},
+    {"seat", TextReader::kScripts, "No.", "番"},
+    {"noWords", TextReader::kScripts, "No word fits these choices.",
+     "この条件に合う単語はありません。"},
+    // Sharing the site's address where it is served.
+    {"share", TextReader::kScripts, "Share", "共有"},
+    {"shareTitle", TextReader::kScripts, "Scan to open this site",
+     "読み取ってこのサイトを開く"},
+    {"qrCode", TextReader::kScripts, "QR code of this site's address",
+     "このサイトのアドレスの二次元コード"},
+    {"close", TextReader::kScripts, "Close", "閉じる"},
 };
 
 // The row of `key`, found while compiling: a key the table lacks does not

@@ -5,6 +5,8 @@
 
 #include "pages/drill_scripts.h"
 #include "pages/modern_text.h"
+#include "pages/sheet_parts.h"
+#include "pages/sheet_scripts.h"
 #include "wordlist/reused_buffer.h"
 #include "wordlist/entry_number.h"
 
@@ -24,6 +26,8 @@ void Fill(const WordEntry& fields, ModernEntry* entry) {
   AppendModernField(fields.label, &entry->label);
   EmptyForReuse(&entry->word_text);
   AppendPlainText(entry->word, &entry->word_text);
+  EmptyForReuse(&entry->answer_text);
+  AppendPlainText(entry->answer, &entry->answer_text);
   EmptyForReuse(&entry->label_text);
   AppendPlainText(entry->label, &entry->label_text);
 }
@@ -63,7 +67,9 @@ ModernPages::ModernPages(const NumberList& list_numbers,
       owners_(list_numbers),
       index_rows_(disk),
       handout_rows_(disk),
-      test_rows_(disk) {
+      test_rows_(disk),
+      card_rows_(disk),
+      sheet_words_(disk) {
   site_.title = EscapedText(options.title.value_or(""));
   site_.title_text = PlainText(site_.title);
   site_.word_lang =
@@ -74,6 +80,20 @@ ModernPages::ModernPages(const NumberList& list_numbers,
       LanguageOf(std::nullopt, languages ? &languages->labels : nullptr);
   site_.ui = options.ui_lang.value_or(UiLanguageForAnswers(site_.answer_lang));
   site_.pages = owners_.pages();
+  site_.parts.clear();  // counted as the rows are made
+  RenderSheetWordsHead(&sheet_words_.rows());
+}
+
+void ModernPages::CountIntoPart(const std::string& number) {
+  if (site_.parts.empty() ||
+      site_.parts.back().entries == kSheetPartEntries) {
+    site_.parts.push_back(SheetPart{number, number, 0});
+    handout_starts_.push_back(handout_rows_.size());
+    test_starts_.push_back(test_rows_.size());
+    card_starts_.push_back(card_rows_.size());
+  }
+  site_.parts.back().last = number;
+  ++site_.parts.back().entries;
 }
 
 std::optional<std::string_view> ModernPages::NextPage(size_t k) {
@@ -106,6 +126,7 @@ void ModernPages::OnEntry(const ListEntry& entry, size_t k) {
   // Its memory given back before the rows, which are made one at a time,
   // each sent on before the next is made.
   EmptyForReuse(&page_);
+  CountIntoPart(entry_.number);
   // The row shows the word and label and holds them for the scripts.
   ReserveFor(2 * (entry_.word_text.size() + entry_.label_text.size()),
              &index_rows_.rows());
@@ -118,6 +139,15 @@ void ModernPages::OnEntry(const ListEntry& entry, size_t k) {
   ReserveFor(entry_.word.size() + entry_.label.size(), &test_rows_.rows());
   RenderTestSheetRow(site_, entry_, &test_rows_.rows());
   test_rows_.Spill();
+  ReserveFor(entry_.word.size() + entry_.answer.size() + entry_.label.size(),
+             &card_rows_.rows());
+  cards_.Add(site_, entry_, &card_rows_.rows());
+  card_rows_.Spill();
+  ReserveFor(entry_.word_text.size() + entry_.answer_text.size() +
+                 entry_.label_text.size(),
+             &sheet_words_.rows());
+  RenderSheetWordsRow(entry_, &sheet_words_.rows());
+  sheet_words_.Spill();
 }
 
 void ModernPages::WriteListing(std::string_view name, const std::string& head,
@@ -146,24 +176,112 @@ void ModernPages::WriteListing(std::string_view name, const std::string& head,
   file.Finish();
 }
 
+template <typename RenderHead>
+void ModernPages::WriteSheetParts(std::string_view stem, RowSpool& rows,
+                                  const std::vector<uint64_t>& starts,
+                                  RenderHead render_head,
+                                  const std::string& tail) {
+  std::vector<std::string> names;
+  for (size_t part = 0; part < site_.parts.size(); ++part) {
+    names.push_back(SheetPartName(stem, part + 1));
+  }
+  // Gathered into writes of up to a MiB, as WriteListing's.
+  constexpr size_t kGatheredBytes = size_t{1} << 20;
+  std::optional<SiteFiles::InBlocks> file;
+  std::string gathered;
+  size_t part = 0;
+  uint64_t at = 0;  // bytes of rows handed over
+  auto put = [&](std::string_view block) {
+    if (gathered.size() + block.size() > kGatheredBytes) {
+      file->Write(gathered);
+      gathered.clear();
+    }
+    if (block.size() >= kGatheredBytes) {
+      file->Write(block);
+    } else {
+      gathered.append(block);
+    }
+  };
+  auto open = [&] {
+    file.emplace(files_.WriteInBlocks(names[part]));
+    gathered.clear();
+    render_head(part, &gathered);
+  };
+  auto close = [&] {
+    put(tail);
+    file->Write(gathered);
+    file->Finish();
+  };
+  auto next_start = [&] {
+    return part + 1 < starts.size() ? starts[part + 1] : UINT64_MAX;
+  };
+  open();
+  const int error = rows.HandOver([&](std::string_view block) {
+    while (!block.empty()) {
+      const uint64_t room = next_start() - at;
+      const size_t taken =
+          room < block.size() ? static_cast<size_t>(room) : block.size();
+      put(block.substr(0, taken));
+      at += taken;
+      block.remove_prefix(taken);
+      if (at == next_start()) {
+        close();
+        ++part;
+        open();
+      }
+    }
+  });
+  if (error != 0) {
+    // This part and every one after it cannot be had whole.
+    for (file->Fail(error); ++part < names.size();) {
+      open();
+      file->Fail(error);
+    }
+  }
+  close();
+}
+
 void ModernPages::Finish(const NumberList&) {
+  if (site_.parts.empty()) site_.parts.push_back(SheetPart{});
   std::string head;
   std::string tail;
   RenderModernIndexHead(site_, &head);
   RenderModernIndexTail(&tail);
   WriteListing(kModernIndexName, head, index_rows_, tail);
+  tail.clear();
+  RenderSheetTail(&tail);
+  WriteSheetParts(
+      kHandoutStem, handout_rows_, handout_starts_,
+      [&](size_t part, std::string* out) {
+        RenderHandoutHead(site_, part, out);
+      },
+      tail);
+  WriteSheetParts(
+      kTestSheetStem, test_rows_, test_starts_,
+      [&](size_t part, std::string* out) {
+        RenderTestSheetHead(site_, part, out);
+      },
+      tail);
+  cards_.Finish(site_, &card_rows_.rows());
+  tail.clear();
+  RenderCardsTail(&tail);
+  WriteSheetParts(
+      kCardsStem, card_rows_, card_starts_,
+      [&](size_t part, std::string* out) {
+        RenderCardsHead(site_, part, out);
+      },
+      tail);
   head.clear();
   tail.clear();
-  RenderHandoutHead(site_, &head);
-  RenderSheetTail(&tail);
-  WriteListing(kHandoutName, head, handout_rows_, tail);
-  head.clear();
-  RenderTestSheetHead(site_, &head);
-  WriteListing(kTestSheetName, head, test_rows_, tail);
+  RenderSheetWordsTail(&tail);
+  WriteListing(kSheetWordsScriptName, head, sheet_words_, tail);
   files_.WriteFile(kModernStyleSheetName, kModernStyleSheet);
   for (const DrillScript& script : DrillScripts(site_.ui)) {
     files_.WriteFile(script.name, script.bytes);
   }
+  files_.WriteFile(kQrCodeScriptName, kQrCodeScript);
+  files_.WriteFile(kShareScriptName, kShareScript);
+  files_.WriteFile(kSheetsScriptName, kSheetsScript);
 }
 
 }  // namespace tangocho

@@ -1,0 +1,2 @@
+// share.js
+'use strict';

@@ -1,0 +1,2 @@
+// sheets.js
+'use strict';
