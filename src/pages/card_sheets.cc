@@ -41,7 +41,8 @@ void CardSheets::Add(const ModernSite& site, const ModernEntry& entry,
   AppendLang(site.label_lang, &fronts_);
   fronts_.append(">"sv).append(entry.label).append("</small></div>\n"sv);
 
-  std::string back = "<div class=\"cardcell\"><b";
+  std::string back = "<div class=\"cardcell\"><small>";
+  back.append(entry.number).append("</small><b"sv);
   AppendLang(site.answer_lang, &back);
   back.append(">"sv).append(entry.answer).append("</b></div>\n"sv);
   // The right card's back goes first: the row reads mirrored.

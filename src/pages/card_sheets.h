@@ -10,7 +10,7 @@ namespace tangocho {
 
 // The cut-out cards of cards.html: ten to a sheet, two across and five
 // down, each sheet of fronts (the number, the word and the label)
-// followed by its sheet of backs (the answer). A back row holds its two
+// followed by its sheet of backs (the number and the answer). A back row holds its two
 // cards the other way round, so that printed on both sides, flipped on
 // the long edge, each answer lands behind its word. Fed the entries one
 // at a time; a sheet goes out as soon as it is full.

@@ -44,7 +44,7 @@ inline constexpr InterfaceText kInterfaceTexts[] = {
     {"print", TextReader::kPages, "Print", "印刷"},
     {"testSheet", TextReader::kBoth, "Test sheet", "小テスト"},
     {"numberHeading", TextReader::kBoth, "No.", "番号"},
-    {"wordHeading", TextReader::kBoth, "Word", "単語"},
+    {"wordHeading", TextReader::kPages, "Word", "単語"},
     {"labelHeading", TextReader::kBoth, "Label", "分類"},
     {"name", TextReader::kBoth, "Name", "名前"},
     {"score", TextReader::kBoth, "Score", "得点"},

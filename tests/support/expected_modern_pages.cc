@@ -52,7 +52,6 @@ const Texts kEnglish = {
     answer: 'Answer',
     testSheet: 'Test sheet',
     numberHeading: 'No.',
-    wordHeading: 'Word',
     labelHeading: 'Label',
     name: 'Name',
     score: 'Score',
@@ -126,7 +125,6 @@ const Texts kJapanese = {
     answer: '答え',
     testSheet: '小テスト',
     numberHeading: '番号',
-    wordHeading: '単語',
     labelHeading: '分類',
     name: '名前',
     score: '得点',
@@ -492,7 +490,8 @@ std::string Cards(const Site& site, const std::vector<Entry>& all,
                   "</small><b" + Lang(site.word_lang) + ">" + e.word +
                   "</b><small" + Lang(site.label_lang) + ">" + e.label +
                   "</small></div>\n";
-        row_backs[j - i] = "<div class=\"cardcell\"><b" +
+        row_backs[j - i] = "<div class=\"cardcell\"><small>" + e.number +
+                           "</small><b" +
                            Lang(site.answer_lang) + ">" + e.answer +
                            "</b></div>\n";
       }

@@ -309,6 +309,7 @@
         }
         if (row.length === 1) fronts.push(emptyCell());
         const rowBacks = row.map((word) => element('div', { className: 'cardcell' },
+                                                   element('small', {}, word.numberText),
                                                    inLang('b', word.answer, langs.answer)));
         backs.push(rowBacks[1] ?? emptyCell(), rowBacks[0]);
       }
