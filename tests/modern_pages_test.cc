@@ -259,6 +259,29 @@ TEST(ModernPagesTest, CsvCellsAreText) {
                   "l.csv", "7,A<B & C,\"x, y\",n\n"));
 }
 
+// The entries for the sheets' script are JavaScript strings whatever the
+// fields hold: a quote and a backslash escaped, a control character as
+// \xHH, and text as the index shows it (references stand).
+TEST(ModernPagesTest, SheetWordsAreStringsOfAnyText) {
+  TempDir dir;
+  WriteFileBytes(dir / "l.csv",
+                 "1,it's,a\\b,\x01x\n2,</script>,&amp;,\"l\"\n");
+  RunResult run = RunIn(dir.path(), {"-q", "--ui-lang=en", "l.csv"});
+  ASSERT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_EQ(ReadFileBytes(dir / "sheet_words.js"),
+            "\xEF\xBB\xBF"
+            "// sheet_words.js: the entries the test sheet and the cards are "
+            "made\n"
+            "// of, in list order: number, word, answer and label as the index\n"
+            "// shows them. tangocho writes it with the pages.\n"
+            "'use strict';\n"
+            "\n"
+            "(globalThis.tangocho ?\?= {}).sheetWords = [\n"
+            "['001','it\\'s','a\\\\b','\\x01x'],\n"
+            "['002','&lt;/script&gt;','&amp;amp;','l'],\n"
+            "];\n");
+}
+
 // Several answer columns are one answer, a line to each (the answer is
 // shown with its line ends), and a C1 control is U+FFFD itself.
 TEST(ModernPagesTest, AnswerColumnsAreLinesOfOneAnswer) {

@@ -1,7 +1,5 @@
 #include "pages/sheet_scripts.h"
 
-#include <cstdio>
-
 namespace tangocho {
 
 using namespace std::string_view_literals;
@@ -19,10 +17,11 @@ void AppendQuoted(std::string_view text, std::string* out) {
       out->push_back('\\');
       out->push_back(c);
     } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X",
-                    static_cast<unsigned char>(c));
-      out->append(escaped, 4);
+      constexpr std::string_view kHex = "0123456789ABCDEF";
+      const auto byte = static_cast<unsigned char>(c);
+      out->append("\\x"sv);
+      out->push_back(kHex[byte >> 4]);
+      out->push_back(kHex[byte & 0xF]);
     } else {
       out->push_back(c);
     }

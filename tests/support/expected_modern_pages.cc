@@ -517,7 +517,7 @@ std::string SheetWords(const std::vector<Entry>& entries) {
       "// shows them. tangocho writes it with the pages.\n"
       "'use strict';\n"
       "\n"
-      "(globalThis.tangocho ??= {}).sheetWords = [\n";
+      "(globalThis.tangocho ?\?= {}).sheetWords = [\n";
   for (const Entry& e : entries) {
     script += "[" + Quoted(e.number) + "," + Quoted(WordText(e)) + "," +
               Quoted(AnswerText(e)) + "," + Quoted(LabelText(e)) + "],\n";
