@@ -126,7 +126,8 @@ describe('the modern pages in Chromium', () => {
         for (const [key, name] of [['sjis', 'index.html'],
                                    ['long', 'index.html'],
                                    ['sjis', 'print.html'],
-                                   ['sjis', 'test.html']]) {
+                                   ['sjis', 'test.html'],
+                                   ['sjis', 'cards.html']]) {
           const at = `${key}/${name}`;
           await page.goto(sites[key].url(name));
           const facts = await measures.measure(page);

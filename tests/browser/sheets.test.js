@@ -342,6 +342,49 @@ describe('the sheets a teacher sets, and the QR code', () => {
     });
   });
 
+  describe('a long list', () => {
+    const held = pageFor({ ...kDesk, javaScriptEnabled: false });
+    const scripted = pageFor(kDesk);
+    let long;
+    before(() => {
+      const list = path.join(listDir, 'long.txt');
+      fs.writeFileSync(list, Array.from({ length: 1203 }, (_, i) => `${i + 1}/${wordOf(i + 1)}/${answerOf(i + 1)}/n\n`)
+        .join(''));
+      long = site_walk.makeSite(list, { args: ['--pages=modern', '-q', '--ui-lang=en', list], input: '' });
+    });
+    after(() => long?.remove());
+
+    it('holds every entry once over the parts of each sheet, without the script', async (t) => {
+      const { page } = held;
+      for (const [stem, cells] of [['print', 'tbody td:first-child'], ['test', 'tbody td:first-child'],
+                                   ['cards', '.cardsheet:not(.back) .cardcell small:first-child']]) {
+        await page.goto(long.url(`${stem}.html`));
+        const parts = await page.$$eval('nav.parts a', (links) => links.map(
+          (a) => [a.textContent, a.getAttribute('href')]));
+        assert.deepEqual(parts, [['001\u2013500', `${stem}.html`], ['501\u20131000', `${stem}-2.html`],
+                                 ['1001\u20131203', `${stem}-3.html`]], stem);
+        const seen = [];
+        const sizes = [];
+        for (const [, name] of parts) {
+          await page.goto(long.url(name));
+          seen.push(...await page.$$eval(cells, (found) => found.map((cell) => Number(cell.textContent))));
+          sizes.push(fs.statSync(path.join(long.dir, name)).size);
+        }
+        t.diagnostic(`${stem}: parts of ${sizes.join(', ')} bytes`);
+        assert.deepEqual(seen, Array.from({ length: 1203 }, (_, i) => i + 1), stem);
+      }
+    });
+
+    it('sets a test from any entry of the list on its first part', async () => {
+      const { page } = scripted;
+      await page.goto(`${long.url('test.html')}#from=1001&n=5&v=A`);
+      const asked = await page.$$eval('.quiz tbody td:nth-child(2)', (cells) => cells.map(
+        (cell) => cell.textContent));
+      assert.equal(asked.length, 5);
+      assert.ok(asked.every((word) => entryOf(word) >= 1001 && word === wordOf(entryOf(word))), asked.join());
+    });
+  });
+
   // Last, once every page above has loaded.
   describe('the network', () => {
     it('was asked for nothing outside the sites', () => {
