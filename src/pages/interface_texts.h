@@ -122,6 +122,9 @@ inline constexpr InterfaceText kInterfaceTexts[] = {
     {"seat", TextReader::kScripts, "No.", "番"},
     {"noWords", TextReader::kScripts, "No word fits these choices.",
      "この条件に合う単語はありません。"},
+    {"cutShort", TextReader::kScripts,
+     "The first {shown} of {total} words: choose a range for the others.",
+     "{total}語のうち最初の{shown}語です。ほかは範囲を選んでください。"},
     // Sharing the site's address where it is served.
     {"share", TextReader::kScripts, "Share", "共有"},
     {"shareTitle", TextReader::kScripts, "Scan to open this site",

@@ -21,7 +21,7 @@ const kAxeTags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-
 useDrillBrowser();
 
 describe('a drill by keyboard alone on a laptop', () => {
-  it('shuffles 20 words with 45 key presses, then reviews the 4 missed', async (t) => {
+  it('shuffles 20 words with 46 key presses, then reviews the 4 missed', async (t) => {
     const site = makeSite(writeList(kExample.slice(0, 20)));
     const { page, context, errors } = await openPage(kLaptop);
     // Any mouse or pointer event on any page is counted: there must be none.
@@ -43,7 +43,9 @@ describe('a drill by keyboard alone on a laptop', () => {
     };
     const focused = () => page.evaluate(() => document.activeElement.textContent);
     while ((await focused()) !== 'Shuffle' && presses < 10) await press('Tab');
-    assert.ok(presses <= 4, `Shuffle took ${presses} Tab presses`);
+    // Past the links to the handout, the test sheet and the cards, and
+    // Start in order.
+    assert.ok(presses <= 5, `Shuffle took ${presses} Tab presses`);
     t.diagnostic(`Shuffle reached with ${presses} Tab presses`);
     await loads(page, () => press('Enter'));
 
@@ -64,7 +66,7 @@ describe('a drill by keyboard alone on a laptop', () => {
       if (i % 5 === 4) missed.push(before.word);
       await loads(page, () => press(i % 5 === 4 ? 'x' : 'o'));
     }
-    assert.ok(presses <= 45, `${presses} key presses`);
+    assert.ok(presses <= 46, `${presses} key presses`);
     t.diagnostic(`20 words drilled with ${presses} key presses in all`);
     assert.equal(new Set(seen).size, 20, `pages seen: ${seen}`);
     assert.notDeepEqual(seen, seen.slice().sort(), 'a shuffled order');
@@ -77,9 +79,9 @@ describe('a drill by keyboard alone on a laptop', () => {
     assert.deepEqual(withState(index.states, 'missed'), missed.slice().sort());
     assert.equal(withState(index.states, 'knew it').length, 16);
 
-    // Review missed is the fifth stop from the top.
+    // Review missed is the sixth stop from the top.
     presses = 0;
-    for (let i = 0; i < 5; i++) await press('Tab');
+    for (let i = 0; i < 6; i++) await press('Tab');
     assert.equal(await focused(), 'Review missed (4)');
     await loads(page, () => press('Enter'));
     const reviewed = [];

@@ -375,8 +375,15 @@ describe('the sheets a teacher sets, and the QR code', () => {
       }
     });
 
-    it('sets a test from any entry of the list on its first part', async () => {
+    it('sets a test from any entry of the list on its first part, 500 questions at most', async () => {
       const { page } = scripted;
+      for (const name of ['test.html', 'cards.html']) {
+        await page.goto(long.url(name));
+        assert.equal(await page.locator('.quiz:not(.key) tbody tr, .cardsheet:not(.back) .cardcell small:first-child')
+          .count(), 500, name);
+        assert.equal(await page.locator('p.none').textContent(),
+                     'The first 500 of 1203 words: choose a range for the others.', name);
+      }
       await page.goto(`${long.url('test.html')}#from=1001&n=5&v=A`);
       const asked = await page.$$eval('.quiz tbody td:nth-child(2)', (cells) => cells.map(
         (cell) => cell.textContent));

@@ -133,6 +133,23 @@ describe('the pick of the questions', () => {
     }
   });
 
+  it('puts 500 entries on a sheet at most, and says how many were asked for', () => {
+    const many = wordsUpTo(1203);
+    for (const [chosen, questions, asked] of [
+      [kDefaults, 500, 1203],
+      [choices({ count: 800, version: 'A' }), 500, 800],
+      [choices({ count: 500 }), 500, 0],
+      [choices({ from: 601 }), 500, 603],
+      [choices({ from: 601, label: 'noun' }), 302, 0],
+    ]) {
+      const at = JSON.stringify(chosen);
+      assert.equal(sheets.pickQuestions(many, chosen).length, questions, at);
+      assert.equal(sheets.pickCards(many, chosen).length, questions, at);
+      assert.equal(sheets.cutFrom(many, chosen), asked, at);
+    }
+    assert.equal(numbers(sheets.pickQuestions(many, choices({ from: 601 }))).at(-1), 1100);
+  });
+
   it('forgets a label no entry has, and offers each label once', () => {
     assert.equal(sheets.settle(choices({ label: 'adverb' }), words).label, null);
     assert.equal(sheets.settle(choices({ label: 'verb' }), words).label, 'verb');

@@ -28,6 +28,10 @@
   const kDirections = ['wa', 'aw', 'mix'];
   const kVersions = 'ABCDEFGHIJKLMNOPQRSTUVWXYZ';
   const kCardsPerSheet = 10;
+  // The most questions or cards a sheet holds, as many as a part of the
+  // sheets without their script: a list of thousands never makes a page
+  // of thousands of rows, whatever is chosen.
+  const kMostOnSheet = 500;
 
   const clampNumber = (number) => Math.min(kMostNumber, Math.max(kLeastNumber, number));
 
@@ -99,12 +103,12 @@
 
   // The questions of a test: [{ word, direction }], the entries the
   // choices pick, shuffled by the version's seed where there is one, the
-  // first `count` of them, each asked as the direction says (mixed: word
-  // first, then answer first, by turns).
+  // first `count` of them (kMostOnSheet at most), each asked as the
+  // direction says (mixed: word first, then answer first, by turns).
   function pickQuestions(words, choices) {
     const fitting = chosen(words, choices);
     const ordered = choices.version ? shuffle(fitting, seedOf(choices.version)) : fitting;
-    return ordered.slice(0, choices.count ?? ordered.length).map((word, i) => ({
+    return ordered.slice(0, Math.min(choices.count ?? ordered.length, kMostOnSheet)).map((word, i) => ({
       word,
       direction: choices.direction === 'mix' ? ['wa', 'aw'][i % 2] : choices.direction,
     }));
@@ -114,7 +118,19 @@
   const labelsOf = (words) => [...new Set(words.map((word) => word.label).filter(Boolean))]
     .slice(0, kMostLabels);
 
-  const exported = { readChoices, writeChoices, seedOf, shuffle, chosen, settle, pickQuestions, labelsOf };
+  // The cards of the chosen entries, kMostOnSheet at most.
+  const pickCards = (words, choices) => chosen(words, choices).slice(0, kMostOnSheet);
+
+  // How many entries the choices ask for, where a sheet holds fewer.
+  function cutFrom(words, choices) {
+    const fitting = chosen(words, choices).length;
+    const wanted = Math.min(choices.count ?? fitting, fitting);
+    return wanted > kMostOnSheet ? wanted : 0;
+  }
+
+  const exported = {
+    readChoices, writeChoices, seedOf, shuffle, chosen, settle, pickQuestions, pickCards, cutFrom, labelsOf,
+  };
   if (typeof module === 'object') {
     module.exports = exported;
     return;
@@ -272,10 +288,17 @@
       element('tbody', {}, ...questions.map((question, place) => testRow(question, place, isKey)))));
   }
 
+  // Where the choices ask for more than a sheet holds: a line that says
+  // so, on screen only.
+  function cutShort(choices) {
+    const total = cutFrom(words, choices);
+    return total ? [element('p', { className: 'none' }, fill(texts.cutShort, { shown: kMostOnSheet, total }))] : [];
+  }
+
   function showTest(choices) {
     const questions = pickQuestions(words, choices);
     if (!questions.length) return [element('p', { className: 'none' }, texts.noWords)];
-    const sheets = [testSheet(questions, choices, false)];
+    const sheets = [...cutShort(choices), testSheet(questions, choices, false)];
     if (choices.key) sheets.push(testSheet(questions, choices, true));
     return sheets;
   }
@@ -295,9 +318,9 @@
   // Ten cards a sheet of fronts, and its sheet of backs with each row the
   // other way round, so each answer prints behind its word.
   function showCards(choices) {
-    const picked = chosen(words, choices);
+    const picked = pickCards(words, choices);
     if (!picked.length) return [element('p', { className: 'none' }, texts.noWords)];
-    const sheets = [];
+    const sheets = cutShort({ ...choices, count: null });
     for (let first = 0; first < picked.length; first += kCardsPerSheet) {
       const fronts = [];
       const backs = [];
