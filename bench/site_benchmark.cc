@@ -17,7 +17,8 @@
 //                    memory, no files.
 //   ModernSite/N, ModernFloor/N
 //                    the same for the modern pages (--pages=modern): the
-//                    three passes, N + 11 files, and the floor of those.
+//                    three passes, N + 16 files (3 more for every 500
+//                    entries past the first 500), and the floor of those.
 //   SiteOverFloor/N, RerunOverFloor/N, RerunChangedOverFloor/N,
 //   ModernSiteOverFloor/N
 //                    a Floor and the other case back to back, for their
