@@ -176,6 +176,46 @@ void ModernPages::WriteListing(std::string_view name, const std::string& head,
   file.Finish();
 }
 
+namespace {
+
+// A file of a sheet's part, handed over in blocks and written a MiB at a
+// time, as WriteListing writes its page.
+class GatheredFile {
+ public:
+  GatheredFile(SiteFiles& files, std::string_view name)
+      : file_(files.WriteInBlocks(name)) {}
+
+  // Where the head goes, before any row.
+  std::string& gathered() { return gathered_; }
+
+  void Put(std::string_view block) {
+    constexpr size_t kGatheredBytes = size_t{1} << 20;
+    if (gathered_.size() + block.size() > kGatheredBytes) {
+      file_.Write(gathered_);
+      gathered_.clear();
+    }
+    if (block.size() >= kGatheredBytes) {
+      file_.Write(block);
+    } else {
+      gathered_.append(block);
+    }
+  }
+
+  void Fail(int error) { file_.Fail(error); }
+
+  void Finish(std::string_view tail) {
+    Put(tail);
+    file_.Write(gathered_);
+    file_.Finish();
+  }
+
+ private:
+  SiteFiles::InBlocks file_;
+  std::string gathered_;
+};
+
+}  // namespace
+
 template <typename RenderHead>
 void ModernPages::WriteSheetParts(std::string_view stem, RowSpool& rows,
                                   const std::vector<uint64_t>& starts,
@@ -185,47 +225,27 @@ void ModernPages::WriteSheetParts(std::string_view stem, RowSpool& rows,
   for (size_t part = 0; part < site_.parts.size(); ++part) {
     names.push_back(SheetPartName(stem, part + 1));
   }
-  // Gathered into writes of up to a MiB, as WriteListing's.
-  constexpr size_t kGatheredBytes = size_t{1} << 20;
-  std::optional<SiteFiles::InBlocks> file;
-  std::string gathered;
+  std::optional<GatheredFile> file;
   size_t part = 0;
-  uint64_t at = 0;  // bytes of rows handed over
-  auto put = [&](std::string_view block) {
-    if (gathered.size() + block.size() > kGatheredBytes) {
-      file->Write(gathered);
-      gathered.clear();
-    }
-    if (block.size() >= kGatheredBytes) {
-      file->Write(block);
-    } else {
-      gathered.append(block);
-    }
-  };
   auto open = [&] {
-    file.emplace(files_.WriteInBlocks(names[part]));
-    gathered.clear();
-    render_head(part, &gathered);
+    file.emplace(files_, names[part]);
+    render_head(part, &file->gathered());
   };
-  auto close = [&] {
-    put(tail);
-    file->Write(gathered);
-    file->Finish();
-  };
+  // Where the rows of the part after this one start, in the spool.
   auto next_start = [&] {
     return part + 1 < starts.size() ? starts[part + 1] : UINT64_MAX;
   };
   open();
+  uint64_t at = 0;  // the bytes of rows handed over
   const int error = rows.HandOver([&](std::string_view block) {
     while (!block.empty()) {
-      const uint64_t room = next_start() - at;
-      const size_t taken =
-          room < block.size() ? static_cast<size_t>(room) : block.size();
-      put(block.substr(0, taken));
+      const size_t taken = static_cast<size_t>(
+          std::min<uint64_t>(next_start() - at, block.size()));
+      file->Put(block.substr(0, taken));
       at += taken;
       block.remove_prefix(taken);
       if (at == next_start()) {
-        close();
+        file->Finish(tail);
         ++part;
         open();
       }
@@ -238,7 +258,7 @@ void ModernPages::WriteSheetParts(std::string_view stem, RowSpool& rows,
       file->Fail(error);
     }
   }
-  close();
+  file->Finish(tail);
 }
 
 void ModernPages::Finish(const NumberList&) {
