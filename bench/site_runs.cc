@@ -15,6 +15,8 @@
 #include "pages/drill_scripts.h"
 #include "pages/modern_pages.h"
 #include "pages/page_text.h"
+#include "pages/sheet_parts.h"
+#include "pages/sheet_scripts.h"
 #include "pages/text_constants.h"
 #include "wordlist/entry_number.h"
 #include "platform/system_disk.h"
@@ -58,9 +60,10 @@ class SilentReporter : public tangocho::SiteReporter {
 size_t FilesOfSite(size_t lines, tangocho::PageSetKind pages) {
   return pages == tangocho::PageSetKind::kClassic
              ? 2 * lines + 2
-             : lines + 4 +
+             : lines + 1 + 3 * tangocho::SheetPartCount(lines) + 1 +
                    tangocho::DrillScripts(tangocho::UiLanguage::kEnglish)
-                       .size();
+                       .size() +
+                   4;
 }
 
 // Builds the site of `pages` of the list at `list_path` into `folder` and
@@ -106,7 +109,8 @@ double TimeRun(const std::string& list_path, const fs::path& folder,
 // The names of a site's files in the order a run writes them, for a list
 // whose entries are numbered 1 to `lines`: each entry's two pages, then
 // the index and the style sheet; or each entry's page, then the index,
-// the handout, the test sheet, the style sheet and the scripts.
+// the parts of the handout, the test sheet and the cards, the entries for
+// the sheets' script, the style sheet and the scripts.
 std::vector<std::string> NamesInOrder(size_t lines,
                                       tangocho::PageSetKind pages) {
   std::vector<std::string> names;
@@ -115,15 +119,25 @@ std::vector<std::string> NamesInOrder(size_t lines,
       names.push_back(tangocho::ModernPageName(
           tangocho::EntryNumberText(static_cast<int32_t>(n))));
     }
-    for (std::string_view name :
-         {tangocho::kModernIndexName, tangocho::kHandoutName,
-          tangocho::kTestSheetName, tangocho::kModernStyleSheetName}) {
-      names.emplace_back(name);
+    names.emplace_back(tangocho::kModernIndexName);
+    for (std::string_view stem : {tangocho::kHandoutStem,
+                                  tangocho::kTestSheetStem,
+                                  tangocho::kCardsStem}) {
+      for (size_t part = 1; part <= tangocho::SheetPartCount(lines); ++part) {
+        names.push_back(tangocho::SheetPartName(stem, part));
+      }
     }
+    names.emplace_back(tangocho::kSheetWordsScriptName);
+    names.emplace_back(tangocho::kModernStyleSheetName);
     // The scripts' names are the same in every interface language.
     for (const tangocho::DrillScript& script :
          tangocho::DrillScripts(tangocho::UiLanguage::kEnglish)) {
       names.emplace_back(script.name);
+    }
+    for (std::string_view name :
+         {tangocho::kQrCodeScriptName, tangocho::kShareScriptName,
+          tangocho::kSheetsScriptName}) {
+      names.emplace_back(name);
     }
     return names;
   }

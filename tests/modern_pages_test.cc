@@ -82,7 +82,7 @@ TEST(ModernPagesTest, TheExampleListInEveryEncodingAndByBothDoors) {
                                    kExamples + "/words.txt"});
   EXPECT_EQ(run.exit_status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out, "30 entries, 42 files in 'site', 0 unchanged\n");
+  EXPECT_EQ(run.out, "30 entries, 47 files in 'site', 0 unchanged\n");
   ExpectSite(dir / "site", ExampleSite("words"));
 
   // The same list in UTF-8 gives the same pages, but for its name.
@@ -102,7 +102,7 @@ TEST(ModernPagesTest, TheExampleListInEveryEncodingAndByBothDoors) {
   // Run again: every file is left as it is.
   run = RunIn(dir.path(), {"--pages=modern", "-o", "site",
                          kExamples + "/words.txt"});
-  EXPECT_EQ(run.out, "30 entries, 42 files in 'site', 42 unchanged\n");
+  EXPECT_EQ(run.out, "30 entries, 47 files in 'site', 47 unchanged\n");
 }
 
 // The scripts a page loads, by the names in its <script src="...">.
@@ -205,7 +205,8 @@ TEST(ModernPagesTest, RepeatedNumbersRepeatedWordsMarkUpAndReferences) {
   EXPECT_THAT(run.err, HasSubstr("entry 001 again"));
 
   const std::vector<Entry> pages = {
-      {"003", "go<br>out", "行く<br>出かける", "動詞", "go out", ""},
+      {"003", "go<br>out", "行く<br>出かける", "動詞", "go out", "", "",
+       "行く 出かける"},
       {"005", "café", "コーヒー店", "名詞", "", "", "word label"},
       {"001", "pear", "梨", "名詞", "", "", "word label answer"},
       {"007", "say \"hi\"\u3000<br>now", "言う", "動詞",
@@ -339,6 +340,29 @@ TEST(ModernPagesTest, AUtf8ListsCharactersAreThemselves) {
       "</html>\n");
 }
 
+// The entries for the sheets' script are JavaScript strings whatever the
+// fields hold: a quote and a backslash escaped, a control character as
+// \xHH, and text as the index shows it (references stand).
+TEST(ModernPagesTest, SheetWordsAreStringsOfAnyText) {
+  TempDir dir;
+  WriteFileBytes(dir / "l.csv",
+                 "1,it's,a\\b,\x01x\n2,</script>,&amp;,\"l\"\n");
+  RunResult run = RunIn(dir.path(), {"-q", "--ui-lang=en", "l.csv"});
+  ASSERT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_EQ(ReadFileBytes(dir / "sheet_words.js"),
+            "\xEF\xBB\xBF"
+            "// sheet_words.js: the entries the test sheet and the cards are "
+            "made\n"
+            "// of, in list order: number, word, answer and label as the index\n"
+            "// shows them. tangocho writes it with the pages.\n"
+            "'use strict';\n"
+            "\n"
+            "(globalThis.tangocho ?\?= {}).sheetWords = [\n"
+            "['001','it\\'s','a\\\\b','\\x01x'],\n"
+            "['002','&lt;/script&gt;','&amp;amp;','l'],\n"
+            "];\n");
+}
+
 // Several answer columns are one answer, a line to each (the answer is
 // shown with its line ends), and a C1 control is U+FFFD itself.
 TEST(ModernPagesTest, AnswerColumnsAreLinesOfOneAnswer) {
@@ -348,9 +372,10 @@ TEST(ModernPagesTest, AnswerColumnsAreLinesOfOneAnswer) {
   RunResult run = RunIn(dir.path(), {"--pages=modern",
                                      "--columns=word,answer,answer", "l.csv"});
   EXPECT_EQ(run.exit_status, 0) << run.err;
-  const std::vector<Entry> entries = {{"001", "w", "r\nm", ""},
+  const std::vector<Entry> entries = {{"001", "w", "r\nm", "", "", "", "", "r m"},
                                       {"002", "x", "m2", ""},
-                                      {"003", "y\uFFFD", "r3\nm3", ""}};
+                                      {"003", "y\uFFFD", "r3\nm3", "", "", "", "",
+                                       "r3 m3"}};
   ExpectSite(dir.path(),
              Plus(expected_modern::SiteFiles({"l", "en", "en", std::nullopt},
                                              entries),

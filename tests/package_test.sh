@@ -72,6 +72,7 @@ cat >"$work/expected-files" <<'LIST'
 ./usr/share/doc/tangocho/doc/images/modern-index.png
 ./usr/share/doc/tangocho/doc/images/modern-word.png
 ./usr/share/doc/tangocho/doc/images/question.png
+./usr/share/doc/tangocho/doc/images/test-sheet.png
 ./usr/share/doc/tangocho/jlpt-deck.csv
 ./usr/share/doc/tangocho/words-cards.tsv
 ./usr/share/doc/tangocho/words-utf8.txt

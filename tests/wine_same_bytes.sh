@@ -159,7 +159,8 @@ check_zip() {
     crlf_text "$unzipped/$text" || note "$text has a line that ends in no CR LF"
   done
   licence=$(tr -d '\r' <"$unzipped/LICENSE.txt")
-  for part in LICENSE third_party/whatwg/LICENSE; do
+  for part in LICENSE third_party/whatwg/LICENSE \
+              third_party/qrcode-generator/LICENSE; do
     [[ $licence == *"$(cat "$source_dir/$part")"* ]] ||
       note "LICENSE.txt lacks the text of $part"
   done

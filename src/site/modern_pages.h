@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/card_sheets.h"
 #include "pages/language.h"
 #include "pages/modern_pages.h"
 #include "pages/page_options.h"
@@ -61,7 +62,9 @@ class ModernFactsByEncoding : public EntrySinksByEncoding {
 };
 
 // The modern site: a page for every entry number (word-NNN.html), the
-// index, the handout and the test sheet, style.css, the scripts. An entry
+// index, the handout, the test sheet and the cards (each in parts of
+// kSheetPartEntries), style.css, the scripts, and sheet_words.js, the
+// entries for the sheets' script. An entry
 // number that stands more than once has one page, the last entry's,
 // standing where that entry stands; Prev and Next, the index and the
 // sheets follow the list's order over those pages. The rows of the index
@@ -85,6 +88,15 @@ class ModernPages : public PageSet {
   // Writes a page that lists every entry: `head`, the rows kept, the tail.
   void WriteListing(std::string_view name, const std::string& head,
                     RowSpool& rows, const std::string& tail);
+  // Writes each part of the sheet `stem` (sheet_parts.h): the head
+  // `render_head(part, &out)` makes, its rows kept, the tail.
+  template <typename RenderHead>
+  void WriteSheetParts(std::string_view stem, RowSpool& rows,
+                       const std::vector<uint64_t>& starts,
+                       RenderHead render_head, const std::string& tail);
+  // Starts a new part of the sheets where the part so far is full, and
+  // counts the entry `number` into the part.
+  void CountIntoPart(const std::string& number);
 
   const NumberList& list_numbers_;
   SiteFiles& files_;
@@ -104,6 +116,13 @@ class ModernPages : public PageSet {
   RowSpool index_rows_;
   RowSpool handout_rows_;
   RowSpool test_rows_;
+  RowSpool card_rows_;
+  CardSheets cards_;
+  RowSpool sheet_words_;
+  // Where each part's rows start in the spools of the sheets.
+  std::vector<uint64_t> handout_starts_;
+  std::vector<uint64_t> test_starts_;
+  std::vector<uint64_t> card_starts_;
 };
 
 }  // namespace tangocho

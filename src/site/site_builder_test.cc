@@ -314,12 +314,15 @@ TEST(SiteBuilderTest, ModernListingsComeOutWholeWithOrWithoutScratch) {
     options.pages.set = PageSetKind::kModern;
     SiteSummary summary =
         BuildSite(words, OutputFolder(disk), options, BuildRun{}, reporter);
-    // 16,000 pages, the index, the two sheets, style.css and 8 scripts.
-    EXPECT_EQ(summary.files, 16012u);
+    // 16,000 pages, the index, 32 parts of each of the three sheets,
+    // style.css, 8 scripts of the drill and 4 of the sheets.
+    EXPECT_EQ(summary.files, 16110u);
     EXPECT_FALSE(summary.any_file_failed);
     EXPECT_EQ(disk.RegularFiles(), site);
     const std::vector<std::string> calls = disk.TakeCalls();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "scratch"), 3);
+    // The rows of the index, the handout, the test sheet and the cards
+    // pass a MiB; the entries for the sheets' script do not.
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "scratch"), 4);
   }
 }
 

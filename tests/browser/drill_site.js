@@ -84,7 +84,12 @@ async function serve(root) {
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return {
     url: (relative) => `http://127.0.0.1:${server.address().port}/${relative}`,
-    close: () => new Promise((resolve) => server.close(resolve)),
+    // Open connections (a browser's kept-alive ones) end too, so a test
+    // that failed with its browser open still ends.
+    close: () => new Promise((resolve) => {
+      server.close(resolve);
+      server.closeAllConnections();
+    }),
   };
 }
 
