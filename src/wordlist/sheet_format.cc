@@ -20,7 +20,9 @@ ShapeTold ToldShape(const ListFormat& format) {
 
 ListFormat FormatOfShape(ListFormat format, const SheetShape& shape) {
   format.header = shape.header;
-  format.columns = shape.columns;
+  // Columns the user told stay as told, so what is said of them names
+  // the option that told them.
+  if (!format.auto_number && !format.columns) format.columns = shape.columns;
   return format;
 }
 

@@ -14,7 +14,8 @@ bool LeavesShapeToGuess(const ListFormat& format);
 // What `format` tells of the shape, as DecideSheetShape takes it.
 ShapeTold ToldShape(const ListFormat& format);
 
-// `format` with the shape decided: its header and its columns.
+// `format` with the shape decided: its header, and its columns where
+// they were not told.
 ListFormat FormatOfShape(ListFormat format, const SheetShape& shape);
 
 }  // namespace tangocho

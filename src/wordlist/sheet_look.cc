@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "wordlist/delimited_rows.h"
+#include "wordlist/entry_reader.h"
 #include "wordlist/shift_jis.h"
 #include "wordlist/shift_jis_converter.h"
 
@@ -16,9 +18,15 @@ namespace {
 
 constexpr size_t kBlockSize = size_t{64} * 1024;
 
-bool HasText(const DelimitedRow& row) {
+// The cells a sheet's entries are read from where no header names its
+// columns: number, word, answer and label.
+constexpr size_t kEntryColumns = 4;
+
+// Whether a row holds text in its first `columns` cells.
+bool HasText(const DelimitedRow& row, size_t columns) {
+  const size_t cells = std::min(row.cells.size(), columns);
   return row.quote_unclosed ||
-         std::any_of(row.cells.begin(), row.cells.end(),
+         std::any_of(row.cells.begin(), row.cells.begin() + cells,
                      [](std::string_view cell) { return !cell.empty(); });
 }
 
@@ -53,11 +61,13 @@ std::string MarkedCut(std::string text) {
 class RowTally {
  public:
   void OnRow(const DelimitedRow& row) {
-    if (!HasText(row)) return;
     if (!seen_first_) {
-      KeepFirst(row);
+      if (HasText(row, kMostColumnsLooked)) KeepFirst(row);
       return;
     }
+    // A row with text only past the columns an entry is read from (a
+    // note beside the list, say) makes no entry.
+    if (!HasText(row, kEntryColumns)) return;
     ++later_;
     const std::string_view cell =
         row.cells.empty() ? std::string_view() : row.cells.front();
@@ -125,24 +135,34 @@ class SheetRowsReader {
     }
   }
 
+  // Memory that runs out here is thrown as ListOutOfMemory with the row
+  // reached, as the readers of the passes throw it; so in Finish.
   void Feed(std::string_view raw) {
-    if (!encoding_) detector_.Feed(raw);
-    if (converter_) {
-      scratch_.clear();
-      raw = converter_->Convert(raw, &scratch_);
+    try {
+      if (!encoding_) detector_.Feed(raw);
+      if (converter_) {
+        scratch_.clear();
+        raw = converter_->Convert(raw, &scratch_);
+      }
+      rows_.Feed(raw, OnRow{tally_});
+    } catch (const std::bad_alloc&) {
+      throw ListOutOfMemory({rows_.row_in_hand(), true});
     }
-    rows_.Feed(raw, OnRow{tally_});
   }
 
   bool ended() const { return rows_.ended_at_ctrl_z(); }
 
   SheetLook Finish() {
-    if (converter_) {
-      scratch_.clear();
-      converter_->Finish(&scratch_);
-      rows_.Feed(scratch_, OnRow{tally_});
+    try {
+      if (converter_) {
+        scratch_.clear();
+        converter_->Finish(&scratch_);
+        rows_.Feed(scratch_, OnRow{tally_});
+      }
+      rows_.Finish(OnRow{tally_});
+    } catch (const std::bad_alloc&) {
+      throw ListOutOfMemory({rows_.row_in_hand(), true});
     }
-    rows_.Finish(OnRow{tally_});
     const bool shift_jis = encoding_ ? *encoding_ == ListEncoding::kShiftJis
                                      : !detector_.Finish();
     return tally_.Finish(shift_jis);

@@ -12,8 +12,10 @@ namespace tangocho {
 
 // What one read of a CSV or TSV list finds of its shape, before the number
 // pass: row 1's cells, and of rows 2 ... n how many there are and how many
-// hold a whole number in their first cell. A row counts when a cell of it
-// holds text, as a row makes an entry only then.
+// hold a whole number in their first cell. Row 1 is the first row with
+// text; a later row counts when one of its first four cells (number,
+// word, answer and label, where no header names the columns) holds text,
+// as a row makes an entry only then.
 struct SheetLook {
   bool read_whole = false;  // false: a read failed part way
   SheetRows rows;
