@@ -86,8 +86,8 @@ class RowTally {
     look.first_row_row = first_row_;
     for (const KeptCell& cell : first_) {
       std::string text = Utf8Of(cell.bytes, shift_jis);
-      look.rows.first_row.push_back(cell.cut ? MarkedCut(std::move(text))
-                                             : std::move(text));
+      if (cell.cut) text = MarkedCut(std::move(text));
+      look.rows.first_row.push_back(std::move(text));
     }
     look.rows.later_rows = later_;
     look.rows.later_numbered =
@@ -97,6 +97,7 @@ class RowTally {
 
  private:
   struct KeptCell {
+    // cppcheck-suppress unusedStructMember ; read in Finish
     std::string bytes;
     bool cut = false;
   };
