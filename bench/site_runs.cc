@@ -77,10 +77,12 @@ size_t RunSite(const std::string& list_path, const fs::path& folder,
   tangocho::SystemDisk disk;
   tangocho::SiteOptions options;
   options.pages.set = pages;
-  // As the command line reads it: a list named *.csv is CSV.
+  // As the command line reads it: a list named *.csv is CSV, its shape
+  // read from its rows.
   if (tangocho::SettleListFormat(list_path, &options.format)) {
     throw std::runtime_error("no format for " + list_path);
   }
+  options.format.guess_shape = true;
   tangocho::SiteSummary summary = tangocho::BuildSite(
       list, tangocho::OutputFolder(disk, folder.string()), options,
       tangocho::BuildRun{}, reporter);

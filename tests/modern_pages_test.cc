@@ -296,7 +296,9 @@ TEST(ModernPagesTest, AUtf8ListsCharactersAreThemselves) {
   RunResult run = RunIn(dir.path(), {"--pages=modern", "--title=Chars",
                                      "l.csv"});
   EXPECT_EQ(run.exit_status, 0) << run.err;
-  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.err,
+            "tangocho: read 'l.csv' as CSV: no header row; columns number, "
+            "word, answer, label; entries numbered by the first column\n");
   ExpectSite(dir.path(),
              Plus(expected_modern::SiteFiles(
                       {"Chars", "en", "en", "ja"},

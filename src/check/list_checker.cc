@@ -43,6 +43,18 @@ void ListChecker::OnRawBytes(std::string_view raw) {
   }
 }
 
+void ListChecker::TellHeaderLikeFirstRow(
+    uint32_t line, uint32_t row, const std::vector<std::string>& names) {
+  std::string named;
+  for (const std::string& name : names) {
+    named += (named.empty() ? "\"" : ", \"") + name + "\"";
+  }
+  warnings_.Add(WarningKind::kHeaderLikeEntry, line,
+                "row " + std::to_string(row) + " names columns (" + named +
+                    ") but is read as an entry; if it is a header, use "
+                    "--header");
+}
+
 bool ListChecker::LooksLikeUtf16() const {
   if (encoding_ != ListEncoding::kShiftJis || raw_seen_ < 4) return false;
   // Text in UTF-16 has a NUL beside nearly every ASCII character, and word

@@ -23,6 +23,7 @@ enum class WarningKind {
   kStrayQuote,        // a quote that swallowed the rows of other lines
   kCutLine,           // a line over 255 bytes, cut into several entries
   kNumberedHeader,    // --header skipped a row whose number is a number
+  kHeaderLikeEntry,   // row 1 names columns but was read as an entry
   kNumbersAsWords,    // rows numbered by row whose first column is numbers
   kNoNumber,          // no entry number: written as entry 000
   kNumberNotAlone,    // "12abc", or a number too large for an entry

@@ -141,6 +141,13 @@ std::string ClassicFolderNote(std::string_view folder) {
          "--pages=modern makes the modern pages there";
 }
 
+std::string SheetShapeMessage(std::string_view list, ListSyntax syntax,
+                              std::string_view description) {
+  return "read " + Quoted(list) + " as " +
+         (syntax == ListSyntax::kTsv ? "TSV: " : "CSV: ") +
+         std::string(description);
+}
+
 std::string ClassicFolderConflict(std::string_view folder,
                                   std::string_view option) {
   return Quoted(folder) + " holds a classic site, which " +

@@ -7,6 +7,7 @@
 
 #include "check/list_warnings.h"
 #include "site/site_builder.h"
+#include "wordlist/list_format.h"
 
 namespace tangocho {
 
@@ -67,6 +68,11 @@ std::string ClassicFolderNote(std::string_view folder);
 // The error of options of the modern pages given for such a folder.
 std::string ClassicFolderConflict(std::string_view folder,
                                   std::string_view option);
+
+// "read 'L' as CSV: DESCRIPTION" (or TSV): what was guessed of a sheet's
+// shape, `description` as DescribeSheetShape says it.
+std::string SheetShapeMessage(std::string_view list, ListSyntax syntax,
+                              std::string_view description);
 
 // "waiting for another run writing into 'DIR'...".
 std::string WaitingMessage(std::string_view folder);

@@ -38,11 +38,13 @@ class Messages {
 class CommandReporter : public SiteReporter {
  public:
   CommandReporter(Messages& messages, std::string list_name,
-                  const OutputFolder& folder, ProgressLine* progress)
+                  const OutputFolder& folder, ProgressLine* progress,
+                  bool quiet)
       : messages_(messages),
         list_name_(std::move(list_name)),
         folder_(folder),
-        progress_(progress) {}
+        progress_(progress),
+        quiet_(quiet) {}
 
   void CannotOpenList(int error) override {
     messages_.Say(FailureMessage("cannot open", list_name_, error));
@@ -71,6 +73,12 @@ class CommandReporter : public SiteReporter {
   void CannotRemove(std::string_view name, int error) override {
     messages_.Say(FailureMessage("cannot remove", folder_.PathOf(name), error));
   }
+  void SheetShapeGuessed(ListSyntax syntax,
+                         std::string_view description) override {
+    if (!quiet_) {
+      messages_.Say(SheetShapeMessage(list_name_, syntax, description));
+    }
+  }
   void EntriesCounted(size_t) override {}
   void PagesWritten(size_t done, size_t total) override {
     if (progress_) progress_->Update(done, total);
@@ -84,6 +92,7 @@ class CommandReporter : public SiteReporter {
   std::string list_name_;
   const OutputFolder& folder_;
   ProgressLine* progress_;
+  bool quiet_;  // no word of what was guessed
 };
 
 // The list of the command line, opened once; nullptr when it cannot be,
@@ -187,7 +196,8 @@ int RunSiteCommand(const CommandLine& command, Host& host) {
     return kCommandUsage;
   }
 
-  CommandReporter reporter(messages, *command.list, folder, progress.get());
+  CommandReporter reporter(messages, *command.list, folder, progress.get(),
+                           command.quiet);
   const SiteSummary summary =
       BuildSite(*list, folder, options, run, reporter);
   if (progress) progress->Erase();
