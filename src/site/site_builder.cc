@@ -10,6 +10,7 @@
 #include "site/old_pages.h"
 #include "site/page_set.h"
 #include "site/site_files.h"
+#include "wordlist/byte_fingerprint.h"
 #include "wordlist/entry_reader.h"
 #include "wordlist/list_passes.h"
 
@@ -88,13 +89,17 @@ SiteSummary BuildSiteOf(WordListOpener& list, const OutputFolder& folder,
   // languages from the number pass's, as they read them.
   const FieldText text = FieldTextOf(options, run);
   LanguagesByEncoding languages;
+  // Each pass takes the fingerprint of what it reads, so a list saved
+  // again between them or during one is told.
+  FingerprintedSource number_read(*source);
   const ListNumbers listed =
-      NumberPass(*source, options.encoding, options.format, text,
+      NumberPass(number_read, options.encoding, options.format, text,
                  text == FieldText::kUtf8 ? &languages : nullptr);
   if (!listed.read_whole) {
     reporter.CannotReadList(source->error());
     return summary;
   }
+  const ListFingerprint number_pass = number_read.Fingerprint();
 
   source.reset();
   source = OpenList(list, reporter);
@@ -109,11 +114,14 @@ SiteSummary BuildSiteOf(WordListOpener& list, const OutputFolder& folder,
   ListCheck* checking = check ? &*check : nullptr;
   PageMaker maker(listed.numbers.size(), pages.get(), checking, reporter);
   EntryReader reader(listed.encoding, options.format, text);
-  CheckedSource checked_source(*source, checking);
+  FingerprintedSource page_read(*source);
+  CheckedSource checked_source(page_read, checking);
   if (!ReadWholeList(checked_source, reader, maker)) {
     reporter.CannotReadList(source->error());
     return summary;
   }
+  // Taken before the check looks past a Ctrl-Z, where no pass reads.
+  summary.list_changed = page_read.Fingerprint() != number_pass;
   ListWarnings warnings;
   if (check) {
     warnings = check->Finish(reader, *source, maker.page_numbers(),
