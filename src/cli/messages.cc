@@ -116,6 +116,10 @@ std::string TooLongMessage(std::string_view list) {
          " GiB, the most a list from a pipe or a device may hold";
 }
 
+std::string ListChangedMessage(std::string_view list) {
+  return Quoted(list) + " changed while it was read; run again";
+}
+
 std::string OutOfMemoryMessage(std::string_view list, ReadingPlace place) {
   std::string at;
   if (place.number != 0) {

@@ -49,6 +49,10 @@ std::string CannotCopyMessage(std::string_view list, int error);
 // a device may hold".
 std::string TooLongMessage(std::string_view list);
 
+// "'L' changed while it was read; run again": the two passes over the
+// list did not read the same bytes.
+std::string ListChangedMessage(std::string_view list);
+
 // "out of memory reading 'L'", with " at row N" (CSV, TSV) or " at line
 // N" (slash) where the place is known.
 std::string OutOfMemoryMessage(std::string_view list, ReadingPlace place);

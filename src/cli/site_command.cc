@@ -192,9 +192,13 @@ int RunSiteCommand(const CommandLine& command, Host& host) {
       BuildSite(*list, folder, options, run, reporter);
   if (progress) progress->Erase();
   if (!summary.list_read) return kCommandFailed;
+  // What was made stays and is summed up; only a run over the list as it
+  // now stands makes pages that match it.
+  if (summary.list_changed) messages.Say(ListChangedMessage(*command.list));
   if (!run.write_files) {
     if (!command.quiet) host.out().WriteText(CheckSummaryLine(summary) + "\n");
-    return summary.warnings > 0 ? kCommandFailed : kCommandDone;
+    return summary.warnings > 0 || summary.list_changed ? kCommandFailed
+                                                        : kCommandDone;
   }
   if (!command.quiet) {
     if (summary.old_pages_removed > 0) {
@@ -205,7 +209,8 @@ int RunSiteCommand(const CommandLine& command, Host& host) {
         SiteSummaryLine(summary, command.output_folder.value_or(".")) + "\n");
   }
   // Warnings do not fail a build: the site was written as asked.
-  return summary.any_file_failed ? kCommandFailed : kCommandDone;
+  return summary.any_file_failed || summary.list_changed ? kCommandFailed
+                                                         : kCommandDone;
 }
 
 }  // namespace tangocho
