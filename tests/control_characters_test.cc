@@ -92,6 +92,12 @@ std::vector<Case> Cases() {
        kWordH1 + "a</h1>", kAnswer + "x</div>", "<h1>l</h1>",
        "<p class=\"bigword\">a</p>", "<p>x</p>",
        "<title>Question List</title>", ""},
+      {"ControlInTheTitle", "1,a,x\n", {"--title=T\x1B[2J"},
+       "<title>001 a \u2014 T" + kFffd + "[2J</title>", kWordH1 + "a</h1>",
+       kAnswer + "x</div>", "<h1>T" + kFffd + "[2J</h1>",
+       "<p class=\"bigword\">a</p>", "<p>x</p>", "<title>T" + kRef + "[2J</title>",
+       "tangocho: warning: --title holds a control character (U+001B), "
+       "shown as U+FFFD\n"},
   };
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/list_streams.h"
 #include "platform/path_syntax.h"
+#include "wordlist/control_characters.h"
 #include "wordlist/text_bytes.h"
 
 namespace tangocho {
@@ -173,6 +174,11 @@ std::string WarningLines(std::string_view list, const ListWarnings& warnings) {
     }
   }
   return text;
+}
+
+std::string TitleControlWarning(char32_t control) {
+  return "warning: --title holds a control character (" +
+         CharacterName(control) + "), shown as U+FFFD";
 }
 
 std::string OldPagesRemovedLine(size_t count) {

@@ -80,6 +80,10 @@ std::string WaitingMessage(std::string_view folder);
 // this" after a group cut short.
 std::string WarningLines(std::string_view list, const ListWarnings& warnings);
 
+// "warning: --title holds a control character (U+001B), shown as
+// U+FFFD", `control` the first it holds.
+std::string TitleControlWarning(char32_t control);
+
 // "3 pages of entries no longer in the list removed".
 std::string OldPagesRemovedLine(size_t count);
 

@@ -10,6 +10,7 @@
 #include "site/list_title.h"
 #include "site/output_folder.h"
 #include "site/site_builder.h"
+#include "wordlist/control_characters.h"
 
 namespace tangocho {
 
@@ -187,9 +188,19 @@ int RunSiteCommand(const CommandLine& command, Host& host) {
     return kCommandUsage;
   }
 
+  // The title is told as the list's warnings are, and counted with them.
+  size_t title_warnings = 0;
+  if (run.write_files && options.pages.title) {
+    if (std::optional<char32_t> control =
+            FirstReplacedControl(*options.pages.title)) {
+      messages.Say(TitleControlWarning(*control));
+      title_warnings = 1;
+    }
+  }
+
   CommandReporter reporter(messages, *command.list, folder, progress.get());
-  const SiteSummary summary =
-      BuildSite(*list, folder, options, run, reporter);
+  SiteSummary summary = BuildSite(*list, folder, options, run, reporter);
+  summary.warnings += title_warnings;
   if (progress) progress->Erase();
   if (!summary.list_read) return kCommandFailed;
   // What was made stays and is summed up; only a run over the list as it

@@ -5,6 +5,7 @@
 
 #include "pages/drill_scripts.h"
 #include "pages/modern_text.h"
+#include "wordlist/control_characters.h"
 #include "wordlist/reused_buffer.h"
 #include "wordlist/entry_number.h"
 
@@ -63,7 +64,7 @@ ModernPages::ModernPages(const NumberList& list_numbers,
       index_rows_(disk),
       handout_rows_(disk),
       test_rows_(disk) {
-  site_.title = EscapedText(options.title.value_or(""));
+  site_.title = EscapedText(ControlsReplaced(options.title.value_or("")));
   site_.title_text = PlainText(site_.title);
   site_.word_lang = LanguageOf(options.word_lang, languages.words);
   site_.answer_lang = LanguageOf(options.answer_lang, languages.answers);
