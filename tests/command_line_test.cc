@@ -64,7 +64,8 @@ std::function<void(MemoryHost&)> ListNamed(const std::string& name) {
 
 // The folder holds kList as list.txt, saved again as `saved` between the
 // run's two passes.
-std::function<void(MemoryHost&)> ListSavedWhileRead(std::string saved) {
+std::function<void(MemoryHost&)> ListSavedWhileRead(
+    const std::string& saved) {
   return [saved](MemoryHost& host) {
     host.disk().AddFile("list.txt", kList);
     host.before_list_reopened = [saved](MemoryDisk& disk) {

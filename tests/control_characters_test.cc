@@ -158,7 +158,7 @@ TEST(ControlCharactersSlashTest, ClassicPagesKeepASlashListsBytes) {
       RunInProcess(host, {"--pages=classic", "-q", "-o", "site", "l.txt"});
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_EQ(run.err, "");
-  const std::string& answer = host.disk().FilesIn("site").at("word-001a.html");
+  const std::string answer = host.disk().FilesIn("site").at("word-001a.html");
   EXPECT_EQ(Piece(answer, "<p class=\"bigword\">", "</p>"),
             "<p class=\"bigword\">a\x01" "b</p>");
   EXPECT_EQ(Piece(answer, "<p>", "</p>", "Ans.</p>"), "<p>x\x1By</p>");
