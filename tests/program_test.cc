@@ -12,7 +12,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using tangocho_test::ExpectSite;
 using tangocho_test::InProcessRun;
 using tangocho_test::MemoryHost;
