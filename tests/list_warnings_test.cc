@@ -130,6 +130,15 @@ std::vector<Case> Cases() {
        "1/a\xC2\x85/b/c\n2/\xE3\x81\x82/b/c\n",
        {kW + "1: warning: a control character (U+0080 to U+009F), shown as "
              "U+FFFD"}},
+      // In a cell, one of C0 is told as C1 is, with the character named;
+      // a line with both is told once.
+      {"C0ControlInACell",
+       // The shape told whole: nothing is read from the rows.
+       {"-f", "csv", "--no-header", "--columns=number,word,answer,label"},
+       "1,a\x1B" "b,x,y\n2,\xC3\xA9\x01,\xC2\x85,y\n",
+       {kW + "1: warning: a control character (U+001B), shown as U+FFFD",
+        kW + "2: warning: a control character (U+0080 to U+009F), shown as "
+             "U+FFFD"}},
       {"MalformedUtf8",
        {"--encoding=utf-8"},
        "1/a/b/c\n2/d/\xFF/f\n",

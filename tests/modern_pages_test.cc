@@ -343,8 +343,9 @@ TEST(ModernPagesTest, AUtf8ListsCharactersAreThemselves) {
 }
 
 // The entries for the sheets' script are JavaScript strings whatever the
-// fields hold: a quote and a backslash escaped, a control character as
-// \xHH, and text as the index shows it (references stand).
+// fields hold: a quote and a backslash escaped, text as the index shows it
+// (references stand), and a cell's control character U+FFFD, as on the
+// pages.
 TEST(ModernPagesTest, SheetWordsAreStringsOfAnyText) {
   TempDir dir;
   WriteFileBytes(dir / "l.csv",
@@ -360,7 +361,7 @@ TEST(ModernPagesTest, SheetWordsAreStringsOfAnyText) {
             "'use strict';\n"
             "\n"
             "(globalThis.tangocho ?\?= {}).sheetWords = [\n"
-            "['001','it\\'s','a\\\\b','\\x01x'],\n"
+            "['001','it\\'s','a\\\\b','\xEF\xBF\xBDx'],\n"
             "['002','&lt;/script&gt;','&amp;amp;','l'],\n"
             "];\n");
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "check/list_end_checks.h"
+#include "wordlist/control_characters.h"
 #include "wordlist/entry_number.h"
 #include "wordlist/quoted_text.h"
 
@@ -179,6 +180,16 @@ ListWarnings ListChecker::Finish(const ListEnd& end) {
                       ? "a control character (the byte 0x80), shown as U+FFFD"
                       : "a control character (U+0080 to U+009F), shown as "
                         "U+FFFD");
+  }
+  // A line told for a C1 control is not told again for a C0 one.
+  const std::vector<uint32_t>& c1_lines = end.reader.control_lines();
+  for (const EntryReader::CellControl& control : end.reader.cell_controls()) {
+    if (std::binary_search(c1_lines.begin(), c1_lines.end(), control.line)) {
+      continue;
+    }
+    warnings_.Add(WarningKind::kControlCharacter, control.line,
+                  "a control character (" + CharacterName(control.character) +
+                      "), shown as U+FFFD");
   }
   if (ctrl_z && end.bytes_after_ctrl_z) {
     warnings_.Add(WarningKind::kCtrlZ, ctrl_z->line,

@@ -16,7 +16,7 @@ enum class WarningKind {
   kNotShiftJis,       // bytes that Shift_JIS does not know
   kMixedEncodings,    // a UTF-8 line in a list read as Shift_JIS
   kMalformedUnicode,  // malformed UTF-8 or UTF-16, shown as U+FFFD
-  kControlCharacter,  // a C1 control character, shown as U+FFFD
+  kControlCharacter,  // a C1 control, or a C0 one in a cell: U+FFFD
   kCtrlZ,             // a Ctrl-Z ends the list before its last byte
   kNul,               // a NUL byte cuts a line
   kUnclosedQuote,     // a quoted cell that never closes

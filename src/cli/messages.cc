@@ -5,6 +5,7 @@
 
 #include "platform/list_streams.h"
 #include "platform/path_syntax.h"
+#include "wordlist/control_characters.h"
 #include "wordlist/text_bytes.h"
 
 namespace tangocho {
@@ -116,6 +117,10 @@ std::string TooLongMessage(std::string_view list) {
          " GiB, the most a list from a pipe or a device may hold";
 }
 
+std::string ListChangedMessage(std::string_view list) {
+  return Quoted(list) + " changed while it was read; run again";
+}
+
 std::string OutOfMemoryMessage(std::string_view list, ReadingPlace place) {
   std::string at;
   if (place.number != 0) {
@@ -176,6 +181,11 @@ std::string WarningLines(std::string_view list, const ListWarnings& warnings) {
     }
   }
   return text;
+}
+
+std::string TitleControlWarning(char32_t control) {
+  return "warning: --title holds a control character (" +
+         CharacterName(control) + "), shown as U+FFFD";
 }
 
 std::string OldPagesRemovedLine(size_t count) {

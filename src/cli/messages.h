@@ -50,6 +50,10 @@ std::string CannotCopyMessage(std::string_view list, int error);
 // a device may hold".
 std::string TooLongMessage(std::string_view list);
 
+// "'L' changed while it was read; run again": the two passes over the
+// list did not read the same bytes.
+std::string ListChangedMessage(std::string_view list);
+
 // "out of memory reading 'L'", with " at row N" (CSV, TSV) or " at line
 // N" (slash) where the place is known.
 std::string OutOfMemoryMessage(std::string_view list, ReadingPlace place);
@@ -81,6 +85,10 @@ std::string WaitingMessage(std::string_view folder);
 // shown: "L:N: warning: TEXT" a line each, and "... and N more lines like
 // this" after a group cut short.
 std::string WarningLines(std::string_view list, const ListWarnings& warnings);
+
+// "warning: --title holds a control character (U+001B), shown as
+// U+FFFD", `control` the first it holds.
+std::string TitleControlWarning(char32_t control);
 
 // "3 pages of entries no longer in the list removed".
 std::string OldPagesRemovedLine(size_t count);

@@ -10,6 +10,7 @@
 #include "site/list_title.h"
 #include "site/output_folder.h"
 #include "site/site_builder.h"
+#include "wordlist/control_characters.h"
 
 namespace tangocho {
 
@@ -196,15 +197,29 @@ int RunSiteCommand(const CommandLine& command, Host& host) {
     return kCommandUsage;
   }
 
+  // The title is told as the list's warnings are, and counted with them.
+  size_t title_warnings = 0;
+  if (run.write_files && options.pages.title) {
+    if (std::optional<char32_t> control =
+            FirstReplacedControl(*options.pages.title)) {
+      messages.Say(TitleControlWarning(*control));
+      title_warnings = 1;
+    }
+  }
+
   CommandReporter reporter(messages, *command.list, folder, progress.get(),
                            command.quiet);
-  const SiteSummary summary =
-      BuildSite(*list, folder, options, run, reporter);
+  SiteSummary summary = BuildSite(*list, folder, options, run, reporter);
+  summary.warnings += title_warnings;
   if (progress) progress->Erase();
   if (!summary.list_read) return kCommandFailed;
+  // What was made stays and is summed up; only a run over the list as it
+  // now stands makes pages that match it.
+  if (summary.list_changed) messages.Say(ListChangedMessage(*command.list));
   if (!run.write_files) {
     if (!command.quiet) host.out().WriteText(CheckSummaryLine(summary) + "\n");
-    return summary.warnings > 0 ? kCommandFailed : kCommandDone;
+    return summary.warnings > 0 || summary.list_changed ? kCommandFailed
+                                                        : kCommandDone;
   }
   if (!command.quiet) {
     if (summary.old_pages_removed > 0) {
@@ -215,7 +230,8 @@ int RunSiteCommand(const CommandLine& command, Host& host) {
         SiteSummaryLine(summary, command.output_folder.value_or(".")) + "\n");
   }
   // Warnings do not fail a build: the site was written as asked.
-  return summary.any_file_failed ? kCommandFailed : kCommandDone;
+  return summary.any_file_failed || summary.list_changed ? kCommandFailed
+                                                         : kCommandDone;
 }
 
 }  // namespace tangocho

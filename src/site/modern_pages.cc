@@ -8,6 +8,7 @@
 #include "pages/modern_text.h"
 #include "pages/sheet_parts.h"
 #include "pages/sheet_scripts.h"
+#include "wordlist/control_characters.h"
 #include "wordlist/reused_buffer.h"
 #include "wordlist/entry_number.h"
 
@@ -72,7 +73,7 @@ ModernPages::ModernPages(const NumberList& list_numbers,
   const FieldLanguages& languages = facts.languages;
   repeats_ = std::move(facts.repeats);
   repeats_.KeepPageOwners(owners_);
-  site_.title = EscapedText(options.title.value_or(""));
+  site_.title = EscapedText(ControlsReplaced(options.title.value_or("")));
   site_.title_text = PlainText(site_.title);
   site_.word_lang = LanguageOf(options.word_lang, languages.words);
   site_.answer_lang = LanguageOf(options.answer_lang, languages.answers);

@@ -13,6 +13,7 @@
 #include "site/page_set.h"
 #include "site/sheet_guess.h"
 #include "site/site_files.h"
+#include "wordlist/byte_fingerprint.h"
 #include "wordlist/entry_reader.h"
 #include "wordlist/list_passes.h"
 #include "wordlist/sheet_format.h"
@@ -112,8 +113,11 @@ SiteSummary BuildSiteOf(WordListOpener& list, const OutputFolder& folder,
   // them.
   const FieldText text = FieldTextOf(options, run);
   ModernFactsByEncoding facts;
+  // Each pass takes the fingerprint of what it reads, so a list saved
+  // again between them or during one is told.
+  FingerprintedSource number_read(*source);
   const ListNumbers listed =
-      NumberPass(*source, options.encoding, options.format, text,
+      NumberPass(number_read, options.encoding, options.format, text,
                  text == FieldText::kUtf8 ? &facts : nullptr);
   if (!listed.read_whole) {
     reporter.CannotReadList(source->error());
@@ -125,6 +129,7 @@ SiteSummary BuildSiteOf(WordListOpener& list, const OutputFolder& folder,
         DescribeSheetShape(guessed->shape, guessed->look.rows,
                            static_cast<uint32_t>(listed.numbers.size())));
   }
+  const ListFingerprint number_pass = number_read.Fingerprint();
 
   source.reset();
   source = OpenList(list, reporter);
@@ -144,11 +149,14 @@ SiteSummary BuildSiteOf(WordListOpener& list, const OutputFolder& folder,
   ListCheck* checking = check ? &*check : nullptr;
   PageMaker maker(listed.numbers.size(), pages.get(), checking, reporter);
   EntryReader reader(listed.encoding, options.format, text);
-  CheckedSource checked_source(*source, checking);
+  FingerprintedSource page_read(*source);
+  CheckedSource checked_source(page_read, checking);
   if (!ReadWholeList(checked_source, reader, maker)) {
     reporter.CannotReadList(source->error());
     return summary;
   }
+  // Taken before the check looks past a Ctrl-Z, where no pass reads.
+  summary.list_changed = page_read.Fingerprint() != number_pass;
   ListWarnings warnings;
   if (check) {
     warnings = check->Finish(reader, *source, maker.page_numbers(),
