@@ -65,13 +65,13 @@ ModernPages::ModernPages(const NumberList& list_numbers,
     : list_numbers_(list_numbers),
       files_(files),
       owners_(list_numbers),
+      repeats_(std::move(facts.repeats)),
       index_rows_(disk),
       handout_rows_(disk),
       test_rows_(disk),
       card_rows_(disk),
       sheet_words_(disk) {
   const FieldLanguages& languages = facts.languages;
-  repeats_ = std::move(facts.repeats);
   repeats_.KeepPageOwners(owners_);
   site_.title = EscapedText(ControlsReplaced(options.title.value_or("")));
   site_.title_text = PlainText(site_.title);
