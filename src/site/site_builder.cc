@@ -8,7 +8,7 @@
 
 #include "site/classic_pages.h"
 #include "site/list_check.h"
-#include "site/modern_pages.h"
+#include "site/modern_page_set.h"
 #include "site/old_pages.h"
 #include "site/page_set.h"
 #include "site/sheet_guess.h"

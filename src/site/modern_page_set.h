@@ -1,5 +1,5 @@
-#ifndef TANGOCHO_SITE_MODERN_PAGES_H_
-#define TANGOCHO_SITE_MODERN_PAGES_H_
+#ifndef TANGOCHO_SITE_MODERN_PAGE_SET_H_
+#define TANGOCHO_SITE_MODERN_PAGE_SET_H_
 
 #include <array>
 #include <cstddef>
@@ -127,4 +127,4 @@ class ModernPages : public PageSet {
 
 }  // namespace tangocho
 
-#endif  // TANGOCHO_SITE_MODERN_PAGES_H_
+#endif  // TANGOCHO_SITE_MODERN_PAGE_SET_H_

@@ -1,4 +1,4 @@
-#include "site/modern_pages.h"
+#include "site/modern_page_set.h"
 
 #include <algorithm>
 #include <cstdint>
