@@ -1,6 +1,7 @@
 #include "wordlist/sheet_look.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <new>
 #include <optional>
@@ -24,7 +25,8 @@ constexpr size_t kEntryColumns = 4;
 
 // Whether a row holds text in its first `columns` cells.
 bool HasText(const DelimitedRow& row, size_t columns) {
-  const size_t cells = std::min(row.cells.size(), columns);
+  const auto cells =
+      static_cast<std::ptrdiff_t>(std::min(row.cells.size(), columns));
   return row.quote_unclosed ||
          std::any_of(row.cells.begin(), row.cells.begin() + cells,
                      [](std::string_view cell) { return !cell.empty(); });
