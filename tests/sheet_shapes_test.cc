@@ -96,6 +96,29 @@ std::vector<Sheet> Sheets() {
        {"tangocho: read 'u.csv' as CSV: header row (単語, 意味, 品詞); "
         "columns word, answer, label; entries numbered 1\u20131"},
        Chain({{"001", "neko", "cat", "n", {}}})},
+      // Numbers typed in Japanese input mode number the entries as
+      // written: １２, 　１３　 with ideographic blanks, －１.
+      {"FullWidthNumbers",
+       "z.csv",
+       {},
+       "番号,単語,意味\n１２,neko,cat\n　１３　,inu,dog\n－１,tori,bird\n",
+       {"tangocho: read 'z.csv' as CSV: header row (番号, 単語, 意味); "
+        "columns number, word, answer; entries numbered by the first "
+        "column"},
+       Chain({{"012", "neko", "cat", "", {}},
+              {"013", "inu", "dog", "", {}},
+              {"-01", "tori", "bird", "", {}}})},
+      // The same in Shift_JIS: １２ and １３ are 82 50 82 51 and 82 50 82 52.
+      {"FullWidthNumbersInShiftJis",
+       "z.tsv",
+       {},
+       "No.\tword\tmeaning\r\n\x82\x50\x82\x51\tneko\tcat\r\n"
+       "\x82\x50\x82\x52\tinu\tdog\r\n",
+       {"tangocho: read 'z.tsv' as TSV: header row (No., word, meaning); "
+        "columns number, word, answer; entries numbered by the first "
+        "column"},
+       Chain({{"012", "neko", "cat", "", {}},
+              {"013", "inu", "dog", "", {}}})},
       // Named columns in any order; unknown and left-out ones are named.
       {"NamesPlaceTheColumns",
        "u.tsv",

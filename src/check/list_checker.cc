@@ -7,6 +7,7 @@
 #include "check/list_end_checks.h"
 #include "wordlist/control_characters.h"
 #include "wordlist/entry_number.h"
+#include "wordlist/number_cell.h"
 #include "wordlist/quoted_text.h"
 
 namespace tangocho {
@@ -102,7 +103,9 @@ void ListChecker::TellDroppedCells(const EntryReader& reader) {
   // A list whose only row was the header is told so already.
   if (dropped.header && !entries_.facts().empty() &&
       !NumberedByRow(reader.format()) &&
-      JudgeNumberText(dropped.header->number_cell) == NumberText::kAlone) {
+      JudgeNumberText(NumberCellInAscii(
+          dropped.header->number_cell, encoding_ != ListEncoding::kShiftJis)) ==
+          NumberText::kAlone) {
     warnings_.Add(WarningKind::kNumberedHeader, dropped.header->line,
                   "row " + std::to_string(dropped.header->row) +
                       " is skipped as a header (--header), but its number "

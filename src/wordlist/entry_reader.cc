@@ -10,6 +10,7 @@
 #include "wordlist/entry_number.h"
 #include "wordlist/field_splitter.h"
 #include "wordlist/line_splitter.h"
+#include "wordlist/number_cell.h"
 #include "wordlist/reused_buffer.h"
 #include "wordlist/shift_jis_converter.h"
 #include "wordlist/utf8_line_splitter.h"
@@ -397,7 +398,7 @@ class CellFormat : public EntryReader::Format {
     switch (column) {
       case Column::kNumber:
         entry->number_text = cell;
-        entry->fields.number = ParseEntryNumber(cell);
+        entry->fields.number = ParseEntryNumber(NumberCellInAscii(cell, utf8));
         return;
       case Column::kWord:
         fields_[0].Add(cell, utf8, text_, {});
