@@ -542,12 +542,13 @@ std::string Cards(const Site& site, const std::vector<Entry>& all,
     }
     const std::string sheet = std::to_string(sheets_before + first / 10 + 1);
     page += "<section class=\"cardsheet\">\n<h2>" + texts.fronts_before +
-            sheet + texts.fronts_after + "</h2>\n<div class=\"cardgrid\">\n" +
-            fronts + "</div>\n</section>\n";
+            sheet + texts.fronts_after;
+    page += "</h2>\n<div class=\"cardgrid\">\n" + fronts;
+    page += "</div>\n</section>\n";
     page += "<section class=\"cardsheet back\">\n<h2>" +
-            texts.backs_before + sheet + texts.backs_after +
-            "</h2>\n<div class=\"cardgrid\">\n" + backs +
-            "</div>\n</section>\n";
+            texts.backs_before + sheet + texts.backs_after;
+    page += "</h2>\n<div class=\"cardgrid\">\n" + backs;
+    page += "</div>\n</section>\n";
   }
   return page + "</main>\n" + kTail;
 }
@@ -597,8 +598,8 @@ std::map<std::string, std::string> SiteFiles(
                 : tangocho_test::ReadFileBytes(assets + script);
   }
   for (const std::string script : {"share.js", "sheets.js"}) {
-    files[script] =
-        kByteOrderMark + tangocho_test::ReadFileBytes(assets + script);
+    files[script] = kByteOrderMark;
+    files[script] += tangocho_test::ReadFileBytes(assets + script);
   }
   files["qrcode.js"] =
       kByteOrderMark +
