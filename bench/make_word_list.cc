@@ -1,5 +1,5 @@
 // make_word_list: writes a word list of the given length to standard
-// output, for measuring the program by hand (see the README).
+// output, for measuring the program by hand (see CONTRIBUTING.md).
 //
 //   make_word_list LINES [LINE_BYTES]
 //   make_word_list --changed LINES

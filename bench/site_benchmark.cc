@@ -17,8 +17,9 @@
 //                    memory, no files.
 //   ModernSite/N, ModernFloor/N
 //                    the same for the modern pages (--pages=modern) of a
-//                    list of Japanese words in Shift_JIS: both passes,
-//                    N + 16 files, and the floor of those.
+//                    list of Japanese words in Shift_JIS: the three passes,
+//                    N + 21 files (3 more for every 500 entries past the
+//                    first 500), and the floor of those.
 //   ModernCsvSite/N, ModernCsvFloor/N
 //                    the same for the same entries as a UTF-8 CSV.
 //   SiteOverFloor/N, RerunOverFloor/N, RerunChangedOverFloor/N,

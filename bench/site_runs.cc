@@ -16,6 +16,8 @@
 #include "pages/modern_pages.h"
 #include "pages/offline_files.h"
 #include "pages/page_text.h"
+#include "pages/sheet_parts.h"
+#include "pages/sheet_scripts.h"
 #include "pages/text_constants.h"
 #include "wordlist/entry_number.h"
 #include "platform/system_disk.h"
@@ -55,15 +57,15 @@ class SilentReporter : public tangocho::SiteReporter {
 
 // How many files the site of a list of `lines` entries has: two pages an
 // entry, the index and english.css; or a page an entry, the index, the
-// handout, the test sheet, style.css, the drill's scripts, the icons, the
-// manifest and offline.js.
+// parts of the three sheets, sheet_words.js, style.css, the drill's and
+// the sheets' scripts, the icons, the manifest and offline.js.
 size_t FilesOfSite(size_t lines, tangocho::PageSetKind pages) {
   return pages == tangocho::PageSetKind::kClassic
              ? 2 * lines + 2
-             : lines + 4 +
+             : lines + 1 + 3 * tangocho::SheetPartCount(lines) + 1 +
                    tangocho::DrillScripts(tangocho::UiLanguage::kEnglish)
                        .size() +
-                   tangocho::SiteIcons().size() + 2;
+                   4 + tangocho::SiteIcons().size() + 2;
 }
 
 // Builds the site of `pages` of the list at `list_path` into `folder` and
@@ -77,10 +79,12 @@ size_t RunSite(const std::string& list_path, const fs::path& folder,
   tangocho::SystemDisk disk;
   tangocho::SiteOptions options;
   options.pages.set = pages;
-  // As the command line reads it: a list named *.csv is CSV.
+  // As the command line reads it: a list named *.csv is CSV, its shape
+  // read from its rows.
   if (tangocho::SettleListFormat(list_path, &options.format)) {
     throw std::runtime_error("no format for " + list_path);
   }
+  options.format.guess_shape = true;
   tangocho::SiteSummary summary = tangocho::BuildSite(
       list, tangocho::OutputFolder(disk, folder.string()), options,
       tangocho::BuildRun{}, reporter);
@@ -109,8 +113,9 @@ double TimeRun(const std::string& list_path, const fs::path& folder,
 // The names of a site's files in the order a run writes them, for a list
 // whose entries are numbered 1 to `lines`: each entry's two pages, then
 // the index and the style sheet; or each entry's page, then the index,
-// the handout, the test sheet, the style sheet, the scripts, the icons,
-// the manifest and offline.js.
+// the parts of the handout, the test sheet and the cards, the entries for
+// the sheets' script, the style sheet, the scripts, the icons, the
+// manifest and offline.js.
 std::vector<std::string> NamesInOrder(size_t lines,
                                       tangocho::PageSetKind pages) {
   std::vector<std::string> names;
@@ -119,15 +124,25 @@ std::vector<std::string> NamesInOrder(size_t lines,
       names.push_back(tangocho::ModernPageName(
           tangocho::EntryNumberText(static_cast<int32_t>(n))));
     }
-    for (std::string_view name :
-         {tangocho::kModernIndexName, tangocho::kHandoutName,
-          tangocho::kTestSheetName, tangocho::kModernStyleSheetName}) {
-      names.emplace_back(name);
+    names.emplace_back(tangocho::kModernIndexName);
+    for (std::string_view stem : {tangocho::kHandoutStem,
+                                  tangocho::kTestSheetStem,
+                                  tangocho::kCardsStem}) {
+      for (size_t part = 1; part <= tangocho::SheetPartCount(lines); ++part) {
+        names.push_back(tangocho::SheetPartName(stem, part));
+      }
     }
+    names.emplace_back(tangocho::kSheetWordsScriptName);
+    names.emplace_back(tangocho::kModernStyleSheetName);
     // The scripts' names are the same in every interface language.
     for (const tangocho::DrillScript& script :
          tangocho::DrillScripts(tangocho::UiLanguage::kEnglish)) {
       names.emplace_back(script.name);
+    }
+    for (std::string_view name :
+         {tangocho::kQrCodeScriptName, tangocho::kShareScriptName,
+          tangocho::kSheetsScriptName}) {
+      names.emplace_back(name);
     }
     for (const tangocho::SiteIcon& icon : tangocho::SiteIcons()) {
       names.emplace_back(icon.name);

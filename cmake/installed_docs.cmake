@@ -1,6 +1,7 @@
 # The documentation that `cmake --install` and the package put in place:
-# the manual page; and under share/doc/tangocho/ the README with the
-# screenshots it shows (at the same relative path, doc/images/), the
+# the manual page; and under share/doc/tangocho/ the README and the guide
+# (docs/) with the screenshots they show (at the same relative path,
+# doc/images/), the
 # example list, the licences as a machine-readable copyright file, and
 # the changelog.
 #
@@ -37,3 +38,5 @@ install(FILES README.md doc/copyright ${tangocho_changelog}
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY doc/images DESTINATION ${CMAKE_INSTALL_DOCDIR}/doc
         FILES_MATCHING PATTERN "*.png")
+install(DIRECTORY docs DESTINATION ${CMAKE_INSTALL_DOCDIR}
+        FILES_MATCHING PATTERN "*.md")

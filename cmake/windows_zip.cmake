@@ -7,10 +7,13 @@
 
 # The two texts get CR LF line ends, which every Windows editor shows as
 # lines. LICENSE.txt carries the licences that the Debian package's
-# copyright file does: the program's own and the WHATWG index's.
+# copyright file does: the program's own, the WHATWG index's and the QR
+# code script's.
 set(tangocho_zip_texts ${PROJECT_BINARY_DIR}/zip)
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE tangocho_licence)
 file(READ ${PROJECT_SOURCE_DIR}/third_party/whatwg/LICENSE whatwg_licence)
+file(READ ${PROJECT_SOURCE_DIR}/third_party/qrcode-generator/LICENSE
+     qrcode_licence)
 foreach(text README.txt LICENSE.txt)
   file(READ ${PROJECT_SOURCE_DIR}/doc/windows/${text}.in template)
   string(CONFIGURE "${template}" content @ONLY)
@@ -29,7 +32,8 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/doc/windows/README.txt.in
   ${PROJECT_SOURCE_DIR}/doc/windows/LICENSE.txt.in
   ${PROJECT_SOURCE_DIR}/LICENSE
-  ${PROJECT_SOURCE_DIR}/third_party/whatwg/LICENSE)
+  ${PROJECT_SOURCE_DIR}/third_party/whatwg/LICENSE
+  ${PROJECT_SOURCE_DIR}/third_party/qrcode-generator/LICENSE)
 
 install(TARGETS tangocho RUNTIME DESTINATION .)
 install(FILES ${tangocho_zip_texts}/README.txt ${tangocho_zip_texts}/LICENSE.txt

@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 using expected::SiteOf;
 using tangocho_test::ExpectSite;
 using tangocho_test::InProcessRun;
+using tangocho_test::MemoryDisk;
 using tangocho_test::MemoryHost;
 using tangocho_test::ReadSite;
 using tangocho_test::RunInProcess;
@@ -59,6 +60,18 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 // The folder holds the list under `name`.
 std::function<void(MemoryHost&)> ListNamed(const std::string& name) {
   return [name](MemoryHost& host) { host.disk().AddFile(name, kList); };
+}
+
+// The folder holds kList as list.txt, saved again as `saved` between the
+// run's two passes.
+std::function<void(MemoryHost&)> ListSavedWhileRead(
+    const std::string& saved) {
+  return [saved](MemoryHost& host) {
+    host.disk().AddFile("list.txt", kList);
+    host.before_list_reopened = [saved](MemoryDisk& disk) {
+      disk.Find("list.txt")->bytes = saved;
+    };
+  };
 }
 
 std::vector<Case> Cases() {
@@ -126,6 +139,24 @@ std::vector<Case> Cases() {
          return site;
        }(),
        "site"},
+      // A list saved again while it is read: the pages of what the page
+      // pass read stay (the NEXT links of what the number pass read), and
+      // the run says to run again and fails.
+      {"ListGainsARowWhileRead", {"-o", "site", "list.txt"},
+       ListSavedWhileRead(kList + "3/three/c/w\n"), 1,
+       "3 entries, 8 files in 'site', 0 unchanged, 1 warning\n",
+       "list.txt:3: warning: entry 003 is never reached by NEXT from the "
+       "first entry, only from the index\n"
+       "tangocho: 'list.txt' changed while it was read; run again\n",
+       SiteOf({{"001", "one", "a", "n\n", "002"},
+               {"002", "two", "b", "v\n", std::nullopt},
+               {"003", "three", "c", "w\n", std::nullopt}}),
+       "site"},
+      {"CheckOfAListWithAByteChangedWhileRead", {"--check", "list.txt"},
+       ListSavedWhileRead("1/one/a/n\n2/two/c/v\n"), 1,
+       "2 entries, 0 warnings\n",
+       "tangocho: 'list.txt' changed while it was read; run again\n",
+       {{"list.txt", "1/one/a/n\n2/two/c/v\n"}}},
       {"OutputFolderCannotBeMade", {"-o", "taken/site", "list.txt"},
        [](MemoryHost& host) {
          host.disk().AddFile("list.txt", kList);

@@ -756,6 +756,20 @@ std::vector<CommandFault> CommandFaults() {
        1, "2 entries, 5 files in 'site', 0 unchanged\n",
        "tangocho: cannot create 'site/index.html': it is the word list\n",
        [] { return Without(TwoLineSite(), "index.html"); }},
+      // A list from a named pipe is copied once, and both passes read the
+      // copy: another list put in the pipe's place while it is read is
+      // never read, and no change is told.
+      {"ListFromANamedPipeIsReadOnce",
+       [](Stage& stage) {
+         const fs::path list = stage.cwd() / "list.txt";
+         stage.pipe = std::make_unique<ListPipe>(
+             list, std::vector<PipeOpening>{{kTwoLines, [list] {
+                                               fs::remove(list);
+                                               WriteFileBytes(list,
+                                                              "9/nine/z/q\n");
+                                             }}});
+       },
+       0, "2 entries, 6 files in 'site', 0 unchanged\n", "", TwoLineSite()},
       // Memory that runs out is told with the row it was reading.
       {"OutOfMemoryInAHugeCell",
        [](Stage& stage) {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 #include <stdexcept>
 
@@ -363,6 +364,43 @@ TEST_P(ListFormatsTest, DialogueMakesTheExpectedSite) {
   ExpectSite(host.disk().FilesIn(""), SiteOf(pages));
 }
 
+// The line a command-line run says of the shape it read a sheet in,
+// where its options left a part of it untold: the same site as the
+// dialogue makes with the same options.
+std::string ShapeLine(const std::string& case_name) {
+  static const std::map<std::string, std::string> kLines = {
+      {"CsvExample",
+       "header row (number, word, answer, label); columns number, word, "
+       "answer, label; entries numbered by the first column"},
+      {"CardTsvExample",
+       "no header row; columns word, answer, label; entries numbered "
+       "1\u201330"},
+      {"Utf16LeTsvExample",
+       "header row (number, word, answer, label); columns number, word, "
+       "answer, label; entries numbered by the first column"},
+      {"ShiftJisCsvExample",
+       "no header row; columns number, word, answer, label; entries "
+       "numbered by the first column"},
+      {"CsvCells",
+       "no header row; columns number, word, answer, label; entries "
+       "numbered by the first column"},
+      {"TsvCellsNumbered",
+       "no header row; columns word, answer, label; entries numbered "
+       "1\u20133"},
+      {"Utf8CsvCellsEscapedBeforeConversion",
+       "no header row; columns number, word, answer, label; entries "
+       "numbered by the first column"},
+      {"UnclosedQuoteTakesTheRestOfTheList",
+       "no header row; columns number, word, answer, label; entries "
+       "numbered by the first column"},
+  };
+  const auto line = kLines.find(case_name);
+  if (line == kLines.end()) return "";
+  const bool tsv = case_name.find("Tsv") != std::string::npos;
+  return std::string("tangocho: read 'list.txt' as ") +
+         (tsv ? "TSV: " : "CSV: ") + line->second + "\n";
+}
+
 TEST_P(ListFormatsTest, CommandLineMakesTheExpectedSite) {
   const ListCase& c = GetParam();
   const std::vector<Pages> pages = c.entries();
@@ -372,6 +410,9 @@ TEST_P(ListFormatsTest, CommandLineMakesTheExpectedSite) {
   args.insert(args.end(), {"--pages=classic", "-o", "site", "list.txt"});
   InProcessRun run = RunInProcess(host, args);
   EXPECT_EQ(run.exit_status, 0);
+  const std::string shape = ShapeLine(c.name);
+  ASSERT_TRUE(run.err.starts_with(shape)) << run.err;
+  run.err.erase(0, shape.size());
   if (!c.may_warn) {
     EXPECT_EQ(run.err, "");
   }

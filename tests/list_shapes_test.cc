@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "support/expected_pages.h"
 #include "support/files.h"
 #include "support/memory_host.h"
@@ -203,6 +205,42 @@ std::vector<Shape> Shapes() {
   };
 }
 
+// What a command-line run says of the shape it read a sheet in, where
+// the options left a part of it untold; the site is the dialogue's all
+// the same.
+std::string ShapeLine(const Shape& s) {
+  const std::string numbered = "; columns number, word, answer, label; "
+                               "entries numbered by the first column";
+  static const std::map<std::string, std::string> kShapes = {
+      {"CsvByItsName",
+       "CSV: header row (number, word, answer, label)" + numbered},
+      {"TabByItsName",
+       "TSV: no header row; columns word, answer, label; entries numbered "
+       "1\u20132"},
+      {"OldMacCsv", "CSV: header row (number, word, answer, label)" + numbered},
+      {"OnlyAHeader", "CSV: header row (1, apple, ringo, n)" + numbered},
+      {"OnlyEmptyRows",
+       "CSV: no header row; columns word, answer, label; no entries"},
+      {"HeaderThatIsAnEntry",
+       "CSV: header row (1, apple, ringo, n)" + numbered},
+      {"AutoNumberOverNumbers",
+       "TSV: no header row; columns word, answer, label; entries numbered "
+       "1\u20133"},
+      {"StrayQuote",
+       "TSV: no header row; columns word, answer, label; entries numbered "
+       "1\u20132"},
+      {"QuotedCellOverLinesIsSound", "CSV: no header row" + numbered},
+      {"TextPastTheColumns", "CSV: no header row" + numbered},
+      {"ColumnsWithTheNumberInside",
+       "CSV: no header row; columns -, word, number, label; entries "
+       "numbered by column 3"},
+      {"ByteX80InAShiftJisCsv", "CSV: no header row" + numbered},
+  };
+  const auto shape = kShapes.find(s.name);
+  if (shape == kShapes.end()) return "";
+  return "tangocho: read '" + s.file + "' as " + shape->second + "\n";
+}
+
 class ListShapesTest : public testing::TestWithParam<Shape> {};
 
 TEST_P(ListShapesTest, TellsWhatWentWrongAndMakesTheseEntries) {
@@ -213,6 +251,9 @@ TEST_P(ListShapesTest, TellsWhatWentWrongAndMakesTheseEntries) {
   args.insert(args.end(), {"--pages=classic", "-o", "site", s.file});
   InProcessRun run = RunInProcess(host, args);
   EXPECT_EQ(run.exit_status, 0);
+  const std::string shape = ShapeLine(s);
+  ASSERT_TRUE(run.err.starts_with(shape)) << run.err;
+  run.err.erase(0, shape.size());
   EXPECT_THAT(Lines(run.err), testing::ElementsAreArray(s.warnings));
   ExpectSite(host.disk().FilesIn("site"), SiteOf(s.entries));
 

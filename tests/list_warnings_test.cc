@@ -130,22 +130,34 @@ std::vector<Case> Cases() {
        "1/a\xC2\x85/b/c\n2/\xE3\x81\x82/b/c\n",
        {kW + "1: warning: a control character (U+0080 to U+009F), shown as "
              "U+FFFD"}},
+      // In a cell, one of C0 is told as C1 is, with the character named;
+      // a line with both is told once.
+      {"C0ControlInACell",
+       // The shape told whole: nothing is read from the rows.
+       {"-f", "csv", "--no-header", "--columns=number,word,answer,label"},
+       "1,a\x1B" "b,x,y\n2,\xC3\xA9\x01,\xC2\x85,y\n",
+       {kW + "1: warning: a control character (U+001B), shown as U+FFFD",
+        kW + "2: warning: a control character (U+0080 to U+009F), shown as "
+             "U+FFFD"}},
       {"MalformedUtf8",
        {"--encoding=utf-8"},
        "1/a/b/c\n2/d/\xFF/f\n",
        {kW + "2: warning: malformed UTF-8, shown as U+FFFD"}},
       {"CsvHeaderWithoutTheOption",
-       {"-f", "csv"},
+       // The shape told whole: nothing is read from the rows.
+       {"-f", "csv", "--no-header", "--columns=number,word,answer,label"},
        "number,word,answer,label\n1,a,b,c\n",
        {kW + "1: warning: row 1: the number cell \"number\" is not a number: "
              "written as entry 000; if this row is a header, use --header"}},
       {"CsvWithoutNumbers",
-       {"-f", "tsv"},
+       // The shape told whole: nothing is read from the rows.
+       {"-f", "tsv", "--no-header", "--columns=number,word,answer,label"},
        "apple\tringo\nrun\thashiru\n",
        {kW + "1: warning: no row has a number in its first cell, so every "
              "entry is 000; for a list without numbers use --auto-number"}},
       {"CsvRowsNamedByRow",
-       {"-f", "csv"},
+       // The shape told whole: nothing is read from the rows.
+       {"-f", "csv", "--no-header", "--columns=number,word,answer,label"},
        "1,a,\"two\nlines\",c\n\n2,d,e,f\n1,g,h,i\n\"3,never closed\n",
        // Rows count as a spreadsheet shows them, the blank one included.
        {kW + "6: warning: a quote opens here and never closes: the rest of "

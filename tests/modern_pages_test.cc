@@ -82,7 +82,7 @@ TEST(ModernPagesTest, TheExampleListInEveryEncodingAndByBothDoors) {
                                    kExamples + "/words.txt"});
   EXPECT_EQ(run.exit_status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out, "30 entries, 46 files in 'site', 0 unchanged\n");
+  EXPECT_EQ(run.out, "30 entries, 51 files in 'site', 0 unchanged\n");
   ExpectSite(dir / "site", ExampleSite("words"));
 
   // The same list in UTF-8 gives the same pages, but for its name.
@@ -102,7 +102,7 @@ TEST(ModernPagesTest, TheExampleListInEveryEncodingAndByBothDoors) {
   // Run again: every file is left as it is.
   run = RunIn(dir.path(), {"--pages=modern", "-o", "site",
                          kExamples + "/words.txt"});
-  EXPECT_EQ(run.out, "30 entries, 46 files in 'site', 46 unchanged\n");
+  EXPECT_EQ(run.out, "30 entries, 51 files in 'site', 51 unchanged\n");
 }
 
 // The scripts a page loads, by the names in its <script src="...">.
@@ -150,7 +150,7 @@ size_t GzipSize(const fs::path& path) {
 // answer, the style sheet, and the scripts a word page and the index
 // load, each page's all together, as written and as a server compresses
 // them. The index, which plans the day, carries the marks to and from
-// files and filters up to 100,000 rows a list at a time, may take 2 KiB
+// files and filters up to 100,000 rows a list at a time, may take 3 KiB
 // more compressed than a word page.
 TEST(ModernPagesTest, SizesStaySmall) {
   TempDir dir;
@@ -163,7 +163,7 @@ TEST(ModernPagesTest, SizesStaySmall) {
   EXPECT_LE(word_page.size(), 3u * 1024);
   EXPECT_LE(ReadFileBytes(dir / "style.css").size(), 16u * 1024);
   const std::pair<std::string, size_t> pages[] = {
-      {word_page, 16u * 1024}, {ReadFileBytes(dir / "index.html"), 18u * 1024}};
+      {word_page, 16u * 1024}, {ReadFileBytes(dir / "index.html"), 19u * 1024}};
   for (const auto& [page, most_compressed] : pages) {
     const std::vector<std::string> scripts = ScriptsOf(page);
     ASSERT_FALSE(scripts.empty());
@@ -301,7 +301,9 @@ TEST(ModernPagesTest, AUtf8ListsCharactersAreThemselves) {
   RunResult run = RunIn(dir.path(), {"--pages=modern", "--title=Chars",
                                      "l.csv"});
   EXPECT_EQ(run.exit_status, 0) << run.err;
-  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.err,
+            "tangocho: read 'l.csv' as CSV: no header row; columns number, "
+            "word, answer, label; entries numbered by the first column\n");
   ExpectSite(dir.path(),
              Plus(expected_modern::SiteFiles(
                       {"Chars", "en", "en", "ja"},
@@ -346,6 +348,30 @@ TEST(ModernPagesTest, AUtf8ListsCharactersAreThemselves) {
       "</nav>\n"
       "</body>\n"
       "</html>\n");
+}
+
+// The entries for the sheets' script are JavaScript strings whatever the
+// fields hold: a quote and a backslash escaped, text as the index shows it
+// (references stand), and a cell's control character U+FFFD, as on the
+// pages.
+TEST(ModernPagesTest, SheetWordsAreStringsOfAnyText) {
+  TempDir dir;
+  WriteFileBytes(dir / "l.csv",
+                 "1,it's,a\\b,\x01x\n2,</script>,&amp;,\"l\"\n");
+  RunResult run = RunIn(dir.path(), {"-q", "--ui-lang=en", "l.csv"});
+  ASSERT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_EQ(ReadFileBytes(dir / "sheet_words.js"),
+            "\xEF\xBB\xBF"
+            "// sheet_words.js: the entries the test sheet and the cards are "
+            "made\n"
+            "// of, in list order: number, word, answer and label as the index\n"
+            "// shows them. tangocho writes it with the pages.\n"
+            "'use strict';\n"
+            "\n"
+            "(globalThis.tangocho ?\?= {}).sheetWords = [\n"
+            "['001','it\\'s','a\\\\b','\xEF\xBF\xBDx'],\n"
+            "['002','&lt;/script&gt;','&amp;amp;','l'],\n"
+            "];\n");
 }
 
 // Several answer columns are one answer, a line to each (the answer is

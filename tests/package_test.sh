@@ -72,6 +72,14 @@ cat >"$work/expected-files" <<'LIST'
 ./usr/share/doc/tangocho/doc/images/modern-index.png
 ./usr/share/doc/tangocho/doc/images/modern-word.png
 ./usr/share/doc/tangocho/doc/images/question.png
+./usr/share/doc/tangocho/doc/images/test-sheet.png
+./usr/share/doc/tangocho/docs/classic.md
+./usr/share/doc/tangocho/docs/drilling.md
+./usr/share/doc/tangocho/docs/lists.md
+./usr/share/doc/tangocho/docs/making-a-site.md
+./usr/share/doc/tangocho/docs/printing.md
+./usr/share/doc/tangocho/docs/publishing.md
+./usr/share/doc/tangocho/docs/windows.md
 ./usr/share/doc/tangocho/jlpt-deck.csv
 ./usr/share/doc/tangocho/words-cards.tsv
 ./usr/share/doc/tangocho/words-utf8.txt
@@ -87,6 +95,10 @@ for example in words.txt words-utf8.txt words.csv words-cards.tsv \
   cmp "$source/examples/$example" "$doc/$example" || fail "$example differs"
 done
 cmp "$source/doc/copyright" "$doc/copyright" || fail "copyright differs"
+for guide in "$source"/docs/*.md; do
+  cmp "$guide" "$doc/docs/$(basename "$guide")" ||
+    fail "docs/$(basename "$guide") differs"
+done
 # The README's images at the same place relative to it as in the source.
 for image in "$source"/doc/images/*.png; do
   cmp "$image" "$doc/doc/images/$(basename "$image")" ||

@@ -12,7 +12,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using tangocho_test::ExpectSite;
 using tangocho_test::InProcessRun;
 using tangocho_test::MemoryHost;
@@ -68,6 +67,20 @@ TEST(ProgramTest, WritesTheWholeSite) {
                expected::AnswerPage("012", "y", "twelve", "x", std::nullopt)},
               {"index.html", expected::IndexPage({"003", "001", "000", "012"})},
               {"english.css", expected::StyleSheet()}});
+}
+
+// The dialogue tells nothing of a list saved again between its passes:
+// it counts and writes what its page pass read, as it always has.
+TEST(ProgramTest, ListSavedAgainWhileReadIsNotTold) {
+  MemoryHost host;
+  host.disk().AddFile("list.txt", "1/one/a\n");
+  host.before_list_reopened = [](tangocho_test::MemoryDisk& disk) {
+    disk.Find("list.txt")->bytes = "1/one/a\n2/two/b\n";
+  };
+  InProcessRun run = RunIn(host, "list.txt\n");
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, Console("Words Counts = 002\r\nDone..."));
 }
 
 TEST(ProgramTest, EmptyListGivesIndexAndStyleSheetOnly) {

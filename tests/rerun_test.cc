@@ -23,7 +23,6 @@ using tangocho_test::ExpectSite;
 using tangocho_test::InProcessRun;
 using tangocho_test::MemoryHost;
 using tangocho_test::ReadFileBytes;
-using tangocho_test::ReadSite;
 using tangocho_test::RunOptions;
 using tangocho_test::RunResult;
 using tangocho_test::RunTangocho;

@@ -159,7 +159,8 @@ check_zip() {
     crlf_text "$unzipped/$text" || note "$text has a line that ends in no CR LF"
   done
   licence=$(tr -d '\r' <"$unzipped/LICENSE.txt")
-  for part in LICENSE third_party/whatwg/LICENSE; do
+  for part in LICENSE third_party/whatwg/LICENSE \
+              third_party/qrcode-generator/LICENSE; do
     [[ $licence == *"$(cat "$source_dir/$part")"* ]] ||
       note "LICENSE.txt lacks the text of $part"
   done
@@ -821,10 +822,15 @@ excel_sheet() {
   done
 }
 
-# The sheet's rows are its 40 entries, read with no warning.
+# The sheet's rows are its 40 entries, read with no warning: standard
+# error holds the one line that says how the sheet was read, nothing else.
 after_dropped_excel_sheet() {
+  local said="tangocho: read 'lists/unit5.csv' as CSV: header row (word,"
+  said+=" meaning, part of speech); columns word, answer, label; entries"
+  said+=" numbered 1–40"
   grep -qF "40entries," <<<"$shown" || note "it did not read 40 entries"
-  if grep -qi "warning" <<<"$shown" || [ -s "$base/linux.err" ]; then
+  if grep -qi "warning" <<<"$shown" ||
+     [ "$(cat "$base/linux.err")" != "$said" ]; then
     note "it warned: $(head -c 300 "$base/linux.err")"
   fi
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "wordlist/entry_number.h"
+#include "wordlist/number_cell.h"
 #include "wordlist/quoted_text.h"
 #include "wordlist/shift_jis.h"
 #include "wordlist/text_bytes.h"
@@ -118,7 +119,9 @@ void EntryChecks::CountNumberedFirstCell(const ListEntry& entry) {
   ++numbered_first_.rows;
   const DelimitedRow& row = *entry.row;
   if (row.cells.empty() ||
-      JudgeNumberText(row.cells.front()) != NumberText::kAlone) {
+      JudgeNumberText(NumberCellInAscii(row.cells.front(),
+                                        entry.cells_are_utf8)) !=
+          NumberText::kAlone) {
     return;
   }
   if (numbered_first_.numbers++ == 0) numbered_first_.first_line = entry.line;
@@ -183,7 +186,12 @@ void EntryChecks::CheckNumber(const ListEntry& entry, EntryFacts& facts) {
                                         : QuotedFrom::kShiftJis)
       : encoding_ == ListEncoding::kShiftJis ? QuotedFrom::kShiftJis
                                              : QuotedFrom::kConvertedList;
-  switch (JudgeNumberText(text)) {
+  // A cell's full-width digits make its number, as the reader reads it; a
+  // slash list's first field is read as atoi reads it.
+  const std::string judged = entry.row
+                                 ? NumberCellInAscii(text, entry.cells_are_utf8)
+                                 : std::string(text);
+  switch (JudgeNumberText(judged)) {
     case NumberText::kAlone:
       if (entry.row) any_row_has_number_ = true;
       return;

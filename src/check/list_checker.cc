@@ -5,7 +5,9 @@
 #include <string>
 
 #include "check/list_end_checks.h"
+#include "wordlist/control_characters.h"
 #include "wordlist/entry_number.h"
+#include "wordlist/number_cell.h"
 #include "wordlist/quoted_text.h"
 
 namespace tangocho {
@@ -41,6 +43,18 @@ void ListChecker::OnRawBytes(std::string_view raw) {
     if (c == '\0') ++nuls_[raw_seen_ % 2];
     ++raw_seen_;
   }
+}
+
+void ListChecker::TellHeaderLikeFirstRow(
+    uint32_t line, uint32_t row, const std::vector<std::string>& names) {
+  std::string named;
+  for (const std::string& name : names) {
+    named += (named.empty() ? "\"" : ", \"") + name + "\"";
+  }
+  warnings_.Add(WarningKind::kHeaderLikeEntry, line,
+                "row " + std::to_string(row) + " names columns (" + named +
+                    ") but is read as an entry; if it is a header, use "
+                    "--header");
 }
 
 bool ListChecker::LooksLikeUtf16() const {
@@ -89,7 +103,9 @@ void ListChecker::TellDroppedCells(const EntryReader& reader) {
   // A list whose only row was the header is told so already.
   if (dropped.header && !entries_.facts().empty() &&
       !NumberedByRow(reader.format()) &&
-      JudgeNumberText(dropped.header->number_cell) == NumberText::kAlone) {
+      JudgeNumberText(NumberCellInAscii(
+          dropped.header->number_cell, encoding_ != ListEncoding::kShiftJis)) ==
+          NumberText::kAlone) {
     warnings_.Add(WarningKind::kNumberedHeader, dropped.header->line,
                   "row " + std::to_string(dropped.header->row) +
                       " is skipped as a header (--header), but its number "
@@ -167,6 +183,16 @@ ListWarnings ListChecker::Finish(const ListEnd& end) {
                       ? "a control character (the byte 0x80), shown as U+FFFD"
                       : "a control character (U+0080 to U+009F), shown as "
                         "U+FFFD");
+  }
+  // A line told for a C1 control is not told again for a C0 one.
+  const std::vector<uint32_t>& c1_lines = end.reader.control_lines();
+  for (const EntryReader::CellControl& control : end.reader.cell_controls()) {
+    if (std::binary_search(c1_lines.begin(), c1_lines.end(), control.line)) {
+      continue;
+    }
+    warnings_.Add(WarningKind::kControlCharacter, control.line,
+                  "a control character (" + CharacterName(control.character) +
+                      "), shown as U+FFFD");
   }
   if (ctrl_z && end.bytes_after_ctrl_z) {
     warnings_.Add(WarningKind::kCtrlZ, ctrl_z->line,

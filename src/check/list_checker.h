@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "check/entry_checks.h"
 #include "check/list_warnings.h"
@@ -36,6 +37,11 @@ class ListChecker {
 
   // Each entry of the page pass, in list order.
   void OnEntry(const ListEntry& entry) { entries_.OnEntry(entry); }
+
+  // Row 1 of a sheet, on line `line` and at row `row`, was read as an
+  // entry though its cells `names` name columns, as a header's do.
+  void TellHeaderLikeFirstRow(uint32_t line, uint32_t row,
+                              const std::vector<std::string>& names);
 
   // What the checks at the list's end are given.
   struct ListEnd {

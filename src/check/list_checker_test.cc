@@ -144,6 +144,21 @@ const Case kCases[] = {
      {"2: row 2: the number cell \"x\" is not a number: written as entry "
       "000"},
      Csv()},
+    // Full-width digits are a cell's number: １ (82 50) stands alone and
+    // ２ｘ (82 51 82 98) reads as 2 with more after it.
+    {"CsvFullWidthNumbers", "\x82\x50,a,b,c\n\x82\x51\x82\x98,d,e,f\n",
+     {"2: row 2: entry number \"２ｘ\" reads as entry 002"},
+     Csv()},
+    {"CsvFullWidthNumberInAHeader", "\x82\x50,a,b,c\n2,d,e,f\n",
+     {"1: row 1 is skipped as a header (--header), but its number cell "
+      "\"１\" is an entry number: if the list has no header row, leave out "
+      "--header"},
+     ListFormat{.syntax = ListSyntax::kCsv, .header = true}},
+    {"CsvFullWidthNumbersReadAsWords", "\x82\x50,a\n\x82\x51,b\n",
+     {"1: the first column holds numbers on 2 of 2 rows, read as text while "
+      "the entries are numbered 1, 2, 3...; if they are entry numbers, "
+      "leave out --auto-number"},
+     ListFormat{.syntax = ListSyntax::kCsv, .auto_number = true}},
     // Cells are text, never "(null)": short rows are no missing fields.
     {"CsvShortRowsAreFine", "1,a\n2,b,c\n", {}, Csv()},
     // The number column --columns names is the one the warning names.

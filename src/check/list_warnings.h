@@ -16,13 +16,14 @@ enum class WarningKind {
   kNotShiftJis,       // bytes that Shift_JIS does not know
   kMixedEncodings,    // a UTF-8 line in a list read as Shift_JIS
   kMalformedUnicode,  // malformed UTF-8 or UTF-16, shown as U+FFFD
-  kControlCharacter,  // a C1 control character, shown as U+FFFD
+  kControlCharacter,  // a C1 control, or a C0 one in a cell: U+FFFD
   kCtrlZ,             // a Ctrl-Z ends the list before its last byte
   kNul,               // a NUL byte cuts a line
   kUnclosedQuote,     // a quoted cell that never closes
   kStrayQuote,        // a quote that swallowed the rows of other lines
   kCutLine,           // a line over 255 bytes, cut into several entries
   kNumberedHeader,    // --header skipped a row whose number is a number
+  kHeaderLikeEntry,   // row 1 names columns but was read as an entry
   kNumbersAsWords,    // rows numbered by row whose first column is numbers
   kNoNumber,          // no entry number: written as entry 000
   kNumberNotAlone,    // "12abc", or a number too large for an entry

@@ -26,6 +26,7 @@ enum LongOnly : int {
   kAnswerLang,
   kUiLang,
   kColumns,
+  kNoHeader,
 };
 
 // In this order the message of an ambiguous abbreviation lists them.
@@ -35,6 +36,7 @@ constexpr OptionRule kOptions[] = {
     {"format", 'f', true, 'f'},
     {"help", 'h', false, 'h'},
     {"header", '\0', false, kHeader},
+    {"no-header", '\0', false, kNoHeader},
     {"auto-number", '\0', false, kAutoNumber},
     {"columns", '\0', true, kColumns},
     {"pages", '\0', true, kPages},
@@ -80,7 +82,9 @@ std::optional<std::string> Apply(int option_value, const std::string& value,
       command->site.format.auto_number = true;
       return std::nullopt;
     case kHeader:
-      command->site.format.header = true;
+    case kNoHeader:
+      command->site.format.header = option_value == kHeader;
+      command->site.format.header_told = true;
       return std::nullopt;
     case kColumns: {
       std::string error;
@@ -192,6 +196,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   if (command.list) {
     // The format by the list's name, before the options are weighed.
     (void)SettleListFormat(*command.list, &command.site.format);
+    command.site.format.guess_shape = true;
   }
   if (!command.pages_named) {
     command.site.pages.set =
@@ -240,12 +245,19 @@ standard input.
                            (cells as spreadsheets write them); by default
                            csv for a LIST named *.csv, tsv for *.tsv and
                            *.tab, else slash
-      --auto-number      csv and tsv: the columns are word, answer and
-                           label; entries are numbered 1, 2, 3...
+      --header           csv and tsv: the first row is a header (skipped)
+      --no-header        csv and tsv: the first row is an entry
+      --auto-number      csv and tsv: no number column: the columns are
+                           word, answer and label (or those --columns
+                           names); entries are numbered 1, 2, 3...
       --columns=LIST     csv and tsv: what each column holds, in order:
                            number, word, answer, label or - (skipped);
                            answer may stand more than once
-      --header           csv and tsv: skip the first row
+                         Without these, a LIST's header and columns are
+                           read from its rows (a first column of whole
+                           numbers numbers the entries, a header's names
+                           say what each column holds), and one line on
+                           standard error says how it was read
       --pages=SET        modern (the default for a LIST) or classic (the
                            dialogue's default)
       --title=TEXT       the site's title (modern: on every page, by

@@ -5,6 +5,7 @@
 
 #include "platform/list_streams.h"
 #include "platform/path_syntax.h"
+#include "wordlist/control_characters.h"
 #include "wordlist/text_bytes.h"
 
 namespace tangocho {
@@ -116,6 +117,10 @@ std::string TooLongMessage(std::string_view list) {
          " GiB, the most a list from a pipe or a device may hold";
 }
 
+std::string ListChangedMessage(std::string_view list) {
+  return Quoted(list) + " changed while it was read; run again";
+}
+
 std::string OutOfMemoryMessage(std::string_view list, ReadingPlace place) {
   std::string at;
   if (place.number != 0) {
@@ -139,6 +144,13 @@ std::string ClassicFolderNote(std::string_view folder) {
   return Quoted(folder) +
          " holds a classic site, so its pages are made classic again; "
          "--pages=modern makes the modern pages there";
+}
+
+std::string SheetShapeMessage(std::string_view list, ListSyntax syntax,
+                              std::string_view description) {
+  return "read " + Quoted(list) + " as " +
+         (syntax == ListSyntax::kTsv ? "TSV: " : "CSV: ") +
+         std::string(description);
 }
 
 std::string ClassicFolderConflict(std::string_view folder,
@@ -169,6 +181,11 @@ std::string WarningLines(std::string_view list, const ListWarnings& warnings) {
     }
   }
   return text;
+}
+
+std::string TitleControlWarning(char32_t control) {
+  return "warning: --title holds a control character (" +
+         CharacterName(control) + "), shown as U+FFFD";
 }
 
 std::string OldPagesRemovedLine(size_t count) {

@@ -7,6 +7,7 @@
 
 #include "check/list_warnings.h"
 #include "site/site_builder.h"
+#include "wordlist/list_format.h"
 
 namespace tangocho {
 
@@ -49,6 +50,10 @@ std::string CannotCopyMessage(std::string_view list, int error);
 // a device may hold".
 std::string TooLongMessage(std::string_view list);
 
+// "'L' changed while it was read; run again": the two passes over the
+// list did not read the same bytes.
+std::string ListChangedMessage(std::string_view list);
+
 // "out of memory reading 'L'", with " at row N" (CSV, TSV) or " at line
 // N" (slash) where the place is known.
 std::string OutOfMemoryMessage(std::string_view list, ReadingPlace place);
@@ -68,6 +73,11 @@ std::string ClassicFolderNote(std::string_view folder);
 std::string ClassicFolderConflict(std::string_view folder,
                                   std::string_view option);
 
+// "read 'L' as CSV: DESCRIPTION" (or TSV): what was guessed of a sheet's
+// shape, `description` as DescribeSheetShape says it.
+std::string SheetShapeMessage(std::string_view list, ListSyntax syntax,
+                              std::string_view description);
+
 // "waiting for another run writing into 'DIR'...".
 std::string WaitingMessage(std::string_view folder);
 
@@ -75,6 +85,10 @@ std::string WaitingMessage(std::string_view folder);
 // shown: "L:N: warning: TEXT" a line each, and "... and N more lines like
 // this" after a group cut short.
 std::string WarningLines(std::string_view list, const ListWarnings& warnings);
+
+// "warning: --title holds a control character (U+001B), shown as
+// U+FFFD", `control` the first it holds.
+std::string TitleControlWarning(char32_t control);
 
 // "3 pages of entries no longer in the list removed".
 std::string OldPagesRemovedLine(size_t count);

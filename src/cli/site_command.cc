@@ -10,6 +10,7 @@
 #include "site/list_title.h"
 #include "site/output_folder.h"
 #include "site/site_builder.h"
+#include "wordlist/control_characters.h"
 
 namespace tangocho {
 
@@ -38,11 +39,13 @@ class Messages {
 class CommandReporter : public SiteReporter {
  public:
   CommandReporter(Messages& messages, std::string list_name,
-                  const OutputFolder& folder, ProgressLine* progress)
+                  const OutputFolder& folder, ProgressLine* progress,
+                  bool quiet)
       : messages_(messages),
         list_name_(std::move(list_name)),
         folder_(folder),
-        progress_(progress) {}
+        progress_(progress),
+        quiet_(quiet) {}
 
   void CannotOpenList(int error) override {
     messages_.Say(FailureMessage("cannot open", list_name_, error));
@@ -71,6 +74,12 @@ class CommandReporter : public SiteReporter {
   void CannotRemove(std::string_view name, int error) override {
     messages_.Say(FailureMessage("cannot remove", folder_.PathOf(name), error));
   }
+  void SheetShapeGuessed(ListSyntax syntax,
+                         std::string_view description) override {
+    if (!quiet_) {
+      messages_.Say(SheetShapeMessage(list_name_, syntax, description));
+    }
+  }
   void EntriesCounted(size_t) override {}
   void PagesWritten(size_t done, size_t total) override {
     if (progress_) progress_->Update(done, total);
@@ -84,6 +93,7 @@ class CommandReporter : public SiteReporter {
   std::string list_name_;
   const OutputFolder& folder_;
   ProgressLine* progress_;
+  bool quiet_;  // no word of what was guessed
 };
 
 // The list of the command line, opened once; nullptr when it cannot be,
@@ -187,14 +197,29 @@ int RunSiteCommand(const CommandLine& command, Host& host) {
     return kCommandUsage;
   }
 
-  CommandReporter reporter(messages, *command.list, folder, progress.get());
-  const SiteSummary summary =
-      BuildSite(*list, folder, options, run, reporter);
+  // The title is told as the list's warnings are, and counted with them.
+  size_t title_warnings = 0;
+  if (run.write_files && options.pages.title) {
+    if (std::optional<char32_t> control =
+            FirstReplacedControl(*options.pages.title)) {
+      messages.Say(TitleControlWarning(*control));
+      title_warnings = 1;
+    }
+  }
+
+  CommandReporter reporter(messages, *command.list, folder, progress.get(),
+                           command.quiet);
+  SiteSummary summary = BuildSite(*list, folder, options, run, reporter);
+  summary.warnings += title_warnings;
   if (progress) progress->Erase();
   if (!summary.list_read) return kCommandFailed;
+  // What was made stays and is summed up; only a run over the list as it
+  // now stands makes pages that match it.
+  if (summary.list_changed) messages.Say(ListChangedMessage(*command.list));
   if (!run.write_files) {
     if (!command.quiet) host.out().WriteText(CheckSummaryLine(summary) + "\n");
-    return summary.warnings > 0 ? kCommandFailed : kCommandDone;
+    return summary.warnings > 0 || summary.list_changed ? kCommandFailed
+                                                        : kCommandDone;
   }
   if (!command.quiet) {
     if (summary.old_pages_removed > 0) {
@@ -205,7 +230,8 @@ int RunSiteCommand(const CommandLine& command, Host& host) {
         SiteSummaryLine(summary, command.output_folder.value_or(".")) + "\n");
   }
   // Warnings do not fail a build: the site was written as asked.
-  return summary.any_file_failed ? kCommandFailed : kCommandDone;
+  return summary.any_file_failed || summary.list_changed ? kCommandFailed
+                                                         : kCommandDone;
 }
 
 }  // namespace tangocho

@@ -15,7 +15,8 @@ constexpr int kCommandUsage = 2;
 // error as "tangocho: ..." with the system's reason, and ends with one
 // summary line on standard output unless quiet. Returns the exit status:
 // kCommandDone when every file was written, kCommandFailed when the list
-// could not be read or any file could not be written.
+// could not be read or changed while it was read, or any file could not
+// be written.
 int RunSiteCommand(const CommandLine& command, Host& host);
 
 }  // namespace tangocho

@@ -54,6 +54,18 @@ enum class KeyFields : uint8_t {
 // language Say speaks the word in.
 inline constexpr std::string_view kWordLangAttribute = "data-word-lang";
 
+// On <body> of the handout, the test sheet and the cards (each part of
+// them): which sheet it is, for the sheets' and the sharing scripts, with
+// the site's title (kTitleAttribute). The test sheet and the cards also
+// carry the languages of the words, the answers and the labels, where
+// known, for the sheets they make.
+inline constexpr std::string_view kSheetAttribute = "data-sheet";
+inline constexpr std::string_view kHandoutSheetKind = "print";
+inline constexpr std::string_view kTestSheetKind = "test";
+inline constexpr std::string_view kCardsSheetKind = "cards";
+inline constexpr std::string_view kAnswerLangAttribute = "data-answer-lang";
+inline constexpr std::string_view kLabelLangAttribute = "data-label-lang";
+
 // Appends ` name="value"`. `plain_text` is page text with its tags left
 // out (PlainText's), whose '&', '<' and '>' already stand as references,
 // which an attribute reads as the text does; its '"' is escaped here.

@@ -6,6 +6,8 @@
 #include "pages/drill_attributes.h"
 #include "pages/drill_scripts.h"
 #include "pages/interface_texts.h"
+#include "pages/sheet_parts.h"
+#include "pages/sheet_scripts.h"
 
 namespace tangocho {
 
@@ -47,58 +49,48 @@ constexpr std::string_view kIndexClass = "idx";
 constexpr std::string_view kWordClass = "card";
 constexpr std::string_view kSheetClass = "sheet";
 
-// Whether a page whose body's class is `kind` loads `script`: the index
-// leaves out the word page's and a word page the index's; the sheets,
-// where the scripts stay quiet, load them all.
+// Whether the page whose body's class is `kind` (the index or a word
+// page) loads the drill's `script`: the index leaves out the word page's
+// and a word page the index's.
 bool Loads(std::string_view kind, const DrillScript& script) {
   switch (script.pages) {
     case ScriptPages::kEvery:
       return true;
     case ScriptPages::kIndexOnly:
-      return kind != kWordClass;
+      return kind == kIndexClass;
     case ScriptPages::kWordOnly:
-      return kind != kIndexClass;
+      return kind == kWordClass;
   }
   return true;
 }
 
-// From a page's title to its body's class, for a page whose body's class
-// is `kind`: the style sheet, the manifest and icon a phone's home screen
-// takes, and the scripts it loads. The scripts have the same names in
-// every language.
-std::string MakeAfterTitle(std::string_view kind) {
-  std::string after = "</title>\n<link rel=\"stylesheet\" href=\"";
-  after.append(kModernStyleSheetName)
-      .append("\">\n<link rel=\"manifest\" href=\""sv)
-      .append(kManifestName)
-      .append("\">\n<link rel=\"icon\" href=\""sv)
-      .append(kSmallIconName)
-      .append("\">\n"sv);
+void AppendScript(std::string_view name, std::string* out) {
+  AppendPieces(out, "<script src=\""sv, name, "\" defer></script>\n"sv);
+}
+
+// The drill's scripts as the page whose body's class is `kind` loads them.
+// The scripts have the same names in every language.
+std::string MakeDrillScriptTags(std::string_view kind) {
+  std::string tags;
   for (const DrillScript& script : DrillScripts(UiLanguage::kEnglish)) {
-    if (!Loads(kind, script)) continue;
-    after.append("<script src=\""sv).append(script.name).append(
-        "\" defer></script>\n"sv);
+    if (Loads(kind, script)) AppendScript(script.name, &tags);
   }
-  return after + "</head>\n<body class=\"";
+  return tags;
 }
 
-// The same, made once for each kind of page: every page writes it. Any
-// page but the index and a word page loads every script, as a sheet does.
-const std::string& AfterTitle(std::string_view kind) {
-  static const std::string kIndex = MakeAfterTitle(kIndexClass);
-  static const std::string kWord = MakeAfterTitle(kWordClass);
-  static const std::string kSheet = MakeAfterTitle(kSheetClass);
-  if (kind == kIndexClass) return kIndex;
-  return kind == kWordClass ? kWord : kSheet;
+// The same, made once for the index and once for a word page: every page
+// writes them.
+const std::string& DrillScriptTags(std::string_view kind) {
+  static const std::string kIndex = MakeDrillScriptTags(kIndexClass);
+  static const std::string kWord = MakeDrillScriptTags(kWordClass);
+  return kind == kIndexClass ? kIndex : kWord;
 }
 
-// Everything up to the attributes of <body>: the same for every page of a
-// site but the title and the body's class (idx, card or sheet). The title
-// is the `title_parts` one after the other. The caller adds the body's
-// attributes and closes its tag.
+// Everything up to the scripts: the same for every page of a site but
+// the title, which is the `title_parts` one after the other.
 template <typename... TitleParts>
-void AppendHead(const ModernSite& site, std::string_view kind,
-                std::string* out, TitleParts... title_parts) {
+void AppendHead(const ModernSite& site, std::string* out,
+                TitleParts... title_parts) {
   // The byte order mark first: a browser reads it before a server's
   // character set, so a server set up for the classic pages' Shift_JIS
   // still has these read as UTF-8. The generator tag tells a later run
@@ -114,8 +106,33 @@ void AppendHead(const ModernSite& site, std::string_view kind,
       "<meta name=\"viewport\" content=\"width=device-width, "
       "initial-scale=1, viewport-fit=cover\">\n"
       "<title>"sv;
+  // The manifest and the icon let a phone add the site to its home screen.
+  constexpr std::string_view kAfterTitle =
+      "</title>\n"
+      "<link rel=\"stylesheet\" href=\"style.css\">\n"
+      "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
+      "<link rel=\"icon\" href=\"icon-192.png\">\n"sv;
   AppendPieces(out, kBeforeLang, UiLanguageTag(site.ui), kAfterLang,
-               title_parts..., AfterTitle(kind), kind, "\""sv);
+               title_parts..., kAfterTitle);
+}
+
+// The scripts of a sheet: the interface texts, the QR code library and
+// sharing, and for the sheets a teacher sets, the entries and their
+// script.
+void AppendSheetScripts(const ModernSite& site, bool set_by_teacher,
+                        std::string* out) {
+  AppendScript(DrillScripts(site.ui).front().name, out);
+  AppendScript(kQrCodeScriptName, out);
+  AppendScript(kShareScriptName, out);
+  if (!set_by_teacher) return;
+  AppendScript(kSheetWordsScriptName, out);
+  AppendScript(kSheetsScriptName, out);
+}
+
+// Ends the head and opens <body> of class `kind` (idx, card or sheet).
+// The caller adds the body's attributes and closes its tag.
+void AppendBodyStart(std::string_view kind, std::string* out) {
+  AppendPieces(out, "</head>\n<body class=\""sv, kind, "\""sv);
 }
 
 // Closes the tag of <body>, after its attributes.
@@ -136,18 +153,89 @@ constexpr std::string_view kPageTail =
     "</body>\n"
     "</html>\n";
 
-void AppendSheetHead(const ModernSite& site, std::string_view page_title,
-                     std::string_view line, std::string_view links,
-                     std::string* out) {
-  AppendHead(site, kSheetClass, out, page_title, kDashBetween,
+// Which sheet a page is, the pages beside it and how it is read.
+struct SheetKind {
+  std::string_view stem;   // the name of its first part, without ".html"
+  std::string_view sheet;  // its kSheetAttribute
+  std::string_view body_class;
+  size_t text;             // the row of its name in the interface texts
+  bool set_by_teacher;     // sheets.js makes it as the teacher chooses
+};
+
+constexpr SheetKind kHandoutKind = {kHandoutStem, kHandoutSheetKind, kSheetClass,
+                                    TextIndex("print"), false};
+constexpr SheetKind kTestKind = {kTestSheetStem, kTestSheetKind, kSheetClass,
+                                 TextIndex("testSheet"), true};
+constexpr SheetKind kCardsKind = {kCardsStem, kCardsSheetKind,
+                                  "sheet cards", TextIndex("cards"), true};
+
+// The links to the other sheets of the same part, and to the index.
+void AppendSheetLinks(const ModernSite& site, const SheetKind& kind,
+                      size_t part, std::string* out) {
+  out->append("<nav>"sv);
+  AppendLink(kModernIndexName, Text(site, TextIndex("index")), out);
+  for (const SheetKind* other : {&kHandoutKind, &kTestKind, &kCardsKind}) {
+    if (other->stem == kind.stem) continue;
+    out->push_back(' ');
+    AppendLink(SheetPartName(other->stem, part + 1), Text(site, other->text),
+               out);
+  }
+  out->append("</nav>\n"sv);
+}
+
+// Where a list has more than one part: a link to each, by the numbers of
+// its first and last entries, the part shown marked as the current one.
+void AppendPartLinks(const ModernSite& site, const SheetKind& kind,
+                     size_t part, std::string* out) {
+  if (site.parts.size() < 2) return;
+  out->append("<nav class=\"parts\" aria-label=\""sv)
+      .append(Text(site, TextIndex("parts")))
+      .append("\">"sv);
+  for (size_t i = 0; i < site.parts.size(); ++i) {
+    if (i > 0) out->push_back(' ');
+    out->append("<a href=\""sv).append(SheetPartName(kind.stem, i + 1));
+    out->append(i == part ? "\" aria-current=\"page\">"sv : "\">"sv);
+    // Between the numbers: an en dash (U+2013).
+    out->append(site.parts[i].first).append("\xE2\x80\x93"sv);
+    out->append(site.parts[i].last).append("</a>"sv);
+  }
+  out->append("</nav>\n"sv);
+}
+
+// A sheet's page up to its <main>: the head, <body> with what the
+// scripts read, the title, `line` and the links.
+void AppendSheetTop(const ModernSite& site, const SheetKind& kind,
+                    size_t part, std::string_view line, std::string* out) {
+  AppendHead(site, out, Text(site, kind.text), kDashBetween,
              std::string_view(site.title));
+  AppendSheetScripts(site, kind.set_by_teacher, out);
+  AppendBodyStart(kind.body_class, out);
+  AppendDrillAttribute(kSheetAttribute, kind.sheet, out);
+  AppendDrillAttribute(kTitleAttribute, site.title_text, out);
+  if (kind.set_by_teacher) {
+    if (site.word_lang) {
+      AppendDrillAttribute(kWordLangAttribute, *site.word_lang, out);
+    }
+    if (site.answer_lang) {
+      AppendDrillAttribute(kAnswerLangAttribute, *site.answer_lang, out);
+    }
+    if (site.label_lang) {
+      AppendDrillAttribute(kLabelLangAttribute, *site.label_lang, out);
+    }
+  }
   out->append(kBodyOpened);
   out->append("<header>\n<h1>"sv).append(site.title).append("</h1>\n"sv);
-  out->append(line);
-  out->append("\n<nav>"sv).append(links).append(
-      "</nav>\n"
-      "</header>\n"
-      "<main>\n"
+  out->append(line).append("\n"sv);
+  AppendSheetLinks(site, kind, part, out);
+  AppendPartLinks(site, kind, part, out);
+  out->append("</header>\n<main>\n"sv);
+}
+
+// The top of the handout or the test sheet, through the table's head.
+void AppendSheetHead(const ModernSite& site, const SheetKind& kind,
+                     size_t part, std::string_view line, std::string* out) {
+  AppendSheetTop(site, kind, part, line, out);
+  out->append(
       "<table>\n"
       "<thead>\n"
       "<tr>"sv);
@@ -161,6 +249,14 @@ void AppendSheetHead(const ModernSite& site, std::string_view page_title,
       "</tr>\n"
       "</thead>\n"
       "<tbody>\n"sv);
+}
+
+// "<p>30 words</p>": how many the list holds.
+std::string CountLine(const ModernSite& site) {
+  std::string line = "<p>";
+  AppendCount(site, site.pages, &line);
+  line += "</p>";
+  return line;
 }
 
 // A cell of a sheet: `lang` is its lang attribute.
@@ -191,9 +287,11 @@ void RenderModernWordPage(const ModernSite& site, const ModernEntry& entry,
                           std::optional<std::string_view> prev,
                           std::optional<std::string_view> next,
                           std::string* out) {
-  AppendHead(site, kWordClass, out, std::string_view(entry.number), " "sv,
+  AppendHead(site, out, std::string_view(entry.number), " "sv,
              std::string_view(entry.word_text), kDashBetween,
              std::string_view(site.title));
+  out->append(DrillScriptTags(kWordClass));
+  AppendBodyStart(kWordClass, out);
   AppendPageAttributes(site, kWordPageKind, out);
   AppendDrillAttribute(kNumberAttribute, entry.number, out);
   AppendDrillAttribute(kWordAttribute, entry.word_text, out);
@@ -233,7 +331,9 @@ void RenderModernWordPage(const ModernSite& site, const ModernEntry& entry,
 }
 
 void RenderModernIndexHead(const ModernSite& site, std::string* out) {
-  AppendHead(site, kIndexClass, out, std::string_view(site.title));
+  AppendHead(site, out, std::string_view(site.title));
+  out->append(DrillScriptTags(kIndexClass));
+  AppendBodyStart(kIndexClass, out);
   AppendPageAttributes(site, kIndexPageKind, out);
   out->append(kBodyOpened);
   out->append("<header>\n<h1>"sv).append(site.title).append("</h1>\n<p>"sv);
@@ -242,6 +342,8 @@ void RenderModernIndexHead(const ModernSite& site, std::string* out) {
   AppendLink(kHandoutName, Text(site, TextIndex("print")), out);
   out->push_back(' ');
   AppendLink(kTestSheetName, Text(site, TextIndex("testSheet")), out);
+  out->push_back(' ');
+  AppendLink(kCardsName, Text(site, TextIndex("cards")), out);
   out->append(
       "</nav>\n"
       "</header>\n"
@@ -269,15 +371,9 @@ void RenderModernIndexTail(std::string* out) {
   out->append("</ul>\n</main>\n"sv).append(kPageTail);
 }
 
-void RenderHandoutHead(const ModernSite& site, std::string* out) {
-  std::string line = "<p>";
-  AppendCount(site, site.pages, &line);
-  line += "</p>";
-  std::string links;
-  AppendLink(kModernIndexName, Text(site, TextIndex("index")), &links);
-  links += ' ';
-  AppendLink(kTestSheetName, Text(site, TextIndex("testSheet")), &links);
-  AppendSheetHead(site, Text(site, TextIndex("print")), line, links, out);
+void RenderHandoutHead(const ModernSite& site, size_t part,
+                       std::string* out) {
+  AppendSheetHead(site, kHandoutKind, part, CountLine(site), out);
 }
 
 void RenderHandoutRow(const ModernSite& site, const ModernEntry& entry,
@@ -289,18 +385,16 @@ void RenderHandoutRow(const ModernSite& site, const ModernEntry& entry,
   out->append("</tr>\n"sv);
 }
 
-void RenderTestSheetHead(const ModernSite& site, std::string* out) {
-  // A line to write the name on and one for the score, out of every word.
+void RenderTestSheetHead(const ModernSite& site, size_t part,
+                         std::string* out) {
+  // A line to write the name on and one for the score, out of every word
+  // of the part.
   std::string line = "<p class=\"fill\">";
   line.append(Text(site, TextIndex("name"))).append(" <span></span> "sv);
   line.append(Text(site, TextIndex("score"))).append(" <span></span> / "sv);
-  line += std::to_string(site.pages);
+  line += std::to_string(site.parts[part].entries);
   line += "</p>";
-  std::string links;
-  AppendLink(kModernIndexName, Text(site, TextIndex("index")), &links);
-  links += ' ';
-  AppendLink(kHandoutName, Text(site, TextIndex("print")), &links);
-  AppendSheetHead(site, Text(site, TextIndex("testSheet")), line, links, out);
+  AppendSheetHead(site, kTestKind, part, line, out);
 }
 
 void RenderTestSheetRow(const ModernSite& site, const ModernEntry& entry,
@@ -316,8 +410,17 @@ void RenderSheetTail(std::string* out) {
   out->append("</tbody>\n</table>\n</main>\n"sv).append(kPageTail);
 }
 
+void RenderCardsHead(const ModernSite& site, size_t part, std::string* out) {
+  AppendSheetTop(site, kCardsKind, part, CountLine(site), out);
+}
+
+void RenderCardsTail(std::string* out) {
+  out->append("</main>\n"sv).append(kPageTail);
+}
+
 void RenderNotKeptPage(const ModernSite& site, std::string* out) {
-  AppendHead(site, "idx", out, std::string_view(site.title));
+  AppendHead(site, out, std::string_view(site.title));
+  AppendBodyStart(kIndexClass, out);
   out->append(kBodyOpened);
   out->append("<header>\n<h1>"sv).append(site.title).append(
       "</h1>\n</header>\n<main>\n<p>"sv);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pages/drill_attributes.h"
 #include "pages/ui_language.h"
@@ -17,6 +18,15 @@ namespace tangocho {
 // (print.html) and the test sheet (test.html) share one style sheet and
 // load the drill's scripts (drill_scripts.h), which read the index and
 // the word pages through the attributes of drill_attributes.h.
+
+// One part of the sheets of a long list (sheet_parts.h): the numbers of
+// its first and last entries, as "%03d" writes them, and how many it
+// holds.
+struct SheetPart {
+  std::string first;
+  std::string last;
+  size_t entries = 0;
+};
 
 // What every page of a site shares.
 struct ModernSite {
@@ -34,6 +44,8 @@ struct ModernSite {
   std::string word_lang_attribute;
   std::string answer_lang_attribute;
   std::string label_lang_attribute;
+  // The parts of the sheets, in order; one at least.
+  std::vector<SheetPart> parts = {SheetPart{}};
 };
 
 // Makes the lang attributes of `site` from its languages, once they are
@@ -47,14 +59,13 @@ struct ModernEntry {
   std::string word;
   std::string answer;
   std::string label;
-  // The word, the label and the answer as plain text, for titles and the
-  // index (which carries the answer for the filter only).
+  // The fields as plain text, for titles, the index (which carries the
+  // answer for the filter), the drill's keys and the sheets' script.
   std::string word_text;
-  std::string label_text;
-  // How far the drill's key for the entry must go, and the answer as
-  // plain text where it goes that far (else empty).
-  KeyFields key_fields = KeyFields::kWord;
   std::string answer_text;
+  std::string label_text;
+  // How far the drill's key for the entry must go.
+  KeyFields key_fields = KeyFields::kWord;
 };
 
 // "word-NNN.html", the page of the entry whose number reads `number`.
@@ -68,8 +79,10 @@ void RenderModernWordPage(const ModernSite& site, const ModernEntry& entry,
                           std::optional<std::string_view> next,
                           std::string* out);
 
-// The index, the handout and the test sheet come as a head, a row for each
-// entry, and a tail, so they can be written a block at a time.
+// The index, the handout, the test sheet and the cards come as a head, a
+// row for each entry (for the cards, CardSheets' sheets), and a tail, so
+// they can be written a block at a time. The sheets come in parts
+// (sheet_parts.h): `part` is the part's index in ModernSite::parts.
 //
 // The index's rows stand in lists of kIndexPartRows, which the style sheet
 // lets the browser leave unlaid while they are off screen: so a long
@@ -81,14 +94,18 @@ void RenderModernIndexRow(const ModernSite& site, const ModernEntry& entry,
                           size_t row, std::string* out);
 void RenderModernIndexTail(std::string* out);
 
-void RenderHandoutHead(const ModernSite& site, std::string* out);
+void RenderHandoutHead(const ModernSite& site, size_t part,
+                       std::string* out);
 void RenderHandoutRow(const ModernSite& site, const ModernEntry& entry,
                       std::string* out);
-void RenderTestSheetHead(const ModernSite& site, std::string* out);
+void RenderTestSheetHead(const ModernSite& site, size_t part,
+                         std::string* out);
 void RenderTestSheetRow(const ModernSite& site, const ModernEntry& entry,
                         std::string* out);
-// The tail of both sheets.
+// The tail of the handout and the test sheet.
 void RenderSheetTail(std::string* out);
+void RenderCardsHead(const ModernSite& site, size_t part, std::string* out);
+void RenderCardsTail(std::string* out);
 
 // The page the site's service worker answers with, offline, for a page it
 // did not keep: the title, what happened, and a link to the index.
@@ -98,6 +115,7 @@ void RenderNotKeptPage(const ModernSite& site, std::string* out);
 inline constexpr std::string_view kModernIndexName = "index.html";
 inline constexpr std::string_view kHandoutName = "print.html";
 inline constexpr std::string_view kTestSheetName = "test.html";
+inline constexpr std::string_view kCardsName = "cards.html";
 inline constexpr std::string_view kModernStyleSheetName = "style.css";
 // What lets the site be added to a phone's home screen and work offline
 // (offline_files.h).

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "pages/drill_scripts.h"
+#include "pages/sheet_scripts.h"
 
 namespace tangocho {
 
@@ -136,11 +137,17 @@ void RenderOfflineScript(const ModernSite& site, std::string_view version,
     out->append(name).push_back('\'');
     between = ", "sv;
   };
+  // The sheets' first parts; the others are kept once visited.
   for (std::string_view name : {kModernIndexName, kHandoutName,
-                                kTestSheetName, kModernStyleSheetName}) {
+                                kTestSheetName, kCardsName,
+                                kModernStyleSheetName}) {
     add_file(name);
   }
   for (const DrillScript& script : DrillScripts(site.ui)) add_file(script.name);
+  for (std::string_view name : {kSheetWordsScriptName, kQrCodeScriptName,
+                                kShareScriptName, kSheetsScriptName}) {
+    add_file(name);
+  }
   for (const SiteIcon& icon : SiteIcons()) add_file(icon.name);
   add_file(kManifestName);
   out->append("],\n  pageNumbers: '"sv).append(page_numbers).append(

@@ -1,8 +1,11 @@
 #ifndef TANGOCHO_SITE_LIST_CHECK_H_
 #define TANGOCHO_SITE_LIST_CHECK_H_
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "check/list_checker.h"
 #include "check/list_warnings.h"
@@ -33,6 +36,12 @@ class ListCheck : private EntrySink {
   void OnRawBytes(std::string_view raw);
   // Each entry of the pages' reader, in list order.
   void OnPagesEntry(const ListEntry& entry);
+  // Row 1 of a sheet, on line `line` and at row `row`, was read as an
+  // entry though its cells `names` name columns.
+  void NoteHeaderLikeFirstRow(uint32_t line, uint32_t row,
+                              const std::vector<std::string>& names) {
+    checker_.TellHeaderLikeFirstRow(line, row, names);
+  }
 
   // What the checks find once the pages' reader `pages_reader` has read
   // the list to its end from `source`; `list_numbers` are the number

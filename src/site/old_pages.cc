@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/sheet_parts.h"
 #include "wordlist/entry_number.h"
 
 namespace tangocho {
@@ -98,11 +99,16 @@ OldPagesRemoved RemoveOldModernPages(const OutputFolder& folder,
   if (word_list.unknown() || folder.List(&names) != 0) return outcome;
   NumberList kept = numbers;
   std::sort(kept.begin(), kept.end());
+  // A number written twice has one page: the sheets hold each once.
+  kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
+  const size_t parts = SheetPartCount(kept.size());
   for (const std::string& name : names) {
     const std::optional<int32_t> number = ModernPageNumber(name);
-    if (!number || std::binary_search(kept.begin(), kept.end(), *number)) {
-      continue;
-    }
+    const std::optional<size_t> part = SheetPartOf(name);
+    const bool old_page =
+        number && !std::binary_search(kept.begin(), kept.end(), *number);
+    const bool old_part = part && *part > parts;
+    if (!old_page && !old_part) continue;
     const std::optional<std::string> head = HeadOf(folder, name, word_list);
     if (!head || !IsModernPageHead(*head)) continue;
     if (int error = folder.disk().RemoveFile(folder.PathOf(name))) {

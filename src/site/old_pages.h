@@ -29,9 +29,11 @@ struct OldPagesRemoved {
 };
 
 // Removes from `folder` the modern word pages of entries whose numbers
-// are not in `numbers` (those of the list just made): only pages this
-// program wrote, never the word list, nothing else; nothing at all beside
-// a list whose identity is unknown.
+// are not in `numbers` (those of the list just made), and the parts of
+// the sheets past those a list of so many pages has (print-3.html of a
+// list grown shorter): only pages this program wrote, never the word
+// list, nothing else; nothing at all beside a list whose identity is
+// unknown.
 OldPagesRemoved RemoveOldModernPages(const OutputFolder& folder,
                                      const NumberList& numbers,
                                      const WordListGuard& word_list,

@@ -87,7 +87,7 @@ TEST(OldPagesTest, AShorterListRemovesThePagesItNoLongerMakes) {
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out,
             "2 pages of entries no longer in the list removed\n"
-            "3 entries, 19 files in 'site', 14 unchanged\n");
+            "3 entries, 24 files in 'site', 17 unchanged\n");
   std::map<std::string, std::string> after = host.disk().FilesIn("site");
   EXPECT_FALSE(after.count("word-004.html"));
   EXPECT_FALSE(after.count("word-005.html"));
@@ -103,7 +103,43 @@ TEST(OldPagesTest, AShorterListRemovesThePagesItNoLongerMakes) {
   run = RunInProcess(host, {"-o", "site", "list.txt"});
   EXPECT_EQ(run.out,
             "1 page of an entry no longer in the list removed\n"
-            "2 entries, 18 files in 'site', 13 unchanged\n");
+            "2 entries, 23 files in 'site', 16 unchanged\n");
+}
+
+// The sheets of a long list come in parts of 500 entries: a list grown
+// shorter drops the parts it no longer has, and only those the program
+// wrote.
+TEST(OldPagesTest, AShorterListRemovesTheSheetsPartsItNoLongerMakes) {
+  MemoryHost host;
+  host.disk().AddFile("list.txt", List(1001));
+  ASSERT_EQ(RunInProcess(host, {"-q", "-o", "site", "list.txt"}).exit_status,
+            0);
+  host.disk().AddFile("site/print-4.html", "<html>my own page</html>");
+  host.disk().AddFile("site/test-02.html", host.disk().Find("site/test-2.html")->bytes);
+  auto sheets = [&] {
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : host.disk().FilesIn("site")) {
+      if (!name.starts_with("word-") && name.ends_with(".html")) {
+        names.push_back(name);
+      }
+    }
+    return names;
+  };
+  EXPECT_THAT(sheets(),
+              testing::ElementsAreArray(
+                  {"cards-2.html", "cards-3.html", "cards.html", "index.html",
+                   "print-2.html", "print-3.html", "print-4.html",
+                   "print.html", "test-02.html", "test-2.html",
+                   "test-3.html", "test.html"}));
+
+  host.disk().Find("list.txt")->bytes = List(600);
+  InProcessRun run = RunInProcess(host, {"-q", "-o", "site", "list.txt"});
+  EXPECT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_THAT(sheets(),
+              testing::ElementsAreArray(
+                  {"cards-2.html", "cards.html", "index.html", "print-2.html",
+                   "print-4.html", "print.html", "test-02.html",
+                   "test-2.html", "test.html"}));
 }
 
 TEST(OldPagesTest, NothingIsRemovedButByAModernRunOfTheCommandLine) {

@@ -28,6 +28,9 @@ class RowSpool {
   // memory they may take.
   void Spill();
 
+  // How many bytes of rows it holds, wherever they are.
+  uint64_t size() const { return spilled_ + kept_.size() + pending_.size(); }
+
   // Hands every row kept, in order, to `take(std::string_view block)`.
   // Returns 0, or the error of a scratch file that could not be read back.
   template <typename Take>

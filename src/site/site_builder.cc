@@ -3,15 +3,20 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "site/classic_pages.h"
 #include "site/list_check.h"
-#include "site/modern_pages.h"
+#include "site/modern_page_set.h"
 #include "site/old_pages.h"
 #include "site/page_set.h"
+#include "site/sheet_guess.h"
 #include "site/site_files.h"
+#include "wordlist/byte_fingerprint.h"
 #include "wordlist/entry_reader.h"
 #include "wordlist/list_passes.h"
+#include "wordlist/sheet_format.h"
 
 namespace tangocho {
 
@@ -78,10 +83,29 @@ std::unique_ptr<PageSet> MakePageSet(const ListNumbers& listed,
   return std::make_unique<ClassicPages>(listed.numbers, options.pages, files);
 }
 
+// The columns of row 1 that read as a header's, for the warning of a row
+// 1 read as an entry.
+std::vector<std::string> NamesIn(const std::vector<std::string>& cells) {
+  std::vector<std::string> names;
+  for (const std::string& cell : cells) {
+    if (NameOfColumn(cell) != ColumnName::kNone) names.push_back(cell);
+  }
+  return names;
+}
+
 SiteSummary BuildSiteOf(WordListOpener& list, const OutputFolder& folder,
-                        const SiteOptions& options, const BuildRun& run,
+                        const SiteOptions& told, const BuildRun& run,
                         SiteReporter& reporter) {
   SiteSummary summary;
+  // What the user left untold of a sheet's shape is read from its rows
+  // first, and the list is then read as that shape says.
+  SiteOptions options = told;
+  std::optional<GuessedShape> guessed;
+  if (LeavesShapeToGuess(told.format)) {
+    guessed = GuessSheetShape(list, told, reporter);
+    if (!guessed) return summary;
+    options.format = FormatOfShape(told.format, guessed->shape);
+  }
   std::unique_ptr<ByteSource> source = OpenList(list, reporter);
   if (!source) return summary;
   // Both passes read the entries alike; the modern pages guess the fields'
@@ -89,13 +113,23 @@ SiteSummary BuildSiteOf(WordListOpener& list, const OutputFolder& folder,
   // them.
   const FieldText text = FieldTextOf(options, run);
   ModernFactsByEncoding facts;
+  // Each pass takes the fingerprint of what it reads, so a list saved
+  // again between them or during one is told.
+  FingerprintedSource number_read(*source);
   const ListNumbers listed =
-      NumberPass(*source, options.encoding, options.format, text,
+      NumberPass(number_read, options.encoding, options.format, text,
                  text == FieldText::kUtf8 ? &facts : nullptr);
   if (!listed.read_whole) {
     reporter.CannotReadList(source->error());
     return summary;
   }
+  if (guessed) {
+    reporter.SheetShapeGuessed(
+        options.format.syntax,
+        DescribeSheetShape(guessed->shape, guessed->look.rows,
+                           static_cast<uint32_t>(listed.numbers.size())));
+  }
+  const ListFingerprint number_pass = number_read.Fingerprint();
 
   source.reset();
   source = OpenList(list, reporter);
@@ -107,14 +141,22 @@ SiteSummary BuildSiteOf(WordListOpener& list, const OutputFolder& folder,
   }
   std::optional<ListCheck> check;
   if (run.check_list) check.emplace(listed.encoding, options.format, text);
+  if (check && guessed && guessed->shape.first_row_looks_like_a_header) {
+    check->NoteHeaderLikeFirstRow(guessed->look.first_row_line,
+                                  guessed->look.first_row_row,
+                                  NamesIn(guessed->look.rows.first_row));
+  }
   ListCheck* checking = check ? &*check : nullptr;
   PageMaker maker(listed.numbers.size(), pages.get(), checking, reporter);
   EntryReader reader(listed.encoding, options.format, text);
-  CheckedSource checked_source(*source, checking);
+  FingerprintedSource page_read(*source);
+  CheckedSource checked_source(page_read, checking);
   if (!ReadWholeList(checked_source, reader, maker)) {
     reporter.CannotReadList(source->error());
     return summary;
   }
+  // Taken before the check looks past a Ctrl-Z, where no pass reads.
+  summary.list_changed = page_read.Fingerprint() != number_pass;
   ListWarnings warnings;
   if (check) {
     warnings = check->Finish(reader, *source, maker.page_numbers(),

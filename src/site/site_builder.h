@@ -20,6 +20,9 @@ struct SiteSummary {
   bool any_file_failed = false;
   size_t warnings = 0;  // what was found wrong with the list
   size_t old_pages_removed = 0;  // of entries no longer in the list
+  // The page pass did not read the bytes the number pass read: the list
+  // was saved again while it was read, so the pages may not match it.
+  bool list_changed = false;
 };
 
 // What a front door decides about a build, apart from the user's choices.

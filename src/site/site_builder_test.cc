@@ -111,6 +111,7 @@ struct Case {
   size_t unchanged;
   bool any_file_failed;
   bool list_read = true;
+  bool list_changed = false;
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
@@ -185,7 +186,7 @@ std::vector<Case> Cases() {
        {}, {Said("cannot open the list", ENOENT)}, 0, 0, 0, false, false},
       // The list changes between the passes (saved while the site is
       // made): the number pass's numbers decide the NEXT links, the page
-      // pass's lines the pages.
+      // pass's lines the pages, and the change is told.
       {"ListGrowsBetweenThePasses",
        [](MemoryDisk&, MemoryWordList& list) {
          list = MemoryWordList("1/a\n2/b\n");
@@ -196,14 +197,14 @@ std::vector<Case> Cases() {
                          {"003", "c\n", {}, {}, std::nullopt},
                          {"004", "d\n", {}, {}, std::nullopt}}),
        {"pages 1/2", "pages 2/2", "pages 3/2", "pages 4/2", "entries 4"}, 4,
-       10, 0, false},
+       10, 0, false, true, true},
       {"ListShrinksBetweenThePasses",
        [](MemoryDisk&, MemoryWordList& list) {
          list = MemoryWordList("1/a\n2/b\n3/c\n");
          list.ChangeBeforePass(1, "1/a\n");
        },
        expected::SiteOf({{"001", "a\n", {}, {}, "002"}}),
-       {"pages 1/3", "entries 1"}, 1, 4, 0, false},
+       {"pages 1/3", "entries 1"}, 1, 4, 0, false, true, true},
       {"ListFillsFromEmptyBetweenThePasses",
        [](MemoryDisk&, MemoryWordList& list) {
          list = MemoryWordList("");
@@ -211,7 +212,13 @@ std::vector<Case> Cases() {
        },
        expected::SiteOf({{"005", "x\n", {}, {}, std::nullopt},
                          {"006", "y\n", {}, {}, std::nullopt}}),
-       {"pages 1/0", "pages 2/0", "entries 2"}, 2, 6, 0, false},
+       {"pages 1/0", "pages 2/0", "entries 2"}, 2, 6, 0, false, true, true},
+      // One byte another, the length the same: the fingerprint tells.
+      {"ListChangesAByteBetweenThePasses",
+       [](MemoryDisk&, MemoryWordList& list) {
+         list.ChangeBeforePass(1, "1/apple/ringo/noun\n2/book/hoN/noun\n");
+       },
+       SiteOfTheList("hoN"), kPagesThenCount, 2, 6, 0, false, true, true},
       {"ListGoneBeforeThePagePass",
        [](MemoryDisk&, MemoryWordList& list) { list.FailOpen(1, ENOENT); },
        {}, {Said("cannot open the list", ENOENT)}, 0, 0, 0, false, false},
@@ -253,6 +260,7 @@ TEST_P(SiteBuilderTest, WritesTheFilesAndTellsWhatHappened) {
   EXPECT_EQ(summary.files, c.files_in_place);
   EXPECT_EQ(summary.unchanged, c.unchanged);
   EXPECT_EQ(summary.any_file_failed, c.any_file_failed);
+  EXPECT_EQ(summary.list_changed, c.list_changed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SiteBuilderTest, ::testing::ValuesIn(Cases()),
@@ -314,13 +322,16 @@ TEST(SiteBuilderTest, ModernListingsComeOutWholeWithOrWithoutScratch) {
     options.pages.set = PageSetKind::kModern;
     SiteSummary summary =
         BuildSite(words, OutputFolder(disk), options, BuildRun{}, reporter);
-    // 16,000 pages, the index, the two sheets, style.css, 8 scripts, two
-    // icons, the manifest and offline.js.
-    EXPECT_EQ(summary.files, 16016u);
+    // 16,000 pages, the index, 32 parts of each of the three sheets,
+    // style.css, 8 scripts of the drill and 4 of the sheets, two icons,
+    // the manifest and offline.js.
+    EXPECT_EQ(summary.files, 16114u);
     EXPECT_FALSE(summary.any_file_failed);
     EXPECT_EQ(disk.RegularFiles(), site);
     const std::vector<std::string> calls = disk.TakeCalls();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "scratch"), 3);
+    // The rows of the index, the handout, the test sheet and the cards
+    // pass a MiB; the entries for the sheets' script do not.
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "scratch"), 4);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "check/list_warnings.h"
 #include "wordlist/entry_reader.h"
+#include "wordlist/list_format.h"
 
 namespace tangocho {
 
@@ -44,6 +45,13 @@ class SiteReporter {
   }
   // `count` pages of entries no longer in the list were removed.
   virtual void OldPagesRemoved(size_t count) { (void)count; }
+  // What was guessed of a CSV or TSV list's shape, once the number pass
+  // has counted its entries: `description` as DescribeSheetShape says it.
+  virtual void SheetShapeGuessed(ListSyntax syntax,
+                                 std::string_view description) {
+    (void)syntax;
+    (void)description;
+  }
   // The page pass has ended after `entries` entries.
   virtual void EntriesCounted(size_t entries) = 0;
   // Both pages of `done` out of the `total` entries the number pass found

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "wordlist/control_characters.h"
 #include "wordlist/shift_jis.h"
 #include "wordlist/unicode_decoder.h"
 #include "wordlist/utf8.h"
@@ -35,8 +36,11 @@ void AppendEscapedText(std::string_view cell, bool cell_is_utf8,
     for (char c : cell) {
       const auto byte = static_cast<unsigned char>(c);
       std::string_view escaped = Escaped(byte);
-      // A 0x80 that starts a character is the C1 control U+0080.
-      if (byte == 0x80 && !after_lead) escaped = "&#65533;";
+      // A 0x80 that starts a character is the C1 control U+0080; a C0
+      // control or DEL is never a second byte, whatever comes before it.
+      if ((byte == 0x80 && !after_lead) || IsReplacedControl(byte)) {
+        escaped = "&#65533;";
+      }
       after_lead = !after_lead && IsShiftJisLeadByte(byte);
       if (escaped.empty()) {
         out->push_back(c);
@@ -50,7 +54,7 @@ void AppendEscapedText(std::string_view cell, bool cell_is_utf8,
   auto encode = [out](char32_t c, bool) {
     std::string_view escaped = Escaped(c);
     if (escaped.empty()) {
-      AppendShiftJis(c, out);
+      AppendShiftJis(IsReplacedControl(c) ? kReplacementCharacter : c, out);
     } else {
       out->append(escaped);
     }
@@ -64,6 +68,7 @@ bool IsPageTextAsItStands(std::string_view cell, bool cell_is_utf8) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte == '&' || byte == '<' || byte == '>') return false;
     if (cell_is_utf8 ? byte >= 0x80 : byte == 0x80) return false;
+    if (IsReplacedControl(byte)) return false;
   }
   return true;
 }
@@ -79,9 +84,11 @@ void AppendEscapedUtf8Text(std::string_view cell, bool cell_is_utf8,
     }
   };
   if (cell_is_utf8) {
-    // Valid UTF-8 already: only its ASCII can need escaping.
+    // Valid UTF-8 already: only its ASCII can need a change.
     for (char c : cell) {
-      const std::string_view escaped = Escaped(static_cast<unsigned char>(c));
+      const auto byte = static_cast<unsigned char>(c);
+      const std::string_view escaped =
+          IsReplacedControl(byte) ? std::string_view("\uFFFD") : Escaped(byte);
       if (escaped.empty()) {
         out->push_back(c);
       } else {
@@ -91,7 +98,7 @@ void AppendEscapedUtf8Text(std::string_view cell, bool cell_is_utf8,
     return;
   }
   ForEachShiftJisCharacter(cell, [&append](char32_t c, bool) {
-    append(c == 0x80 ? kReplacementCharacter : c);
+    append(c == 0x80 || IsReplacedControl(c) ? kReplacementCharacter : c);
     return true;
   });
 }
@@ -103,6 +110,9 @@ bool IsUtf8TextAsItStands(std::string_view cell, bool cell_is_utf8) {
     for (size_t utf8 = 0; utf8 < 2; ++utf8) {
       for (char c : {'&', '<', '>'}) {
         changed[utf8][static_cast<unsigned char>(c)] = true;
+      }
+      for (char32_t byte = 0; byte < 0x80; ++byte) {
+        if (IsReplacedControl(byte)) changed[utf8][byte] = true;
       }
       for (size_t byte = 0x80; byte < 0x100 && utf8 == 0; ++byte) {
         changed[utf8][byte] = true;

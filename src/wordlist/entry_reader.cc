@@ -5,10 +5,12 @@
 #include <cstring>
 
 #include "wordlist/cell_text.h"
+#include "wordlist/control_characters.h"
 #include "wordlist/delimited_rows.h"
 #include "wordlist/entry_number.h"
 #include "wordlist/field_splitter.h"
 #include "wordlist/line_splitter.h"
+#include "wordlist/number_cell.h"
 #include "wordlist/reused_buffer.h"
 #include "wordlist/shift_jis_converter.h"
 #include "wordlist/utf8_line_splitter.h"
@@ -27,6 +29,9 @@ class EntryReader::Format {
   virtual ReadingPlace place() const = 0;
   const std::optional<CtrlZ>& ctrl_z() const { return ctrl_z_; }
   const DroppedCells& dropped_cells() const { return dropped_; }
+  const std::vector<CellControl>& cell_controls() const {
+    return cell_controls_;
+  }
 
  protected:
   // Notes where the first Ctrl-Z of the list's text stands, `line` being
@@ -58,6 +63,7 @@ class EntryReader::Format {
   }
 
   DroppedCells dropped_;
+  std::vector<CellControl> cell_controls_;
 
  private:
   std::optional<CtrlZ> ctrl_z_;
@@ -254,6 +260,12 @@ class CellField {
   bool any_ = false;
 };
 
+// Whether a column's cells become a field's text on the pages.
+bool IsFieldColumn(Column column) {
+  return column == Column::kWord || column == Column::kAnswer ||
+         column == Column::kLabel;
+}
+
 // CSV and TSV: rows of cells, as spreadsheets write them, in the columns
 // the format names. A Unicode list is read as UTF-8, so each cell can be
 // escaped before it is made Shift_JIS. Cells are text; an empty or
@@ -326,6 +338,9 @@ class CellFormat : public EntryReader::Format {
       const std::string_view cell =
           column < row.cells.size() ? row.cells[column] : std::string_view();
       TakeCell(columns_[column], cell, &entry);
+      if (!cell.empty() && IsFieldColumn(columns_[column])) {
+        NoteControls(row, column);
+      }
     }
     entry.fields.word = fields_[0].text();
     entry.fields.answer = fields_[1].text();
@@ -351,12 +366,39 @@ class CellFormat : public EntryReader::Format {
     return at < row.cells.size() ? row.cells[at] : std::string_view();
   }
 
+  // Notes the controls of the cell in `column` of `row`, a field's, that
+  // the pages replace, each on the line it stands on: the row's line and
+  // the line ends of its quoted cells before it (a CR or an LF each, as a
+  // cell keeps them).
+  void NoteControls(const DelimitedRow& row, size_t column) {
+    const std::string_view cell = row.cells[column];
+    if (!FirstReplacedControl(cell)) return;
+    auto line_ends = [](std::string_view text) {
+      return static_cast<uint32_t>(std::count_if(
+          text.begin(), text.end(),
+          [](char c) { return c == '\r' || c == '\n'; }));
+    };
+    uint32_t line = row.line;
+    for (size_t before = 0; before < column; ++before) {
+      line += line_ends(row.cells[before]);
+    }
+    for (char c : cell) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (c == '\r' || c == '\n') ++line;
+      if (!IsReplacedControl(byte)) continue;
+      if (!cell_controls_.empty() && cell_controls_.back().line == line) {
+        continue;
+      }
+      cell_controls_.push_back({line, byte});
+    }
+  }
+
   void TakeCell(Column column, std::string_view cell, ListEntry* entry) {
     const bool utf8 = conversion_.converts();
     switch (column) {
       case Column::kNumber:
         entry->number_text = cell;
-        entry->fields.number = ParseEntryNumber(cell);
+        entry->fields.number = ParseEntryNumber(NumberCellInAscii(cell, utf8));
         return;
       case Column::kWord:
         fields_[0].Add(cell, utf8, text_, {});
@@ -436,6 +478,11 @@ const std::vector<uint32_t>& EntryReader::control_lines() const {
 
 const EntryReader::DroppedCells& EntryReader::dropped_cells() const {
   return format_->dropped_cells();
+}
+
+const std::vector<EntryReader::CellControl>& EntryReader::cell_controls()
+    const {
+  return format_->cell_controls();
 }
 
 std::optional<EntryReader::CtrlZ> EntryReader::ctrl_z() const {

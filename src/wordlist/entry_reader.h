@@ -73,6 +73,16 @@ class EntryReader {
   // Shift_JIS byte 0x80) was replaced by U+FFFD, the same way.
   const std::vector<uint32_t>& control_lines() const;
 
+  // A control character of a CSV or TSV field's cell that the pages show
+  // as U+FFFD (IsReplacedControl): the line it stands on and the first
+  // such character of that line. In line order, each line once; none in
+  // the slash format.
+  struct CellControl {
+    uint32_t line = 1;
+    char32_t character = 0;
+  };
+  const std::vector<CellControl>& cell_controls() const;
+
   ListEncoding encoding() const { return encoding_; }
   const ListFormat& format() const { return format_settings_; }
 

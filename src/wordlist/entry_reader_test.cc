@@ -110,6 +110,38 @@ TEST(EntryReaderTest, MakesEntriesInEachFormat) {
   }
 }
 
+// A sheet's number typed in Japanese input mode is the number its ASCII
+// digits make; a slash list's first field is read as atoi reads it, so
+// full-width digits there make no number.
+TEST(EntryReaderTest, ReadsFullWidthDigitsInANumberCell) {
+  const ListFormat tsv{.syntax = ListSyntax::kTsv};
+  const struct Case {
+    std::string raw;
+    ListEncoding encoding;
+    ListFormat format;
+    std::vector<int32_t> numbers;
+  } cases[] = {
+      {"１２,a\n　３　,b\n－４\n-４\n＋５\n1２\n１２ｘ\nＮｏ１\n",
+       ListEncoding::kUtf8, kCsv, {12, 3, -4, -4, 5, 12, 12, 0}},
+      // １２, 　３　, －４, 1２ and ア (83 41) in Shift_JIS.
+      {"\x82\x50\x82\x51,a\n\x81\x40\x82\x52\x81\x40\n\x81\x7C\x82\x53\n"
+       "1\x82\x51\n\x83\x41\n",
+       ListEncoding::kShiftJis, kCsv, {12, 3, -4, 12, 0}},
+      // ７ in UTF-16LE, made UTF-8 before the cell is read.
+      {std::string("\x17\xFF\t\0a\0\n\0", 8), ListEncoding::kUtf16Le, tsv,
+       {7}},
+      {"１２/a\n", ListEncoding::kUtf8, kSlash, {0}},
+      {"\x82\x50\x82\x51/a\n", ListEncoding::kShiftJis, kSlash, {0}},
+  };
+  for (const Case& c : cases) {
+    std::vector<int32_t> numbers;
+    for (const Entry& entry : Read(c.raw, c.encoding, c.format, 3).entries) {
+      numbers.push_back(entry.number);
+    }
+    EXPECT_EQ(numbers, c.numbers) << testing::PrintToString(c.raw);
+  }
+}
+
 // For the modern pages every field is UTF-8, decoded once from the list.
 TEST(EntryReaderTest, MakesUtf8FieldsForTheModernPages) {
   const struct Case {

@@ -58,6 +58,9 @@ std::optional<std::string> CellOptionsWithSlash(const ListFormat& format) {
     return "--auto-number goes with --format=csv or --format=tsv";
   }
   if (format.header) return "--header goes with --format=csv or --format=tsv";
+  if (format.header_told) {
+    return "--no-header goes with --format=csv or --format=tsv";
+  }
   if (format.columns) return "--columns goes with --format=csv or --format=tsv";
   return std::nullopt;
 }

@@ -32,6 +32,13 @@ struct ListFormat {
   bool auto_number = false;
   // CSV and TSV only: the first row is a header and makes no entry.
   bool header = false;
+  // --header or --no-header was given: `header` is the user's word.
+  bool header_told = false;
+  // CSV and TSV only: what the user did not tell of the sheet's shape
+  // (the header, the columns) is read from its rows before it is read
+  // for its entries. The command line's LIST runs guess; the dialogue
+  // never does.
+  bool guess_shape = false;
   // The syntax was named (-f); otherwise the list's name may tell it.
   bool syntax_named = false;
   // CSV and TSV only: what each column holds, in order, as the user

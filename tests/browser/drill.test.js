@@ -43,10 +43,10 @@ describe('a drill by keyboard alone on a laptop', () => {
       return page.keyboard.press(key);
     };
     const focused = () => page.evaluate(() => document.activeElement.textContent);
-    // Today, the first of the drill's buttons, is three Tabs in, after
-    // Print and Test sheet; Shuffle is one key.
+    // Today, the first of the drill's buttons, is four Tabs in, after
+    // Print, Test sheet and Cards; Shuffle is one key.
     while (!(await focused()).startsWith('Today') && presses < 10) await press('Tab');
-    assert.equal(presses, 3, 'Tab presses to Today');
+    assert.equal(presses, 4, 'Tab presses to Today');
     presses = 0;
     await loads(page, () => press('s'));
 

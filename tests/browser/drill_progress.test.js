@@ -43,6 +43,8 @@ describe('Save progress and Load progress', () => {
     const parent = fs.mkdtempSync(path.join(session.tmp, 'moved-'));
     const site = makeSite(writeList(kWords, 'unit 1.txt'), path.join(parent, 'unit1'));
     const server = await serve(parent);
+    // Closed even when a check fails, so the test ends.
+    t.after(() => server.close());
     const saved = await openPage(kTokyo);
     let { page } = saved;
     await page.clock.setFixedTime(midday(0));
@@ -82,8 +84,10 @@ describe('Save progress and Load progress', () => {
     assert.equal(await messageOf(page), 'Progress loaded. Words updated: 10.');
     let after = await readIndex(page);
     assert.deepEqual(after.states, before.states);
-    // The drill left part way stays with the browser it was left in.
-    assert.deepEqual(after.buttons, before.buttons.filter((text) => !text.startsWith('Continue')));
+    // The drill left part way stays with the browser it was left in; a
+    // served index has Share besides.
+    assert.deepEqual(after.buttons.filter((text) => text !== 'Share'),
+                     before.buttons.filter((text) => !text.startsWith('Continue')));
     // Kept over a reload; loaded again, nothing is newer.
     await page.reload();
     assert.deepEqual((await readIndex(page)).states, before.states);
@@ -101,7 +105,6 @@ describe('Save progress and Load progress', () => {
     assert.equal(after.states.w2, 'knew it');
     assert.deepEqual(served.errors, []);
     await served.context.close();
-    await server.close();
   });
 
   it('asks before taking the marks of another title, and refuses a file that is none', async (t) => {

@@ -107,6 +107,8 @@ async function serve(root, port = 0) {
   return {
     port: bound,
     url: (relative) => `http://127.0.0.1:${bound}/${relative}`,
+    // Open connections (a browser's kept-alive ones) end too, so a test
+    // that failed with its browser open still ends.
     close: () => new Promise((resolve) => {
       server.close(resolve);
       server.closeAllConnections();

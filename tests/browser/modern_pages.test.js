@@ -126,7 +126,8 @@ describe('the modern pages in Chromium', () => {
         for (const [key, name] of [['sjis', 'index.html'],
                                    ['long', 'index.html'],
                                    ['sjis', 'print.html'],
-                                   ['sjis', 'test.html']]) {
+                                   ['sjis', 'test.html'],
+                                   ['sjis', 'cards.html']]) {
           const at = `${key}/${name}`;
           await page.goto(sites[key].url(name));
           const facts = await measures.measure(page);
@@ -337,6 +338,9 @@ describe('the modern pages in Chromium', () => {
   // A message, even an empty one, skips; no tool missing must be false.
   describe('printed', { skip: measures.pdfToolsMissing() || false }, () => {
     const held = pageFor(kDesk);
+    // The sheets as they stand without their script: the test sheet with
+    // it is the one the teacher sets (sheets.test.js).
+    const unscripted = pageFor({ ...kDesk, javaScriptEnabled: false });
     let pdfDir;
     before(() => {
       pdfDir = fs.mkdtempSync(path.join(os.tmpdir(), 'tangocho-pdf-'));
@@ -344,9 +348,9 @@ describe('the modern pages in Chromium', () => {
     after(() => {
       if (pdfDir) fs.rmSync(pdfDir, { recursive: true, force: true });
     });
-    const print = (site, name, format, margin) => measures.printPdf(
-      held.page, site.url(name), path.join(pdfDir, 'page.pdf'),
-      { format, margin });
+    const print = (site, name, format, margin, { page } = held) =>
+      measures.printPdf(page, site.url(name), path.join(pdfDir, 'page.pdf'),
+                        { format, margin });
     const kPapers = ['A4', 'Letter'];
 
     it('puts 40 entries on one sheet of A4 and of Letter, the answers on ' +
@@ -355,7 +359,8 @@ describe('the modern pages in Chromium', () => {
         for (const format of kPapers) {
           for (const margin of [undefined, '1cm']) {
             const at = `${name} ${format} margin ${margin ?? 'none'}`;
-            const pdf = await print(sites.forty, name, format, margin);
+            const pdf = await print(sites.forty, name, format, margin,
+                                    name === 'test.html' ? unscripted : held);
             const smallest = pdf.smallestWord();
             t.diagnostic(`${at}: ${pdf.pages} page(s), smallest word ` +
                          `${smallest.toFixed(1)}pt high`);

@@ -136,7 +136,7 @@ describe('the pages of a list with Japanese answers', () => {
     assert.deepEqual(questions, ['このサイトでつけた記録をすべて消しますか？']);
     assert.deepEqual(englishIn(questions), []);
 
-    for (const name of ['print.html', 'test.html']) {
+    for (const name of ['print.html', 'test.html', 'cards.html']) {
       await page.goto(site.url(name));
       await expectJapanese(t, page, name);
     }
@@ -199,6 +199,7 @@ describe('with axe-core', () => {
     }],
     ['print.html', async () => {}],
     ['test.html', async () => {}],
+    ['cards.html', async () => {}],
   ];
   for (const [device, options] of [['Pixel 7', kPixel7], ['desk', kLaptop]]) {
     it(`finds no violation in Japanese or English on a ${device}, light and dark`, async (t) => {

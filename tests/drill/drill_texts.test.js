@@ -16,10 +16,11 @@ const texts = require(process.env.TANGOCHO_DRILL_TEXTS ??
                       path.join(kRoot, 'build', 'dev', 'tests', 'interface_texts', 'drill_texts.js'));
 
 // The names the scripts look texts up by: texts.name, and the state
-// texts the index picks by a row's state ('stateNew' ...).
+// texts the index picks by a row's state ('stateNew' ...). The drill's
+// scripts, the sheets' and sharing's read the same texts.
 function namesUsed() {
   const names = new Set();
-  for (const file of fs.readdirSync(kAssets).filter((name) => /^drill_.*\.js$/.test(name))) {
+  for (const file of fs.readdirSync(kAssets).filter((name) => /^(drill_.*|sheets|share)\.js$/.test(name))) {
     const source = fs.readFileSync(path.join(kAssets, file), 'utf8');
     for (const [, name] of source.matchAll(/\btexts\.(\w+)/g)) names.add(name);
     for (const [, name] of source.matchAll(/'(state[A-Z]\w*)'/g)) names.add(name);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <algorithm>
 #include <vector>
 
 #include "support/files.h"
@@ -30,6 +31,9 @@ struct Texts {
   std::string number, word, label;  // the sheets' columns
   std::string name, score;          // the test sheet's lines
   std::string one_word, words;      // after the number of a count
+  std::string cards, parts;
+  // Around a sheet's number, on the cards' sheets of fronts and backs.
+  std::string fronts_before, fronts_after, backs_before, backs_after;
   std::string drill_texts;  // drill_texts.js, its byte order mark aside
 };
 
@@ -39,12 +43,21 @@ const Texts kEnglish = {
     "No.", "Word", "Label",
     "Name", "Score",
     " word", " words",
+    "Cards", "Parts of the list", "Cards ", ": fronts", "Cards ", ": backs",
     R"js(// drill_texts.js: the drill's texts in the site's language, written by
 // tangocho from its table of interface texts; {name} is filled in.
 'use strict';
 
 (() => {
   const texts = {
+    answer: 'Answer',
+    testSheet: 'Test sheet',
+    numberHeading: 'No.',
+    labelHeading: 'Label',
+    name: 'Name',
+    score: 'Score',
+    cardFronts: 'Cards {sheet}: fronts',
+    cardBacks: 'Cards {sheet}: backs',
     today: 'Today ({count})',
     continueDrill: 'Continue ({place} / {total})',
     startInOrder: 'Start in order',
@@ -77,6 +90,31 @@ const Texts kEnglish = {
     indexKeys: 'Keys: /, filter; T, today; S, shuffle; R, review missed; C, continue; ?, these keys; Esc, close.',
     keysHint: 'Keys: ?',
     notSaved: 'Marks are not being saved in this browser.',
+    setTest: 'Set the test',
+    setCards: 'Choose the cards',
+    range: 'Range',
+    fromNumber: 'From No.',
+    toNumber: 'To No.',
+    allLabels: 'All',
+    count: 'Questions',
+    direction: 'Direction',
+    wordToAnswer: 'Word → answer',
+    answerToWord: 'Answer → word',
+    mixed: 'Mixed',
+    order: 'Order',
+    listOrder: 'List order',
+    version: 'Version {version}',
+    addKey: 'Add the answer key',
+    answerKey: 'Answer key',
+    question: 'Question',
+    className: 'Class',
+    seat: 'No.',
+    noWords: 'No word fits these choices.',
+    cutShort: 'The first {shown} of {total} words: choose a range for the others.',
+    share: 'Share',
+    shareTitle: 'Scan to open this site',
+    qrCode: 'QR code of this site\'s address',
+    close: 'Close',
   };
 
   if (typeof module === 'object') module.exports = texts;
@@ -91,12 +129,21 @@ const Texts kJapanese = {
     "番号", "単語", "分類",
     "名前", "得点",
     "語", "語",
+    "カード", "範囲ごとのページ", "カード ", "（表）", "カード ", "（裏）",
     R"js(// drill_texts.js: the drill's texts in the site's language, written by
 // tangocho from its table of interface texts; {name} is filled in.
 'use strict';
 
 (() => {
   const texts = {
+    answer: '答え',
+    testSheet: '小テスト',
+    numberHeading: '番号',
+    labelHeading: '分類',
+    name: '名前',
+    score: '得点',
+    cardFronts: 'カード {sheet}（表）',
+    cardBacks: 'カード {sheet}（裏）',
     today: '今日の学習（{count}）',
     continueDrill: '続ける（{place} / {total}）',
     startInOrder: '順番に',
@@ -129,6 +176,31 @@ const Texts kJapanese = {
     indexKeys: 'キー：/ で絞り込み、T で今日の学習、S でシャッフル、R でまちがえた単語、C で続ける、? でこの一覧、Esc で閉じる。',
     keysHint: 'キー：?',
     notSaved: 'このブラウザーでは記録が保存されません。',
+    setTest: '小テストの設定',
+    setCards: 'カードの設定',
+    range: '範囲',
+    fromNumber: '最初の番号',
+    toNumber: '最後の番号',
+    allLabels: 'すべて',
+    count: '問題数',
+    direction: '出題の向き',
+    wordToAnswer: '英語→日本語',
+    answerToWord: '日本語→英語',
+    mixed: 'まぜる',
+    order: '順番',
+    listOrder: 'リストの順',
+    version: '{version}版',
+    addKey: '解答を付ける',
+    answerKey: '解答',
+    question: '問題',
+    className: '組',
+    seat: '番',
+    noWords: 'この条件に合う単語はありません。',
+    cutShort: '{total}語のうち最初の{shown}語です。ほかは範囲を選んでください。',
+    share: '共有',
+    shareTitle: '読み取ってこのサイトを開く',
+    qrCode: 'このサイトのアドレスの二次元コード',
+    close: '閉じる',
   };
 
   if (typeof module === 'object') module.exports = texts;
@@ -140,9 +212,11 @@ const Texts& TextsOf(const Site& site) {
   return site.ui_lang == "ja" ? kJapanese : kEnglish;
 }
 
-// The head, up to the attributes of <body>, which `body` holds.
+// The head, up to the attributes of <body>, which `body` holds, loading
+// `scripts`.
 std::string Head(const Site& site, const std::string& title,
-                 const std::string& kind, const std::string& body = "") {
+                 const std::string& kind, const std::string& body,
+                 const std::vector<std::string>& scripts) {
   std::string head =
       kByteOrderMark +
       "<!doctype html>\n"
@@ -156,17 +230,36 @@ std::string Head(const Site& site, const std::string& title,
       "<link rel=\"stylesheet\" href=\"style.css\">\n"
       "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
       "<link rel=\"icon\" href=\"icon-192.png\">\n";
-  for (const std::string& script : kScripts) {
-    // The index leaves out the word page's script, a word page the
-    // index's; the sheets load every one.
-    if ((kind == "idx" && script == "drill_word.js") ||
-        (kind == "card" && script == "drill_index.js")) {
-      continue;
-    }
+  for (const std::string& script : scripts) {
     head += "<script src=\"" + script + "\" defer></script>\n";
   }
   return head + "</head>\n<body class=\"" + kind + "\"" + body + ">\n";
 }
+
+// The drill's scripts as a page of `kind` loads them: the index leaves
+// out the word page's script, a word page the index's.
+std::vector<std::string> DrillScriptsOf(const std::string& kind) {
+  std::vector<std::string> scripts;
+  for (const std::string& script : kScripts) {
+    if ((kind == "idx" && script == "drill_word.js") ||
+        (kind == "card" && script == "drill_index.js")) {
+      continue;
+    }
+    scripts.push_back(script);
+  }
+  return scripts;
+}
+
+// The scripts of the index: the drill's (which load sharing where the
+// site is served).
+std::vector<std::string> IndexScripts() { return DrillScriptsOf("idx"); }
+
+// The handout's: the texts, the QR code library and sharing.
+const std::vector<std::string> kHandoutScripts = {"drill_texts.js",
+                                                  "qrcode.js", "share.js"};
+// The test sheet's and the cards': those, the entries and the sheets'.
+const std::vector<std::string> kSetSheetScripts = {
+    "drill_texts.js", "qrcode.js", "share.js", "sheet_words.js", "sheets.js"};
 
 // ` name="value"`, the value's '"' escaped: the rest of page text is
 // escaped already.
@@ -174,6 +267,11 @@ std::string Attribute(const std::string& name, const std::string& text) {
   std::string value;
   for (char c : text) value += c == '"' ? std::string("&quot;") : std::string(1, c);
   return " " + name + "=\"" + value + "\"";
+}
+
+// What the handout tells the sharing script: the sheet and the title.
+std::string PageAttributesOfSheet(const Site& site, const std::string& sheet) {
+  return Attribute("data-sheet", sheet) + Attribute("data-title", site.title);
 }
 
 // What the index and the word pages tell the scripts of their site. The
@@ -193,12 +291,12 @@ std::string WordText(const Entry& e) {
   return e.word_text.empty() ? e.word : e.word_text;
 }
 
-std::string LabelText(const Entry& e) {
-  return e.label_text.empty() ? e.label : e.label_text;
-}
-
 std::string AnswerText(const Entry& e) {
   return e.answer_text.empty() ? e.answer : e.answer_text;
+}
+
+std::string LabelText(const Entry& e) {
+  return e.label_text.empty() ? e.label : e.label_text;
 }
 
 // data-key, where the list holds the word more than once.
@@ -218,16 +316,42 @@ std::string EntryAttributes(const Entry& e) {
   return attributes;
 }
 
-std::string SheetHead(const Site& site, const std::string& page,
-                      const std::string& line, const std::string& links) {
-  const Texts& texts = TextsOf(site);
-  return Head(site, page + " " + kDash + " " + site.title, "sheet") +
+// What a test sheet's and the cards' <body> tells the sheets' script:
+// the sheet, the title and the fields' languages.
+std::string SetSheetAttributes(const Site& site, const std::string& sheet) {
+  std::string body = Attribute("data-sheet", sheet) +
+                     Attribute("data-title", site.title);
+  if (site.word_lang) body += Attribute("data-word-lang", *site.word_lang);
+  if (site.answer_lang) {
+    body += Attribute("data-answer-lang", *site.answer_lang);
+  }
+  if (site.label_lang) body += Attribute("data-label-lang", *site.label_lang);
+  return body;
+}
+
+// A sheet's page up to <main>.
+std::string SheetTop(const Site& site, const std::string& page,
+                     const std::string& kind, const std::string& body,
+                     const std::vector<std::string>& scripts,
+                     const std::string& line, const std::string& links,
+                     const std::string& parts) {
+  return Head(site, page + " " + kDash + " " + site.title, kind, body,
+              scripts) +
          "<header>\n"
          "<h1>" + site.title + "</h1>\n" +
          line + "\n"
-         "<nav>" + links + "</nav>\n"
+         "<nav>" + links + "</nav>\n" + parts +
          "</header>\n"
-         "<main>\n"
+         "<main>\n";
+}
+
+std::string SheetHead(const Site& site, const std::string& page,
+                      const std::string& body,
+                      const std::vector<std::string>& scripts,
+                      const std::string& line, const std::string& links,
+                      const std::string& parts) {
+  const Texts& texts = TextsOf(site);
+  return SheetTop(site, page, "sheet", body, scripts, line, links, parts) +
          "<table>\n"
          "<thead>\n"
          "<tr><th scope=\"col\">" + texts.number + "</th>"
@@ -236,6 +360,59 @@ std::string SheetHead(const Site& site, const std::string& page,
          "<th scope=\"col\">" + texts.label + "</th></tr>\n"
          "</thead>\n"
          "<tbody>\n";
+}
+
+std::string Link(const std::string& name, const std::string& text) {
+  return "<a href=\"" + name + "\">" + text + "</a>";
+}
+
+// A long list's sheets come in parts of 500 entries: "test.html",
+// "test-2.html" ...
+const size_t kPartEntries = 500;
+
+std::string PartName(const std::string& stem, size_t part) {
+  return stem + (part == 0 ? "" : "-" + std::to_string(part + 1)) + ".html";
+}
+
+// The entries of part `part`.
+std::vector<Entry> PartOf(const std::vector<Entry>& entries, size_t part) {
+  const size_t first = std::min(entries.size(), part * kPartEntries);
+  const size_t last = std::min(entries.size(), first + kPartEntries);
+  return std::vector<Entry>(entries.begin() + static_cast<long>(first),
+                            entries.begin() + static_cast<long>(last));
+}
+
+size_t PartCount(const std::vector<Entry>& entries) {
+  return std::max<size_t>(1, (entries.size() + kPartEntries - 1) /
+                                 kPartEntries);
+}
+
+// The links to every part of the sheet `stem`, by the numbers of their
+// first and last entries, where there is more than one.
+std::string PartLinks(const Site& site, const std::vector<Entry>& entries,
+                      const std::string& stem, size_t part) {
+  const size_t count = PartCount(entries);
+  if (count == 1) return "";
+  std::string links =
+      "<nav class=\"parts\" aria-label=\"" + TextsOf(site).parts + "\">";
+  for (size_t i = 0; i < count; ++i) {
+    const std::vector<Entry> shown = PartOf(entries, i);
+    links += std::string(i == 0 ? "" : " ") + "<a href=\"" +
+             PartName(stem, i) + "\"" +
+             (i == part ? " aria-current=\"page\"" : "") + ">" +
+             shown.front().number + "\u2013" + shown.back().number + "</a>";
+  }
+  return links + "</nav>\n";
+}
+
+// `text` in single quotes, its ' and \\ escaped.
+std::string Quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) {
+    if (c == '\'' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + "'";
 }
 
 const std::string kSheetTail = "</tbody>\n</table>\n</main>\n" + kTail;
@@ -259,7 +436,7 @@ std::string WordPage(const Site& site, const Entry& e,
   if (site.word_lang) body += Attribute("data-word-lang", *site.word_lang);
   return Head(site,
               e.number + " " + WordText(e) + " " + kDash + " " + site.title,
-              "card", body) +
+              "card", body, DrillScriptsOf("card")) +
          "<header><a href=\"index.html\">" + texts.index + "</a></header>\n"
          "<main>\n"
          "<p>" + e.number + " <small" + Lang(site.label_lang) + ">" + e.label +
@@ -277,12 +454,13 @@ std::string WordPage(const Site& site, const Entry& e,
 std::string IndexPage(const Site& site, const std::vector<Entry>& entries) {
   const Texts& texts = TextsOf(site);
   std::string page = Head(site, site.title, "idx",
-                          PageAttributes(site, "index")) +
+                          PageAttributes(site, "index"), IndexScripts()) +
                      "<header>\n"
                      "<h1>" + site.title + "</h1>\n"
                      "<p>" + Count(site, entries.size()) + "</p>\n"
                      "<nav><a href=\"print.html\">" + texts.print + "</a> "
-                     "<a href=\"test.html\">" + texts.test_sheet +
+                     "<a href=\"test.html\">" + texts.test_sheet + "</a> "
+                     "<a href=\"cards.html\">" + texts.cards +
                      "</a></nav>\n"
                      "</header>\n"
                      "<main>\n"
@@ -302,14 +480,17 @@ std::string IndexPage(const Site& site, const std::vector<Entry>& entries) {
   return page + "</ul>\n</main>\n" + kTail;
 }
 
-std::string Handout(const Site& site, const std::vector<Entry>& entries) {
+std::string Handout(const Site& site, const std::vector<Entry>& entries,
+                    size_t part) {
   const Texts& texts = TextsOf(site);
-  std::string page = SheetHead(site, texts.print,
-                               "<p>" + Count(site, entries.size()) + "</p>",
-                               "<a href=\"index.html\">" + texts.index +
-                                   "</a> <a href=\"test.html\">" +
-                                   texts.test_sheet + "</a>");
-  for (const Entry& e : entries) {
+  std::string page = SheetHead(
+      site, texts.print, PageAttributesOfSheet(site, "print"),
+      kHandoutScripts, "<p>" + Count(site, entries.size()) + "</p>",
+      Link("index.html", texts.index) + " " +
+          Link(PartName("test", part), texts.test_sheet) + " " +
+          Link(PartName("cards", part), texts.cards),
+      PartLinks(site, entries, "print", part));
+  for (const Entry& e : PartOf(entries, part)) {
     page += "<tr><td>" + e.number + "</td><td" + Lang(site.word_lang) + ">" +
             e.word + "</td><td" + Lang(site.answer_lang) + ">" + e.answer +
             "</td><td" + Lang(site.label_lang) + ">" + e.label + "</td></tr>\n";
@@ -317,15 +498,20 @@ std::string Handout(const Site& site, const std::vector<Entry>& entries) {
   return page + kSheetTail;
 }
 
-std::string TestSheet(const Site& site, const std::vector<Entry>& entries) {
+std::string TestSheet(const Site& site, const std::vector<Entry>& entries,
+                      size_t part) {
   const Texts& texts = TextsOf(site);
+  const std::vector<Entry> shown = PartOf(entries, part);
   std::string page = SheetHead(
-      site, texts.test_sheet,
+      site, texts.test_sheet, SetSheetAttributes(site, "test"),
+      kSetSheetScripts,
       "<p class=\"fill\">" + texts.name + " <span></span> " + texts.score +
-          " <span></span> / " + std::to_string(entries.size()) + "</p>",
-      "<a href=\"index.html\">" + texts.index +
-          "</a> <a href=\"print.html\">" + texts.print + "</a>");
-  for (const Entry& e : entries) {
+          " <span></span> / " + std::to_string(shown.size()) + "</p>",
+      Link("index.html", texts.index) + " " +
+          Link(PartName("print", part), texts.print) + " " +
+          Link(PartName("cards", part), texts.cards),
+      PartLinks(site, entries, "test", part));
+  for (const Entry& e : shown) {
     page += "<tr><td>" + e.number + "</td><td" + Lang(site.word_lang) + ">" +
             e.word + "</td><td></td><td" + Lang(site.label_lang) + ">" +
             e.label + "</td></tr>\n";
@@ -335,7 +521,7 @@ std::string TestSheet(const Site& site, const std::vector<Entry>& entries) {
 
 std::string NotKeptPage(const Site& site) {
   const Texts& texts = TextsOf(site);
-  return Head(site, site.title, "idx") +
+  return Head(site, site.title, "idx", "", {}) +
          "<header>\n<h1>" + site.title + "</h1>\n</header>\n<main>\n"
          "<p>" + texts.not_kept + "</p>\n"
          "<nav><a href=\"index.html\">" + texts.index + "</a></nav>\n"
@@ -403,16 +589,84 @@ std::string OfflineScript(const Site& site, const std::string& version,
          "\n"
          "const offline = {\n"
          "  version: '" + version + "',\n"
-         "  files: ['index.html', 'print.html', 'test.html', 'style.css', "
-         "'drill_texts.js', 'drill_fragment.js', 'drill_fsrs.js', "
+         "  files: ['index.html', 'print.html', 'test.html', 'cards.html', "
+         "'style.css', 'drill_texts.js', 'drill_fragment.js', 'drill_fsrs.js', "
          "'drill_schedule.js', 'drill_storage.js', 'drill_page.js', "
-         "'drill_index.js', 'drill_word.js', 'icon-192.png', 'icon-512.png', "
+         "'drill_index.js', 'drill_word.js', 'sheet_words.js', 'qrcode.js', "
+         "'share.js', 'sheets.js', 'icon-192.png', 'icon-512.png', "
          "'manifest.webmanifest'],\n"
          "  pageNumbers: '" + page_numbers + "',\n"
          "  missing: '" + missing + "',\n"
          "};\n\n" +
          tangocho_test::ReadFileBytes(TANGOCHO_SOURCE_DIR
                                       "/src/pages/assets/offline.js");
+}
+
+std::string Cards(const Site& site, const std::vector<Entry>& all,
+                  size_t part) {
+  const Texts& texts = TextsOf(site);
+  std::string page = SheetTop(
+      site, texts.cards, "sheet cards", SetSheetAttributes(site, "cards"),
+      kSetSheetScripts, "<p>" + Count(site, all.size()) + "</p>",
+      Link("index.html", texts.index) + " " +
+          Link(PartName("print", part), texts.print) + " " +
+          Link(PartName("test", part), texts.test_sheet),
+      PartLinks(site, all, "cards", part));
+  const std::vector<Entry> entries = PartOf(all, part);
+  // Sheets are numbered on from the parts before.
+  const size_t sheets_before = part * kPartEntries / 10;
+  const std::string empty = "<div class=\"cardcell\"></div>\n";
+  for (size_t first = 0; first < entries.size(); first += 10) {
+    std::string fronts;
+    std::string backs;
+    for (size_t i = first; i < first + 10 && i < entries.size(); i += 2) {
+      // A row: the left card and the right, or an empty cell; the backs
+      // the other way round.
+      std::string row_backs[2] = {empty, empty};
+      for (size_t j = i; j < i + 2; ++j) {
+        if (j >= entries.size()) {
+          fronts += empty;
+          continue;
+        }
+        const Entry& e = entries[j];
+        fronts += "<div class=\"cardcell\"><small>" + e.number +
+                  "</small><b" + Lang(site.word_lang) + ">" + e.word +
+                  "</b><small" + Lang(site.label_lang) + ">" + e.label +
+                  "</small></div>\n";
+        row_backs[j - i] = "<div class=\"cardcell\"><small>" + e.number +
+                           "</small><b" +
+                           Lang(site.answer_lang) + ">" + e.answer +
+                           "</b></div>\n";
+      }
+      backs += row_backs[1] + row_backs[0];
+    }
+    const std::string sheet = std::to_string(sheets_before + first / 10 + 1);
+    page += "<section class=\"cardsheet\">\n<h2>" + texts.fronts_before +
+            sheet + texts.fronts_after;
+    page += "</h2>\n<div class=\"cardgrid\">\n" + fronts;
+    page += "</div>\n</section>\n";
+    page += "<section class=\"cardsheet back\">\n<h2>" +
+            texts.backs_before + sheet + texts.backs_after;
+    page += "</h2>\n<div class=\"cardgrid\">\n" + backs;
+    page += "</div>\n</section>\n";
+  }
+  return page + "</main>\n" + kTail;
+}
+
+std::string SheetWords(const std::vector<Entry>& entries) {
+  std::string script =
+      kByteOrderMark +
+      "// sheet_words.js: the entries the test sheet and the cards are made\n"
+      "// of, in list order: number, word, answer and label as the index\n"
+      "// shows them. tangocho writes it with the pages.\n"
+      "'use strict';\n"
+      "\n"
+      "(globalThis.tangocho ?\?= {}).sheetWords = [\n";
+  for (const Entry& e : entries) {
+    script += "[" + Quoted(e.number) + "," + Quoted(WordText(e)) + "," +
+              Quoted(AnswerText(e)) + "," + Quoted(LabelText(e)) + "],\n";
+  }
+  return script + "];\n";
 }
 
 std::map<std::string, std::string> SiteFiles(
@@ -427,8 +681,12 @@ std::map<std::string, std::string> SiteFiles(
         WordPage(site, entries[i], prev, next);
   }
   files["index.html"] = IndexPage(site, entries);
-  files["print.html"] = Handout(site, entries);
-  files["test.html"] = TestSheet(site, entries);
+  for (size_t part = 0; part < PartCount(entries); ++part) {
+    files[PartName("print", part)] = Handout(site, entries, part);
+    files[PartName("test", part)] = TestSheet(site, entries, part);
+    files[PartName("cards", part)] = Cards(site, entries, part);
+  }
+  files["sheet_words.js"] = SheetWords(entries);
   const std::string assets = TANGOCHO_SOURCE_DIR "/src/pages/assets/";
   files["style.css"] =
       kByteOrderMark + tangocho_test::ReadFileBytes(assets + "style.css");
@@ -439,6 +697,14 @@ std::map<std::string, std::string> SiteFiles(
                 ? TextsOf(site).drill_texts
                 : tangocho_test::ReadFileBytes(assets + script);
   }
+  for (const std::string script : {"share.js", "sheets.js"}) {
+    files[script] = kByteOrderMark;
+    files[script] += tangocho_test::ReadFileBytes(assets + script);
+  }
+  files["qrcode.js"] =
+      kByteOrderMark +
+      tangocho_test::ReadFileBytes(TANGOCHO_SOURCE_DIR
+                                   "/third_party/qrcode-generator/qrcode.js");
   for (const std::string icon : {"icon-192.png", "icon-512.png"}) {
     files[icon] = tangocho_test::ReadFileBytes(assets + icon);
   }
@@ -455,13 +721,19 @@ std::map<std::string, std::string> SiteFiles(
       page_numbers += (page_numbers.empty() ? "" : " ") + e.number;
     }
   }
-  for (const char* name : {"index.html", "print.html", "test.html",
-                                  "style.css"}) {
+  written.push_back(files["index.html"]);
+  for (const std::string stem : {"print", "test", "cards"}) {
+    for (size_t part = 0; part < PartCount(entries); ++part) {
+      written.push_back(files[PartName(stem, part)]);
+    }
+  }
+  for (const std::string name : {"sheet_words.js", "style.css"}) {
     written.push_back(files[name]);
   }
   for (const std::string& script : kScripts) written.push_back(files[script]);
-  for (const char* name : {"icon-192.png", "icon-512.png",
-                                  "manifest.webmanifest"}) {
+  for (const std::string name :
+       {"qrcode.js", "share.js", "sheets.js", "icon-192.png", "icon-512.png",
+        "manifest.webmanifest"}) {
     written.push_back(files[name]);
   }
   files["offline.js"] =

@@ -43,12 +43,22 @@ std::string WordPage(const Site& site, const Entry& entry,
                      const std::optional<std::string>& prev,
                      const std::optional<std::string>& next);
 std::string IndexPage(const Site& site, const std::vector<Entry>& entries);
-std::string Handout(const Site& site, const std::vector<Entry>& entries);
-std::string TestSheet(const Site& site, const std::vector<Entry>& entries);
+// The sheets of a list of `entries`: of a long one, part `part` (counted
+// from 0), whose page holds 500 of them.
+std::string Handout(const Site& site, const std::vector<Entry>& entries,
+                    size_t part = 0);
+std::string TestSheet(const Site& site, const std::vector<Entry>& entries,
+                      size_t part = 0);
+// The cards, ten to a sheet, each sheet of fronts followed by its backs.
+std::string Cards(const Site& site, const std::vector<Entry>& entries,
+                  size_t part = 0);
+// sheet_words.js: the entries for the sheets' script.
+std::string SheetWords(const std::vector<Entry>& entries);
 
 // Every file of the site of `entries` (the pages in list order, one per
-// number), by name; style.css and the drill's scripts as they stand in
-// the repository, but drill_texts.js, spelt out here in each language.
+// number), by name; style.css and the scripts as they stand in the
+// repository (the QR code library in third_party/), but drill_texts.js,
+// spelt out here in each language.
 std::map<std::string, std::string> SiteFiles(const Site& site,
                                              const std::vector<Entry>& entries);
 

@@ -43,10 +43,13 @@ class OwnedBytesSource final : public ByteSource {
 // pass reads the file as it then is.
 class DiskWordList final : public WordListOpener {
  public:
-  DiskWordList(MemoryDisk& disk, std::string path)
-      : disk_(disk), path_(std::move(path)) {}
+  DiskWordList(MemoryDisk& disk, std::string path,
+               const std::function<void(MemoryDisk&)>& before_reopened)
+      : disk_(disk), path_(std::move(path)), before_reopened_(before_reopened) {}
 
   std::unique_ptr<ByteSource> Open() override {
+    if (opened_ && before_reopened_) before_reopened_(disk_);
+    opened_ = true;
     MemoryDisk::File* file = disk_.Find(path_);
     if (!file) {
       error_ = disk_.IsFolder(path_) ? EISDIR : ENOENT;
@@ -65,6 +68,8 @@ class DiskWordList final : public WordListOpener {
  private:
   MemoryDisk& disk_;
   std::string path_;
+  const std::function<void(MemoryDisk&)>& before_reopened_;
+  bool opened_ = false;
   int error_ = 0;
   std::optional<tangocho::FileIdentity> identity_;
 };
@@ -126,7 +131,8 @@ OpenedWordList MemoryHost::OpenList(const std::string& path) {
                   disk_.IsFolder(path) ? EISDIR : ENOENT);
   }
   if (file->kind != FileKind::kRegular) return Copied(file->bytes);
-  return Opened(std::make_unique<DiskWordList>(disk_, path));
+  return Opened(
+      std::make_unique<DiskWordList>(disk_, path, before_list_reopened));
 }
 
 OpenedWordList MemoryHost::TakeStandardInput() {
@@ -139,7 +145,8 @@ OpenedWordList MemoryHost::TakeStandardInput() {
 OpenedWordList MemoryHost::OpenTypedList(const std::string& name) {
   MemoryDisk::File* file = disk_.Find(name);
   if (file && file->kind != FileKind::kRegular) return Copied(file->bytes);
-  return Opened(std::make_unique<DiskWordList>(disk_, name));
+  return Opened(
+      std::make_unique<DiskWordList>(disk_, name, before_list_reopened));
 }
 
 int MemoryHost::ReadTypedByte() {

@@ -64,6 +64,9 @@ class MemoryHost final : public tangocho::Host {
   // The next turn at a folder is held by another run for a while, so the
   // taker waits.
   bool another_run_writing = false;
+  // Runs as a list in a regular file is opened again, between a run's
+  // two passes: a test saves the list anew here.
+  std::function<void(MemoryDisk&)> before_list_reopened;
   // "take DIR", "wait DIR" and "give DIR", in the order they happened.
   std::vector<std::string> turns;
   // The paths asked to open in the browser, in order.

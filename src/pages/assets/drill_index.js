@@ -385,6 +385,11 @@
     addEventListener('pageshow', (e) => {
       if (e.persisted) render(index);
     });
+    // Share needs an address: only a served index loads share.js, which
+    // loads the QR code library when Share is pressed.
+    if (/^https?:$/.test(location.protocol)) {
+      document.head.append(Object.assign(document.createElement('script'), { src: 'share.js' }));
+    }
   }
 
   if (typeof module === 'object') module.exports = { matches, searchText, keyAction };

@@ -17,17 +17,15 @@
 // NNN is the number as the page's name has it ("%03d"); data-word-lang is
 // there only where the words' language is known. Where the list holds the
 // word more than once, KEY names the fields the marks are kept by, "word
-// label" or "word label answer" (with data-answer on the word page); else
-// there is none. A row carries data-answer always, for the filter. A
-// word page and its row carry the same values. The print and test sheets
+// label" or "word label answer" (with data-answer, on a row always); else
+// there is none. A word page and its row carry the same values. The print and test sheets
 // carry no data-page, and the scripts leave them be.
 //
 // The scripts add their controls to the page's own mark-up: on the index,
-// the <nav> in the <header> and the lists (<ul>) of rows in <main>, a
-// hundred rows to a list; on a word page, the <header> and its first link
-// (to the index), the <details> of the answer in <main>, and the <nav> of
-// rel="prev" and rel="next" after it. A page without them is left as it
-// is.
+// the <nav> in the <header> and the <ul>s of rows in <main>; on a word page,
+// the <header> and its first link (to the index), the <details> of the
+// answer in <main>, and the <nav> of rel="prev" and rel="next" after it.
+// A page without them is left as it is.
 //
 // The scripts, each loaded with `defer`, run in this order: drill_texts.js,
 // drill_fragment.js, drill_fsrs.js, drill_schedule.js, drill_storage.js,
@@ -120,13 +118,11 @@
     return loaded ? document.body?.dataset.page ?? '' : '';
   }
 
-  // Service workers (offline.js keeps the site offline), where browsers
-  // allow one: https or this machine, not file:.
-  const offlineWorker = () => (location.protocol !== 'file:' && window.isSecureContext &&
-                               navigator.serviceWorker) || null;
-
-  // Asks the worker to keep the pages `names`, those a drill goes on to.
-  const keepPages = (names) => offlineWorker()?.ready
+  // offline.js keeps the site offline where browsers allow: https or
+  // this machine, not file:. keepPages asks it for a drill's next pages.
+  const worker = () => location.protocol !== 'file:' && isSecureContext &&
+    navigator.serviceWorker;
+  const keepPages = (names) => worker() && worker().ready
     .then((registration) => registration.active?.postMessage({ keep: names }));
 
   const page = {
@@ -138,6 +134,6 @@
   } else {
     const tangocho = (globalThis.tangocho ??= {});
     tangocho.page = { ...page, kind: pageKind(tangocho) };
-    offlineWorker()?.register('offline.js').catch(() => {});
+    if (worker()) worker().register('offline.js').catch(() => {});
   }
 })();

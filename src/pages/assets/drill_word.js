@@ -10,9 +10,6 @@
   const { texts, fragment, schedule, storage, page } = (typeof module === 'object'
     ? { page: require('./drill_page.js') } : globalThis.tangocho) ?? {};
 
-  // How many of a drill's next pages a word page asks to keep offline.
-  const kPagesAhead = 200;
-
   const kKeys = {
     ' ': 'answer', Enter: 'answer', ArrowRight: 'next', n: 'next',
     ArrowLeft: 'prev', p: 'prev', x: 'missed', 1: 'missed', o: 'knew', 2: 'knew',
@@ -190,9 +187,8 @@
     if (card.drill) {
       fitLinksToDrill(card);
       keepDrill(card);
-      // Kept for use offline, where the site is: the drill's next pages.
-      page.keepPages(card.drill.order.slice(card.place + 1, card.place + 1 + kPagesAhead)
-        .map(fragment.pageName));
+      // Offline, the drill's next 200 pages.
+      page.keepPages(card.drill.order.slice(card.place + 1, card.place + 201).map(fragment.pageName));
     }
     if (card.drill || card.unsaved) relink(card);
     addMarksAndKeys(card);

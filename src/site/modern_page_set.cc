@@ -1,4 +1,4 @@
-#include "site/modern_pages.h"
+#include "site/modern_page_set.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,6 +7,9 @@
 #include "pages/drill_scripts.h"
 #include "pages/modern_text.h"
 #include "pages/offline_files.h"
+#include "pages/sheet_parts.h"
+#include "pages/sheet_scripts.h"
+#include "wordlist/control_characters.h"
 #include "wordlist/reused_buffer.h"
 #include "wordlist/entry_number.h"
 
@@ -26,6 +29,8 @@ void Fill(const WordEntry& fields, ModernEntry* entry) {
   AppendModernField(fields.label, &entry->label);
   EmptyForReuse(&entry->word_text);
   AppendPlainText(entry->word, &entry->word_text);
+  EmptyForReuse(&entry->answer_text);
+  AppendPlainText(entry->answer, &entry->answer_text);
   EmptyForReuse(&entry->label_text);
   AppendPlainText(entry->label, &entry->label_text);
   EmptyForReuse(&entry->answer_text);
@@ -63,13 +68,15 @@ ModernPages::ModernPages(const NumberList& list_numbers,
     : list_numbers_(list_numbers),
       files_(files),
       owners_(list_numbers),
+      repeats_(std::move(facts.repeats)),
       index_rows_(disk),
       handout_rows_(disk),
-      test_rows_(disk) {
+      test_rows_(disk),
+      card_rows_(disk),
+      sheet_words_(disk) {
   const FieldLanguages& languages = facts.languages;
-  repeats_ = std::move(facts.repeats);
   repeats_.KeepPageOwners(owners_);
-  site_.title = EscapedText(options.title.value_or(""));
+  site_.title = EscapedText(ControlsReplaced(options.title.value_or("")));
   site_.title_text = PlainText(site_.title);
   site_.word_lang = LanguageOf(options.word_lang, languages.words);
   site_.answer_lang = LanguageOf(options.answer_lang, languages.answers);
@@ -77,6 +84,20 @@ ModernPages::ModernPages(const NumberList& list_numbers,
   site_.ui = options.ui_lang.value_or(UiLanguageForAnswers(site_.answer_lang));
   MakeLangAttributes(&site_);
   site_.pages = owners_.pages();
+  site_.parts.clear();  // counted as the rows are made
+  RenderSheetWordsHead(&sheet_words_.rows());
+}
+
+void ModernPages::CountIntoPart(const std::string& number) {
+  if (site_.parts.empty() ||
+      site_.parts.back().entries == kSheetPartEntries) {
+    site_.parts.push_back(SheetPart{number, number, 0});
+    handout_starts_.push_back(handout_rows_.size());
+    test_starts_.push_back(test_rows_.size());
+    card_starts_.push_back(card_rows_.size());
+  }
+  site_.parts.back().last = number;
+  ++site_.parts.back().entries;
 }
 
 std::optional<std::string_view> ModernPages::NextPage(size_t k) {
@@ -115,6 +136,7 @@ void ModernPages::OnEntry(const ListEntry& entry, size_t k) {
   // Its memory given back before the rows, which are made one at a time,
   // each sent on before the next is made.
   EmptyForReuse(&page_);
+  CountIntoPart(entry_.number);
   // The row shows the word and label and holds them, and the answer, for
   // the scripts.
   ReserveFor(2 * (entry_.word_text.size() + entry_.label_text.size()) +
@@ -130,6 +152,15 @@ void ModernPages::OnEntry(const ListEntry& entry, size_t k) {
   ReserveFor(entry_.word.size() + entry_.label.size(), &test_rows_.rows());
   RenderTestSheetRow(site_, entry_, &test_rows_.rows());
   test_rows_.Spill();
+  ReserveFor(entry_.word.size() + entry_.answer.size() + entry_.label.size(),
+             &card_rows_.rows());
+  cards_.Add(site_, entry_, &card_rows_.rows());
+  card_rows_.Spill();
+  ReserveFor(entry_.word_text.size() + entry_.answer_text.size() +
+                 entry_.label_text.size(),
+             &sheet_words_.rows());
+  RenderSheetWordsRow(entry_, &sheet_words_.rows());
+  sheet_words_.Spill();
 }
 
 void ModernPages::WriteListing(std::string_view name, const std::string& head,
@@ -165,24 +196,136 @@ void ModernPages::WriteHashed(std::string_view name, std::string_view bytes) {
   version_.Add(bytes);
 }
 
+namespace {
+
+// A file of a sheet's part, handed over in blocks and written a MiB at a
+// time, as WriteListing writes its page.
+class GatheredFile {
+ public:
+  GatheredFile(SiteFiles& files, std::string_view name)
+      : file_(files.WriteInBlocks(name)) {}
+
+  // Where the head goes, before any row.
+  std::string& gathered() { return gathered_; }
+
+  void Put(std::string_view block) {
+    constexpr size_t kGatheredBytes = size_t{1} << 20;
+    if (gathered_.size() + block.size() > kGatheredBytes) {
+      file_.Write(gathered_);
+      gathered_.clear();
+    }
+    if (block.size() >= kGatheredBytes) {
+      file_.Write(block);
+    } else {
+      gathered_.append(block);
+    }
+  }
+
+  void Fail(int error) { file_.Fail(error); }
+
+  void Finish(std::string_view tail) {
+    Put(tail);
+    file_.Write(gathered_);
+    file_.Finish();
+  }
+
+ private:
+  SiteFiles::InBlocks file_;
+  std::string gathered_;
+};
+
+}  // namespace
+
+template <typename RenderHead>
+void ModernPages::WriteSheetParts(std::string_view stem, RowSpool& rows,
+                                  const std::vector<uint64_t>& starts,
+                                  RenderHead render_head,
+                                  const std::string& tail) {
+  std::vector<std::string> names;
+  for (size_t part = 0; part < site_.parts.size(); ++part) {
+    names.push_back(SheetPartName(stem, part + 1));
+  }
+  std::optional<GatheredFile> file;
+  size_t part = 0;
+  auto open = [&] {
+    file.emplace(files_, names[part]);
+    render_head(part, &file->gathered());
+    version_.Add(file->gathered());
+  };
+  // Where the rows of the part after this one start, in the spool.
+  auto next_start = [&] {
+    return part + 1 < starts.size() ? starts[part + 1] : UINT64_MAX;
+  };
+  open();
+  uint64_t at = 0;  // the bytes of rows handed over
+  const int error = rows.HandOver([&](std::string_view block) {
+    while (!block.empty()) {
+      const size_t taken = static_cast<size_t>(
+          std::min<uint64_t>(next_start() - at, block.size()));
+      version_.Add(block.substr(0, taken));
+      file->Put(block.substr(0, taken));
+      at += taken;
+      block.remove_prefix(taken);
+      if (at == next_start()) {
+        version_.Add(tail);
+        file->Finish(tail);
+        ++part;
+        open();
+      }
+    }
+  });
+  if (error != 0) {
+    // This part and every one after it cannot be had whole.
+    for (file->Fail(error); ++part < names.size();) {
+      open();
+      file->Fail(error);
+    }
+  }
+  version_.Add(tail);
+  file->Finish(tail);
+}
+
 void ModernPages::Finish(const NumberList&) {
+  if (site_.parts.empty()) site_.parts.push_back(SheetPart{});
   std::string head;
   std::string tail;
   RenderModernIndexHead(site_, &head);
   RenderModernIndexTail(&tail);
   WriteListing(kModernIndexName, head, index_rows_, tail);
+  tail.clear();
+  RenderSheetTail(&tail);
+  WriteSheetParts(
+      kHandoutStem, handout_rows_, handout_starts_,
+      [&](size_t part, std::string* out) {
+        RenderHandoutHead(site_, part, out);
+      },
+      tail);
+  WriteSheetParts(
+      kTestSheetStem, test_rows_, test_starts_,
+      [&](size_t part, std::string* out) {
+        RenderTestSheetHead(site_, part, out);
+      },
+      tail);
+  cards_.Finish(site_, &card_rows_.rows());
+  tail.clear();
+  RenderCardsTail(&tail);
+  WriteSheetParts(
+      kCardsStem, card_rows_, card_starts_,
+      [&](size_t part, std::string* out) {
+        RenderCardsHead(site_, part, out);
+      },
+      tail);
   head.clear();
   tail.clear();
-  RenderHandoutHead(site_, &head);
-  RenderSheetTail(&tail);
-  WriteListing(kHandoutName, head, handout_rows_, tail);
-  head.clear();
-  RenderTestSheetHead(site_, &head);
-  WriteListing(kTestSheetName, head, test_rows_, tail);
+  RenderSheetWordsTail(&tail);
+  WriteListing(kSheetWordsScriptName, head, sheet_words_, tail);
   WriteHashed(kModernStyleSheetName, kModernStyleSheet);
   for (const DrillScript& script : DrillScripts(site_.ui)) {
     WriteHashed(script.name, script.bytes);
   }
+  WriteHashed(kQrCodeScriptName, kQrCodeScript);
+  WriteHashed(kShareScriptName, kShareScript);
+  WriteHashed(kSheetsScriptName, kSheetsScript);
   for (const SiteIcon& icon : SiteIcons()) WriteHashed(icon.name, icon.bytes);
   std::string file;
   RenderManifest(site_, &file);

@@ -1,5 +1,5 @@
-#ifndef TANGOCHO_SITE_MODERN_PAGES_H_
-#define TANGOCHO_SITE_MODERN_PAGES_H_
+#ifndef TANGOCHO_SITE_MODERN_PAGE_SET_H_
+#define TANGOCHO_SITE_MODERN_PAGE_SET_H_
 
 #include <array>
 #include <cstddef>
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/card_sheets.h"
 #include "pages/language.h"
 #include "pages/modern_pages.h"
 #include "pages/page_options.h"
@@ -62,9 +63,11 @@ class ModernFactsByEncoding : public EntrySinksByEncoding {
 };
 
 // The modern site: a page for every entry number (word-NNN.html), the
-// index, the handout and the test sheet, style.css, the scripts, and what
-// makes it an app that works offline (the icons, the manifest and, last,
-// offline.js, whose version is a hash of all the others). An entry
+// index, the handout, the test sheet and the cards (each in parts of
+// kSheetPartEntries), style.css, the scripts, sheet_words.js, the entries
+// for the sheets' script, and what makes it an app that works offline
+// (the icons, the manifest and, last, offline.js, whose version is a hash
+// of all the others). An entry
 // number that stands more than once has one page, the last entry's,
 // standing where that entry stands; Prev and Next, the index and the
 // sheets follow the list's order over those pages. The rows of the index
@@ -90,6 +93,15 @@ class ModernPages : public PageSet {
                     RowSpool& rows, const std::string& tail);
   // Writes a file whose bytes count towards the site's version.
   void WriteHashed(std::string_view name, std::string_view bytes);
+  // Writes each part of the sheet `stem` (sheet_parts.h): the head
+  // `render_head(part, &out)` makes, its rows kept, the tail.
+  template <typename RenderHead>
+  void WriteSheetParts(std::string_view stem, RowSpool& rows,
+                       const std::vector<uint64_t>& starts,
+                       RenderHead render_head, const std::string& tail);
+  // Starts a new part of the sheets where the part so far is full, and
+  // counts the entry `number` into the part.
+  void CountIntoPart(const std::string& number);
 
   const NumberList& list_numbers_;
   SiteFiles& files_;
@@ -115,8 +127,15 @@ class ModernPages : public PageSet {
   size_t rows_written_ = 0;
   RowSpool handout_rows_;
   RowSpool test_rows_;
+  RowSpool card_rows_;
+  CardSheets cards_;
+  RowSpool sheet_words_;
+  // Where each part's rows start in the spools of the sheets.
+  std::vector<uint64_t> handout_starts_;
+  std::vector<uint64_t> test_starts_;
+  std::vector<uint64_t> card_starts_;
 };
 
 }  // namespace tangocho
 
-#endif  // TANGOCHO_SITE_MODERN_PAGES_H_
+#endif  // TANGOCHO_SITE_MODERN_PAGE_SET_H_
