@@ -372,6 +372,14 @@ TEST(ModernPagesTest, SheetWordsAreStringsOfAnyText) {
             "['001','it\\'s','a\\\\b','\xEF\xBF\xBDx'],\n"
             "['002','&lt;/script&gt;','&amp;amp;','l'],\n"
             "];\n");
+
+  // A slash list's field is mark-up and keeps its control characters: in
+  // a string they are escapes, never raw.
+  WriteFileBytes(dir / "s.txt", "1/a\x01" "b/c\x1F/d\n");
+  run = RunIn(dir.path(), {"-q", "--ui-lang=en", "-o", "s", "s.txt"});
+  ASSERT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_THAT(ReadFileBytes(dir / "s" / "sheet_words.js"),
+              HasSubstr("\n['001','a\\x01b','c\\x1F','d'],\n"));
 }
 
 // Several answer columns are one answer, a line to each (the answer is
