@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <type_traits>
 
 #include "wordlist/cell_text.h"
 #include "wordlist/control_characters.h"
@@ -111,11 +112,16 @@ class Conversion {
   std::string converted_;
 };
 
-// The classic format: each line, up to 255 bytes of Shift_JIS, is split
-// at its slashes into number, word, answer and label.
+// The slash format: each line is split at its slashes into number, word,
+// answer and label. The classic reading (`Splitter` LineSplitter) takes
+// lines of up to 255 bytes of Shift_JIS; the modern pages' reading
+// (Utf8LineSplitter) takes the same lines, cut where the classic reading
+// cuts them, in UTF-8.
+template <typename Converter, typename Splitter>
 class SlashFormat : public EntryReader::Format {
  public:
-  explicit SlashFormat(ListEncoding encoding) : conversion_(encoding) {}
+  explicit SlashFormat(ListEncoding encoding)
+      : conversion_(MakeConversion(encoding)), lines_(MakeLines(encoding)) {}
 
   void Feed(std::string_view raw, EntrySink& sink) override {
     Take(conversion_.Feed(raw), sink);
@@ -136,14 +142,38 @@ class SlashFormat : public EntryReader::Format {
   }
 
  private:
+  static constexpr bool kUtf8 = std::is_same_v<Splitter, Utf8LineSplitter>;
+
+  // A Shift_JIS list's bytes as they stand; a Unicode list's as Shift_JIS
+  // for the classic reading, as UTF-8 for the modern one.
+  static Conversion<Converter> MakeConversion(ListEncoding encoding) {
+    if constexpr (kUtf8) {
+      return Conversion<Converter>(encoding, /*lone_cr_ends_lines=*/false);
+    } else {
+      return Conversion<Converter>(encoding);
+    }
+  }
+
+  static Splitter MakeLines(ListEncoding encoding) {
+    if constexpr (kUtf8) {
+      return Splitter(encoding == ListEncoding::kShiftJis
+                          ? Utf8LineSplitter::Source::kShiftJis
+                          : Utf8LineSplitter::Source::kUtf8);
+    } else {
+      return Splitter();
+    }
+  }
+
   struct Entries {
     EntrySink& sink;
-    void operator()(const Line& line) const {
+    template <typename SplitLineType>
+    void operator()(const SplitLineType& line) const {
       ListEntry entry;
       entry.fields = SplitLine(line.text());
       entry.line = line.physical_line;
       entry.number_text = FirstField(line.text());
-      entry.slash_line = &line;
+      // The classic checker reads a line's bytes as they stand.
+      if constexpr (!kUtf8) entry.slash_line = &line;
       sink.OnEntry(entry);
     }
   };
@@ -153,58 +183,8 @@ class SlashFormat : public EntryReader::Format {
     lines_.Feed(text, Entries{sink});
   }
 
-  Conversion<ShiftJisConverter> conversion_;
-  LineSplitter lines_;
-};
-
-// The slash format read for the modern pages: the same lines, cut where
-// the classic reading cuts them, in UTF-8.
-class Utf8SlashFormat : public EntryReader::Format {
- public:
-  explicit Utf8SlashFormat(ListEncoding encoding)
-      : conversion_(encoding, /*lone_cr_ends_lines=*/false),
-        lines_(encoding == ListEncoding::kShiftJis
-                   ? Utf8LineSplitter::Source::kShiftJis
-                   : Utf8LineSplitter::Source::kUtf8) {}
-
-  void Feed(std::string_view raw, EntrySink& sink) override {
-    Take(conversion_.Feed(raw), sink);
-  }
-  void Finish(EntrySink& sink) override {
-    Take(conversion_.Finish(), sink);
-    lines_.Finish(Entries{sink});
-  }
-  bool ended() const override { return lines_.ended_at_ctrl_z(); }
-  ReadingPlace place() const override {
-    return {lines_.line_number(), false};
-  }
-  const std::vector<uint32_t>& malformed_lines() const override {
-    return conversion_.malformed_lines();
-  }
-  const std::vector<uint32_t>& control_lines() const override {
-    return conversion_.control_lines();
-  }
-
- private:
-  struct Entries {
-    EntrySink& sink;
-    void operator()(const Utf8Line& line) const {
-      ListEntry entry;
-      entry.fields = SplitLine(line.text());
-      entry.line = line.physical_line;
-      entry.number_text = FirstField(line.text());
-      sink.OnEntry(entry);
-    }
-  };
-
-  void Take(std::string_view text, EntrySink& sink) {
-    WatchForCtrlZ(text, lines_.line_number());
-    lines_.Feed(text, Entries{sink});
-  }
-
-  // A Shift_JIS list's bytes as they stand, a Unicode list's as UTF-8.
-  Conversion<Utf8Converter> conversion_;
-  Utf8LineSplitter lines_;
+  Conversion<Converter> conversion_;
+  Splitter lines_;
 };
 
 // The page text of one field of a CSV or TSV entry, made of one cell or
@@ -435,9 +415,11 @@ std::unique_ptr<EntryReader::Format> MakeFormat(ListEncoding encoding,
     return std::make_unique<CellFormat>(encoding, format, text);
   }
   if (text == FieldText::kUtf8) {
-    return std::make_unique<Utf8SlashFormat>(encoding);
+    return std::make_unique<SlashFormat<Utf8Converter, Utf8LineSplitter>>(
+        encoding);
   }
-  return std::make_unique<SlashFormat>(encoding);
+  return std::make_unique<SlashFormat<ShiftJisConverter, LineSplitter>>(
+      encoding);
 }
 
 }  // namespace
