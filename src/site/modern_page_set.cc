@@ -1,7 +1,9 @@
 #include "site/modern_page_set.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstdio>
 #include <utility>
 
 #include "pages/drill_scripts.h"
@@ -16,6 +18,16 @@
 namespace tangocho {
 
 namespace {
+
+// The site's version as offline.js names it: the fingerprint of every
+// other file written, as 16 hexadecimal digits.
+std::string VersionOf(const FingerprintMaker& written) {
+  std::array<char, 17> hex{};
+  (void)std::snprintf(hex.data(), hex.size(), "%016llx",
+                      static_cast<unsigned long long>(
+                          written.Fingerprint().hash));
+  return std::string(hex.data(), 16);
+}
 
 // Fills `entry` (its strings kept for their memory) from the fields of
 // the list.
@@ -331,7 +343,7 @@ void ModernPages::Finish(const NumberList&) {
   RenderManifest(site_, &file);
   WriteHashed(kManifestName, file);
   file.clear();
-  RenderOfflineScript(site_, version_.Hex(), kept_pages_, &file);
+  RenderOfflineScript(site_, VersionOf(version_), kept_pages_, &file);
   files_.WriteFile(kOfflineScriptName, file);
 }
 

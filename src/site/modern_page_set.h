@@ -13,10 +13,10 @@
 #include "pages/page_options.h"
 #include "site/page_set.h"
 #include "navigation/page_owners.h"
-#include "site/content_hash.h"
 #include "site/repeated_words.h"
 #include "site/row_spool.h"
 #include "site/site_files.h"
+#include "wordlist/byte_fingerprint.h"
 #include "wordlist/list_encoding.h"
 #include "wordlist/list_passes.h"
 
@@ -119,7 +119,7 @@ class ModernPages : public PageSet {
 
   // Every file's bytes so far, and the numbers of the word pages the
   // offline worker keeps.
-  ContentHash version_;
+  FingerprintMaker version_;
   std::string kept_pages_;
 
   // The rows of the pages that list every entry, and how many so far.

@@ -551,19 +551,27 @@ std::string Manifest(const Site& site, const std::string& name) {
 std::string OfflineVersion(const std::vector<std::string>& files) {
   std::string bytes;
   for (const std::string& file : files) bytes += file;
-  constexpr uint64_t kPrime = 0x100000001b3;
-  uint64_t hash = 0xcbf29ce484222325;
-  size_t at = 0;
-  for (; at + 8 <= bytes.size(); at += 8) {
+  // Eight bytes at a time as a little-endian word, xored in, multiplied
+  // and folded; then the last bytes with their count in the top byte, and
+  // the count of all bytes.
+  uint64_t hash = 0x9E3779B97F4A7C15u;
+  auto mix = [&hash](uint64_t word) {
+    hash ^= word;
+    hash *= 0xFF51AFD7ED558CCDu;
+    hash ^= hash >> 33;
+  };
+  auto word_at = [&bytes](size_t at, size_t count) {
     uint64_t word = 0;
-    for (size_t i = 0; i < 8; ++i) {
+    for (size_t i = 0; i < count; ++i) {
       word |= uint64_t{static_cast<unsigned char>(bytes[at + i])} << (8 * i);
     }
-    hash = (hash ^ word) * kPrime;
-  }
-  for (; at < bytes.size(); ++at) {
-    hash = (hash ^ static_cast<unsigned char>(bytes[at])) * kPrime;
-  }
+    return word;
+  };
+  size_t at = 0;
+  for (; at + 8 <= bytes.size(); at += 8) mix(word_at(at, 8));
+  const size_t left = bytes.size() - at;
+  mix(word_at(at, left) ^ (uint64_t{left} << 56));
+  mix(bytes.size());
   const char* digits = "0123456789abcdef";
   std::string hex;
   for (int shift = 60; shift >= 0; shift -= 4) hex += digits[(hash >> shift) & 15];
