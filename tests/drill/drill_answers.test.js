@@ -191,6 +191,24 @@ describe('the choices', () => {
     }
   });
 
+  it('counts a text of the label as of the label, where another label holds it first', () => {
+    const mixed = [
+      { number: 1, word: 'a', label: 'x', answer: 'shared' },
+      { number: 2, word: 'b', label: 'x', answer: 'other 1' },
+      { number: 3, word: 'c', label: 'x', answer: 'other 2' },
+      { number: 4, word: 'd', label: 'x', answer: 'other 3' },
+      { number: 5, word: 'e', label: 'x', answer: 'other 4' },
+      { number: 6, word: 'f', label: 'y', answer: 'right' },
+      { number: 7, word: 'g', label: 'y', answer: 'Shared.' },
+    ];
+    for (const seed of seeds) {
+      const { choices } = answers.pickChoices(mixed, mixed[5], 'wa', seed);
+      assert.equal(choices.length, 4);
+      assert.equal(choices.filter((choice) => answers.normalize(choice) === 'shared').length, 1,
+                   `seed ${seed}: ${choices}`);
+    }
+  });
+
   it('draws the same for a seed and other orders for other seeds', () => {
     const big = Array.from({ length: 200 }, (_, i) => ({
       number: i + 1, word: `word${i}`, label: `label${i % 3}`, answer: `answer ${i}` }));

@@ -121,26 +121,29 @@
     return { right: false, nearest, typedParts, expectedParts };
   }
 
-  // Never a choice that holds one of the right text's own answers, as
-  // "貸す" does of "貸す、貸し出す": it would be right too.
+  // Drawn from the list in a seeded order, so a call stops once it has
+  // three of the right one's label. Never a text that holds one of the
+  // right text's answers, as "貸す" does of "貸す、貸し出す": it is right too.
   function pickChoices(entries, right, direction, seed) {
     const textOf = (entry) => String((direction === 'aw' ? entry.word : entry.answer) ?? '');
     const rightText = textOf(right);
-    const rightKeys = new Set([rightText, ...acceptedAnswers(rightText)].map(normalize));
-    const byKey = new Map(), refused = new Set();
-    for (const entry of entries) {
-      const text = textOf(entry), key = normalize(text), same = entry.label === right.label;
-      const held = byKey.get(key);
-      if (!key || refused.has(key) || (held && (held.same || !same))) continue;
-      if (!held && [text, ...acceptedAnswers(text)].some((part) => rightKeys.has(normalize(part)))) {
-        refused.add(key);
-      } else {
-        byKey.set(key, { same, text });
+    const barred = new Set([rightText, ...acceptedAnswers(rightText)].map(normalize));
+    const same = [], other = [];
+    const take = (picks, text) => {
+      const key = normalize(text);
+      if (key && !picks.some((pick) => pick.key === key) &&
+          ![text, ...acceptedAnswers(text)].some((part) => barred.has(normalize(part)))) {
+        picks.push({ key, text });
       }
+    };
+    for (const entry of shuffle(entries, seed)) {
+      if (entry.label === right.label) take(same, textOf(entry));
+      else if (other.length < 5) take(other, textOf(entry));
+      if (same.length === 3) break;
     }
-    const held = [...byKey.values()];
-    const drawn = (same) => shuffle(held.filter((choice) => choice.same === same), seed);
-    const others = [...drawn(true), ...drawn(false)].slice(0, 3).map((choice) => choice.text);
+    // Five of other labels are enough when two of them are of the label's too.
+    const others = [...same, ...other.filter((pick) => !same.some((one) => one.key === pick.key))]
+      .slice(0, 3).map((pick) => pick.text);
     const choices = shuffle([rightText, ...others], seed ^ 0x5bd1e995);
     return { choices, rightIndex: choices.indexOf(rightText) };
   }
