@@ -58,7 +58,9 @@ describe('the typed answer', () => {
       ['watch', 'look at; watch', 'watch'], ['look at', 'look at; watch', 'look at'],
       ['  book  ', 'book'], ['book.', 'book'], ['はい', 'はい。'], ['Really?!', 'really'],
       ['タベル', 'たべる'], ['たべる', 'タベル'], ['ﾀﾍﾞﾙ', 'たべる'],
+      // Typed as several, each one the list's: the whole is the nearest.
       ['ジョン・スミス', 'ジョン・スミス'], ['貸す、貸し出す', '貸す、貸し出す'],
+      ['watch, look at', 'look at; watch', 'look at; watch'], ['lend; ', 'lend', 'lend'],
     ]) {
       const result = answers.checkTyped(typed, expected);
       assert.equal(result.right, true, `${typed} for ${expected}`);
@@ -74,6 +76,7 @@ describe('the typed answer', () => {
       ['recieve', 'receive'], ['look at', 'look'], ['look', 'look at'], ['at', 'look (at)'],
       ['look up', 'look (at)'], ['貸', '貸す、貸し出す'], ['watch look', 'look at; watch'],
       ['book', 'books'], ['cafe', 'café'], ['look at watch', 'look at; watch'],
+      ['lend, borrow', 'lend; loan'], ['lend、lo', 'lend; loan'], ['ジョン・スミス', 'ジョン'],
     ]) {
       const result = answers.checkTyped(typed, expected);
       assert.equal(result.right, false, `${JSON.stringify(typed)} for ${JSON.stringify(expected)}`);
@@ -99,6 +102,8 @@ describe('the typed answer', () => {
       ['lnd', 'loan; lend', 'lnd', 'l[e]nd'],
       ['かしだ', '貸す、貸し出す', '[かしだ]', '[貸す]'],
       ['x', '', '[x]', ''],
+      ['lend, borow', 'loan; lend', 'lend[,] [borow]', 'lend'],
+      ['U.S.A', 'U.K.', 'U.[S.A]', 'U.[K].'],
       ['😀a', 'b😀', '😀[a]', '[b]😀'],
     ]) {
       const result = answers.checkTyped(typed, expected);

@@ -42,28 +42,21 @@
       return parts;
     }, ['']).map((part) => part.trim()).filter(Boolean);
 
-  // An answer's normalized readings: with and without each optional part
-  // (the first six; any after stay in), and as written.
-  function readings(answer) {
-    const found = new Set([normalize(answer)]);
-    const parts = [...answer.matchAll(kOptional)].slice(0, 6);
-    for (let taken = 0; taken < 1 << parts.length; taken++) {
-      let text = answer, i = parts.length;
-      while (i--) {
-        const part = parts[i];
-        text = text.slice(0, part.index) + (taken >> i & 1 ? part[1] : '') +
-               text.slice(part.index + part[0].length);
-      }
-      found.add(normalize(text.replace(kOptional, '$1')));
-    }
-    return found;
+  // An answer with and without each optional part (the first six; any
+  // after stay in), brackets dropped.
+  function readings(answer, left = 6) {
+    const part = left && /[(（]([^()（）]*)[)）]/.exec(answer);
+    if (!part) return [answer.replace(kOptional, '$1')];
+    const head = answer.slice(0, part.index);
+    return readings(answer.slice(part.index + part[0].length), left - 1)
+      .flatMap((tail) => [head + part[1] + tail, head + tail]);
   }
 
   // Which keys of `a` and `b` a longest common subsequence takes; past a
   // million pairs (a page pasted in), none.
   function common(a, b) {
-    const inA = a.map(() => false), inB = b.map(() => false), w = b.length + 1;
-    if (a.length * b.length > 1e6) return [inA, inB];
+    const taken = [a.map(() => false), b.map(() => false)], w = b.length + 1;
+    if (a.length * b.length > 1e6) return taken;
     const longest = new Uint16Array((a.length + 1) * w);
     for (let i = a.length - 1; i >= 0; i--) {
       for (let j = b.length - 1; j >= 0; j--) {
@@ -72,78 +65,76 @@
       }
     }
     for (let i = 0, j = 0; i < a.length && j < b.length;) {
-      if (a[i] === b[j]) inA[i++] = inB[j++] = true;
+      if (a[i] === b[j]) taken[0][i++] = taken[1][j++] = true;
       else if (longest[i * w + w + j] >= longest[i * w + j + 1]) i++;
       else j++;
     }
-    return [inA, inB];
+    return taken;
   }
 
-  // The marks of `text` against the other side's kept keys: what the
-  // check passes over (blanks, tildes, brackets, an end's punctuation)
-  // is never marked, nor what an optional part lacks.
-  function marked(text, isAnswer) {
-    const list = withDepth(text).map((unit) => ({ ...unit, key: fold(unit.char) }));
-    let end = list.length;
-    while (end && (!list[end - 1].key.replace(kIgnored, '') || kEnd.test(list[end - 1].key))) end--;
-    list.forEach((unit, i) => {
-      unit.kept = i < end && unit.key.replace(kIgnored, '') && !(isAnswer && unit.bracket);
-    });
-    return list;
-  }
-
+  // What the check passes over is never marked (blanks, tildes, an end's
+  // punctuation, an answer's brackets), nor what an optional part lacks.
   function differences(typed, answer) {
-    const sides = [marked(typed, false), marked(answer, true)];
-    const kept = sides.map((list) => list.filter((unit) => unit.kept));
-    common(...kept.map((list) => list.map((unit) => unit.key))).forEach((taken, side) =>
+    const sides = [typed, answer].map((text, side) => {
+      const units = withDepth(text).map((unit) => {
+        const key = fold(unit.char);
+        return { ...unit, key, kept: key.replace(kIgnored, '') && !(side && unit.bracket) };
+      });
+      for (let i = units.length - 1; i >= 0 && (!units[i].kept || kEnd.test(units[i].key)); i--) {
+        units[i].kept = false;
+      }
+      return units;
+    });
+    const kept = sides.map((units) => units.filter((unit) => unit.kept));
+    common(...kept.map((units) => units.map((unit) => unit.key))).forEach((taken, side) =>
       kept[side].forEach((unit, k) => { unit.differs = !taken[k] && !(side && unit.depth); }));
-    const parts = sides.map((list) => list.reduce((runs, { char, differs = false }) => {
+    const [typedParts, expectedParts] = sides.map((units) => units.reduce((runs, { char, differs = false }) => {
       const last = runs[runs.length - 1];
       if (last && last.differs === differs) last.text += char;
       else runs.push({ text: char, differs });
       return runs;
     }, []));
     const count = sides.flat().filter((unit) => unit.differs).length;
-    return { nearest: answer, typedParts: parts[0], expectedParts: parts[1], count };
+    return { nearest: answer, typedParts, expectedParts, count };
   }
 
+  // Typed as several answers (parted as the list parts them), each must be
+  // one of the list's.
   function checkTyped(typed, expected) {
-    typed = String(typed);
-    const answers = acceptedAnswers(expected), key = normalize(typed);
-    const right = key && [...answers, String(expected).trim()].find((answer) => readings(answer).has(key));
-    if (right) {
+    const answers = acceptedAnswers(expected);
+    const matchOf = (key) => answers.find((answer) =>
+      [answer, ...readings(answer)].some((text) => normalize(text) === key));
+    const found = acceptedAnswers(typed).map(normalize).filter(Boolean).map(matchOf);
+    if (found.length && found.every(Boolean)) {
+      const nearest = found.length > 1 ? String(expected).trim() : found[0];
       const alike = (text) => (text ? [{ text, differs: false }] : []);
-      return { right: true, nearest: right, typedParts: alike(typed), expectedParts: alike(right) };
+      return { right: true, nearest, typedParts: alike(String(typed)), expectedParts: alike(nearest) };
     }
-    const { nearest, typedParts, expectedParts } = answers.length
-      ? answers.map((answer) => differences(typed, answer)).reduce((a, b) => (b.count < a.count ? b : a))
-      : differences(typed, '');
+    const { nearest, typedParts, expectedParts } = (answers.length ? answers : [''])
+      .map((answer) => differences(String(typed), answer)).reduce((a, b) => (b.count < a.count ? b : a));
     return { right: false, nearest, typedParts, expectedParts };
   }
 
-  // Drawn from the list in a seeded order, so a call stops once it has
-  // three of the right one's label. Never a text that holds one of the
-  // right text's answers, as "貸す" does of "貸す、貸し出す": it is right too.
+  // Drawn in a seeded order of the list, stopping at three of the right
+  // one's label; five of others are kept in case the label has too few.
+  // Never a text holding one of the right text's answers, as "貸す" does
+  // of "貸す、貸し出す": it would be right too.
   function pickChoices(entries, right, direction, seed) {
     const textOf = (entry) => String((direction === 'aw' ? entry.word : entry.answer) ?? '');
     const rightText = textOf(right);
     const barred = new Set([rightText, ...acceptedAnswers(rightText)].map(normalize));
-    const same = [], other = [];
-    const take = (picks, text) => {
-      const key = normalize(text);
-      if (key && !picks.some((pick) => pick.key === key) &&
-          ![text, ...acceptedAnswers(text)].some((part) => barred.has(normalize(part)))) {
-        picks.push({ key, text });
-      }
-    };
+    const picks = [];
     for (const entry of shuffle(entries, seed)) {
-      if (entry.label === right.label) take(same, textOf(entry));
-      else if (other.length < 5) take(other, textOf(entry));
-      if (same.length === 3) break;
+      const same = entry.label === right.label, text = textOf(entry);
+      if (!same && picks.length >= 5) continue;
+      const key = normalize(text), held = picks.find((pick) => pick.key === key);
+      if (held) held.same ||= same;
+      else if (key && ![text, ...acceptedAnswers(text)].some((part) => barred.has(normalize(part)))) {
+        picks.push({ key, text, same });
+      }
+      if (picks.filter((pick) => pick.same).length === 3) break;
     }
-    // Five of other labels are enough when two of them are of the label's too.
-    const others = [...same, ...other.filter((pick) => !same.some((one) => one.key === pick.key))]
-      .slice(0, 3).map((pick) => pick.text);
+    const others = picks.sort((a, b) => b.same - a.same).slice(0, 3).map((pick) => pick.text);
     const choices = shuffle([rightText, ...others], seed ^ 0x5bd1e995);
     return { choices, rightIndex: choices.indexOf(rightText) };
   }
