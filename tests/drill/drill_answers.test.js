@@ -117,7 +117,7 @@ describe('the typed answer', () => {
   });
 
   it('compares a pasted page without hanging, and keeps its characters', () => {
-    const typed = 'word '.repeat(20000), expected = 'a sentence '.repeat(200);
+    const typed = 'word, '.repeat(20000), expected = 'a sentence (or two) '.repeat(200);
     const result = answers.checkTyped(typed, expected);
     assert.equal(result.right, false);
     assert.equal(joined(result.typedParts), typed);

@@ -24,23 +24,17 @@
     .replace(/[ァ-ヶヽヾ]/g, (kana) => String.fromCharCode(kana.charCodeAt(0) - 0x60));
   const normalize = (text) => fold(String(text)).replace(kIgnored, '').replace(kEnd, '');
 
-  // Each character with the depth of brackets it stands in; a separator
-  // inside brackets parts nothing: "look (at, upon)" is one answer.
-  function withDepth(text) {
+  // A separator inside brackets parts nothing: "look (at, upon)" is one.
+  function acceptedAnswers(expected) {
+    const parts = [''];
     let depth = 0;
-    return Array.from(text, (char) => {
-      const open = '(（'.includes(char), close = ')）'.includes(char) && depth > 0;
-      depth += open - close;
-      return { char, depth: depth + close, bracket: open || close };
-    });
-  }
-
-  const acceptedAnswers = (expected) => withDepth(String(expected))
-    .reduce((parts, { char, depth }) => {
+    for (const char of String(expected)) {
+      depth = Math.max(0, depth + '(（'.includes(char) - ')）'.includes(char));
       if (!depth && /[、，,;；/／・\r\n]/.test(char)) parts.push('');
       else parts[parts.length - 1] += char;
-      return parts;
-    }, ['']).map((part) => part.trim()).filter(Boolean);
+    }
+    return parts.map((part) => part.trim()).filter(Boolean);
+  }
 
   // An answer with and without each optional part (the first six; any
   // after stay in), brackets dropped.
@@ -76,9 +70,11 @@
   // punctuation, an answer's brackets), nor what an optional part lacks.
   function differences(typed, answer) {
     const sides = [typed, answer].map((text, side) => {
-      const units = withDepth(text).map((unit) => {
-        const key = fold(unit.char);
-        return { ...unit, key, kept: key.replace(kIgnored, '') && !(side && unit.bracket) };
+      let depth = 0;
+      const units = Array.from(text, (char) => {
+        const key = fold(char), bracket = key === '(' || (key === ')' && depth > 0);
+        depth += (key === '(') - (bracket && key === ')');
+        return { char, key, optional: depth > 0 || bracket, kept: key.replace(kIgnored, '') && !(side && bracket) };
       });
       for (let i = units.length - 1; i >= 0 && (!units[i].kept || kEnd.test(units[i].key)); i--) {
         units[i].kept = false;
@@ -87,7 +83,7 @@
     });
     const kept = sides.map((units) => units.filter((unit) => unit.kept));
     common(...kept.map((units) => units.map((unit) => unit.key))).forEach((taken, side) =>
-      kept[side].forEach((unit, k) => { unit.differs = !taken[k] && !(side && unit.depth); }));
+      kept[side].forEach((unit, k) => { unit.differs = !taken[k] && !(side && unit.optional); }));
     const [typedParts, expectedParts] = sides.map((units) => units.reduce((runs, { char, differs = false }) => {
       const last = runs[runs.length - 1];
       if (last && last.differs === differs) last.text += char;
@@ -102,8 +98,8 @@
   // one of the list's.
   function checkTyped(typed, expected) {
     const answers = acceptedAnswers(expected);
-    const matchOf = (key) => answers.find((answer) =>
-      [answer, ...readings(answer)].some((text) => normalize(text) === key));
+    const keys = answers.map((answer) => new Set([answer, ...readings(answer)].map(normalize)));
+    const matchOf = (key) => answers.find((_, i) => keys[i].has(key));
     const found = acceptedAnswers(typed).map(normalize).filter(Boolean).map(matchOf);
     if (found.length && found.every(Boolean)) {
       const nearest = found.length > 1 ? String(expected).trim() : found[0];
