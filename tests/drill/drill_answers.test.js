@@ -206,7 +206,7 @@ describe('the choices', () => {
       { number: 6, word: 'f', label: 'y', answer: 'right' },
       { number: 7, word: 'g', label: 'y', answer: 'Shared.' },
     ];
-    for (const seed of seeds) {
+    for (let seed = 0; seed < 200; seed++) {
       const { choices } = answers.pickChoices(mixed, mixed[5], 'wa', seed);
       assert.equal(choices.length, 4);
       assert.equal(choices.filter((choice) => answers.normalize(choice) === 'shared').length, 1,

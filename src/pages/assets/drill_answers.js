@@ -1,8 +1,9 @@
 // drill_answers.js: the drill's check of a typed answer and its draw of
 // choices, as pure functions. A typed answer is right when it is one the
 // list gives, read leniently:
-// - an answer may hold several, parted by 、 ， , ; ； / ・ or a line
-//   ("貸す、貸し出す" takes either, "look at; watch" too), or be typed whole;
+// - a list's answer may hold several, parted by 、 ， , ; ； / ・ or a
+//   line: "貸す、貸し出す" takes either, "look at; watch" too, and both
+//   typed, parted the same way;
 // - a part in (…) or （…） may be typed or left out ("look (at)");
 // - blanks, 〜 ～ ~ and a . 。 ! ? at the end do not count;
 // - ｂｏｏｋ is book, BOOK is book, タベル is たべる.
@@ -94,8 +95,8 @@
     return { nearest: answer, typedParts, expectedParts, count };
   }
 
-  // Typed as several answers (parted as the list parts them), each must be
-  // one of the list's.
+  // Typed as several answers, each must be one of the list's; then the
+  // nearest is the list's whole text.
   function checkTyped(typed, expected) {
     const answers = acceptedAnswers(expected);
     const keys = answers.map((answer) => new Set([answer, ...readings(answer)].map(normalize)));
