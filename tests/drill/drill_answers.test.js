@@ -105,6 +105,8 @@ describe('the typed answer', () => {
       ['lend, borow', 'loan; lend', 'lend[,] [borow]', 'lend'],
       ['U.S.A', 'U.K.', 'U.[S.A]', 'U.[K].'],
       ['😀a', 'b😀', '😀[a]', '[b]😀'],
+      ['ｶﾞｯｺ', 'がっこう', 'ｶﾞｯｺ', 'がっこ[う]'],
+      ['cafe\u0301s', 'café', 'cafe\u0301[s]', 'café'],
     ]) {
       const result = answers.checkTyped(typed, expected);
       const at = `${typed} for ${expected}`;

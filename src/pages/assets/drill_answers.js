@@ -72,7 +72,9 @@
   function differences(typed, answer) {
     const sides = [typed, answer].map((text, side) => {
       let depth = 0;
-      const units = Array.from(text, (char) => {
+      // A letter goes with the marks after it (ｶﾞ, e and an accent), which
+      // NFKC joins to it.
+      const units = (text.match(/[\s\S][\p{M}ﾞﾟ]*/gu) ?? []).map((char) => {
         const key = fold(char), bracket = key === '(' || (key === ')' && depth > 0);
         depth += (key === '(') - (bracket && key === ')');
         return { char, key, optional: depth > 0 || bracket, kept: key.replace(kIgnored, '') && !(side && bracket) };
