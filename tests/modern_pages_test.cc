@@ -166,16 +166,19 @@ TEST(ModernPagesTest, SizesStaySmall) {
   EXPECT_LE(ReadFileBytes(dir / "style.css").size(), 16u * 1024);
   std::vector<std::string> mode_scripts = ScriptsOf(word_page);
   mode_scripts.insert(mode_scripts.end(), {"drill_answers.js", "drill_modes.js"});
-  const struct {
+  // The scripts of a page, and their limits in KiB.
+  struct PageScripts {
     std::vector<std::string> scripts;
-    size_t most_written;
-    size_t most_compressed;
-  } pages[] = {
-      {ScriptsOf(word_page), 56u * 1024, 18u * 1024},
-      {ScriptsOf(ReadFileBytes(dir / "index.html")), 56u * 1024, 21u * 1024},
-      {mode_scripts, 64u * 1024, 24u * 1024},
+    size_t most_written_kib;
+    size_t most_compressed_kib;
   };
-  for (const auto& [scripts, most_written, most_compressed] : pages) {
+  const PageScripts pages[] = {
+      {ScriptsOf(word_page), 56, 18},
+      {ScriptsOf(ReadFileBytes(dir / "index.html")), 56, 21},
+      {mode_scripts, 64, 24},
+  };
+  for (const PageScripts& page : pages) {
+    const std::vector<std::string>& scripts = page.scripts;
     ASSERT_FALSE(scripts.empty());
     size_t written = 0;
     size_t compressed = 0;
@@ -186,8 +189,8 @@ TEST(ModernPagesTest, SizesStaySmall) {
       EXPECT_GT(gzipped, 0u) << "gzip -9 did not run";
       compressed += gzipped;
     }
-    EXPECT_LE(written, most_written) << scripts.back();
-    EXPECT_LE(compressed, most_compressed) << scripts.back();
+    EXPECT_LE(written, page.most_written_kib * 1024) << scripts.back();
+    EXPECT_LE(compressed, page.most_compressed_kib * 1024) << scripts.back();
   }
 }
 

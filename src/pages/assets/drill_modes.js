@@ -110,19 +110,23 @@
     field.focus();
   }
 
+  // A chosen drill with nothing to choose from is shown and self-graded.
+  function showInstead(card) {
+    card.marks.hidden = false;
+    card.chooseKeys = false;
+    card.help.textContent = texts.keys;
+  }
+
   // Chosen: four buttons, once the list's entries are there.
   function addChoices(card, heading) {
-    const fallBack = () => {
-      card.marks.hidden = false;
-      card.chooseKeys = false;
-    };
     const rows = globalThis.tangocho.sheetWords;
     const entries = Array.isArray(rows) ? entriesOf(rows) : [];
-    const right = entries.find((entry) => entry.number === card.entry.number);
+    // A number the list holds twice has the later entry's page.
+    const right = entries.findLast((entry) => entry.number === card.entry.number);
     const found = right &&
       answers.pickChoices(entries, right, card.drill.direction, choiceSeed(card.drill.id, right.number));
     if (!found || found.choices.length < 2) {
-      fallBack();
+      showInstead(card);
       return;
     }
     const lang = hiddenLang(card);
@@ -147,10 +151,7 @@
     card.chooseKeys = true;
     const script = page.element('script', { src: 'sheet_words.js' });
     script.onload = () => addChoices(card, heading);
-    script.onerror = () => {
-      card.marks.hidden = false;
-      card.chooseKeys = false;
-    };
+    script.onerror = () => showInstead(card);
     document.head.append(script);
   }
 
