@@ -58,7 +58,9 @@ describe('the typed answer', () => {
       ['watch', 'look at; watch', 'watch'], ['look at', 'look at; watch', 'look at'],
       ['  book  ', 'book'], ['book.', 'book'], ['はい', 'はい。'], ['Really?!', 'really'],
       ['タベル', 'たべる'], ['たべる', 'タベル'], ['ﾀﾍﾞﾙ', 'たべる'],
+      // Typed as several, each one the list's: the whole is the nearest.
       ['ジョン・スミス', 'ジョン・スミス'], ['貸す、貸し出す', '貸す、貸し出す'],
+      ['watch, look at', 'look at; watch', 'look at; watch'], ['lend; ', 'lend', 'lend'],
     ]) {
       const result = answers.checkTyped(typed, expected);
       assert.equal(result.right, true, `${typed} for ${expected}`);
@@ -74,6 +76,7 @@ describe('the typed answer', () => {
       ['recieve', 'receive'], ['look at', 'look'], ['look', 'look at'], ['at', 'look (at)'],
       ['look up', 'look (at)'], ['貸', '貸す、貸し出す'], ['watch look', 'look at; watch'],
       ['book', 'books'], ['cafe', 'café'], ['look at watch', 'look at; watch'],
+      ['lend, borrow', 'lend; loan'], ['lend、lo', 'lend; loan'], ['ジョン・スミス', 'ジョン'],
     ]) {
       const result = answers.checkTyped(typed, expected);
       assert.equal(result.right, false, `${JSON.stringify(typed)} for ${JSON.stringify(expected)}`);
@@ -99,7 +102,11 @@ describe('the typed answer', () => {
       ['lnd', 'loan; lend', 'lnd', 'l[e]nd'],
       ['かしだ', '貸す、貸し出す', '[かしだ]', '[貸す]'],
       ['x', '', '[x]', ''],
+      ['lend, borow', 'loan; lend', 'lend[,] [borow]', 'lend'],
+      ['U.S.A', 'U.K.', 'U.[S.A]', 'U.[K].'],
       ['😀a', 'b😀', '😀[a]', '[b]😀'],
+      ['ｶﾞｯｺ', 'がっこう', 'ｶﾞｯｺ', 'がっこ[う]'],
+      ['cafe\u0301s', 'café', 'cafe\u0301[s]', 'café'],
     ]) {
       const result = answers.checkTyped(typed, expected);
       const at = `${typed} for ${expected}`;
@@ -112,7 +119,7 @@ describe('the typed answer', () => {
   });
 
   it('compares a pasted page without hanging, and keeps its characters', () => {
-    const typed = 'word '.repeat(20000), expected = 'a sentence '.repeat(200);
+    const typed = 'word, '.repeat(20000), expected = 'a sentence (or two) '.repeat(200);
     const result = answers.checkTyped(typed, expected);
     assert.equal(result.right, false);
     assert.equal(joined(result.typedParts), typed);
@@ -188,6 +195,24 @@ describe('the choices', () => {
       const { choices, rightIndex } = answers.pickChoices(entries, right, direction, 5);
       assert.equal(choices.length, count, `${right.word} ${direction}`);
       assert.equal(choices[rightIndex], direction === 'wa' ? right.answer : right.word);
+    }
+  });
+
+  it('counts a text of the label as of the label, where another label holds it first', () => {
+    const mixed = [
+      { number: 1, word: 'a', label: 'x', answer: 'shared' },
+      { number: 2, word: 'b', label: 'x', answer: 'other 1' },
+      { number: 3, word: 'c', label: 'x', answer: 'other 2' },
+      { number: 4, word: 'd', label: 'x', answer: 'other 3' },
+      { number: 5, word: 'e', label: 'x', answer: 'other 4' },
+      { number: 6, word: 'f', label: 'y', answer: 'right' },
+      { number: 7, word: 'g', label: 'y', answer: 'Shared.' },
+    ];
+    for (let seed = 0; seed < 200; seed++) {
+      const { choices } = answers.pickChoices(mixed, mixed[5], 'wa', seed);
+      assert.equal(choices.length, 4);
+      assert.equal(choices.filter((choice) => answers.normalize(choice) === 'shared').length, 1,
+                   `seed ${seed}: ${choices}`);
     }
   });
 

@@ -1,8 +1,9 @@
 // drill_answers.js: the drill's check of a typed answer and its draw of
 // choices, as pure functions. A typed answer is right when it is one the
 // list gives, read leniently:
-// - an answer may hold several, parted by 、 ， , ; ； / ・ or a line
-//   ("貸す、貸し出す" takes either, "look at; watch" too), or be typed whole;
+// - a list's answer may hold several, parted by 、 ， , ; ； / ・ or a
+//   line: "貸す、貸し出す" takes either, "look at; watch" too, and both
+//   typed, parted the same way;
 // - a part in (…) or （…） may be typed or left out ("look (at)");
 // - blanks, 〜 ～ ~ and a . 。 ! ? at the end do not count;
 // - ｂｏｏｋ is book, BOOK is book, タベル is たべる.
@@ -24,46 +25,33 @@
     .replace(/[ァ-ヶヽヾ]/g, (kana) => String.fromCharCode(kana.charCodeAt(0) - 0x60));
   const normalize = (text) => fold(String(text)).replace(kIgnored, '').replace(kEnd, '');
 
-  // Each character with the depth of brackets it stands in; a separator
-  // inside brackets parts nothing: "look (at, upon)" is one answer.
-  function withDepth(text) {
+  // A separator inside brackets parts nothing: "look (at, upon)" is one.
+  function acceptedAnswers(expected) {
+    const parts = [''];
     let depth = 0;
-    return Array.from(text, (char) => {
-      const open = '(（'.includes(char), close = ')）'.includes(char) && depth > 0;
-      depth += open - close;
-      return { char, depth: depth + close, bracket: open || close };
-    });
-  }
-
-  const acceptedAnswers = (expected) => withDepth(String(expected))
-    .reduce((parts, { char, depth }) => {
+    for (const char of String(expected)) {
+      depth = Math.max(0, depth + '(（'.includes(char) - ')）'.includes(char));
       if (!depth && /[、，,;；/／・\r\n]/.test(char)) parts.push('');
       else parts[parts.length - 1] += char;
-      return parts;
-    }, ['']).map((part) => part.trim()).filter(Boolean);
-
-  // An answer's normalized readings: with and without each optional part
-  // (the first six; any after stay in), and as written.
-  function readings(answer) {
-    const found = new Set([normalize(answer)]);
-    const parts = [...answer.matchAll(kOptional)].slice(0, 6);
-    for (let taken = 0; taken < 1 << parts.length; taken++) {
-      let text = answer, i = parts.length;
-      while (i--) {
-        const part = parts[i];
-        text = text.slice(0, part.index) + (taken >> i & 1 ? part[1] : '') +
-               text.slice(part.index + part[0].length);
-      }
-      found.add(normalize(text.replace(kOptional, '$1')));
     }
-    return found;
+    return parts.map((part) => part.trim()).filter(Boolean);
+  }
+
+  // An answer with and without each optional part (the first six; any
+  // after stay in), brackets dropped.
+  function readings(answer, left = 6) {
+    const part = left && /[(（]([^()（）]*)[)）]/.exec(answer);
+    if (!part) return [answer.replace(kOptional, '$1')];
+    const head = answer.slice(0, part.index);
+    return readings(answer.slice(part.index + part[0].length), left - 1)
+      .flatMap((tail) => [head + part[1] + tail, head + tail]);
   }
 
   // Which keys of `a` and `b` a longest common subsequence takes; past a
   // million pairs (a page pasted in), none.
   function common(a, b) {
-    const inA = a.map(() => false), inB = b.map(() => false), w = b.length + 1;
-    if (a.length * b.length > 1e6) return [inA, inB];
+    const taken = [a.map(() => false), b.map(() => false)], w = b.length + 1;
+    if (a.length * b.length > 1e6) return taken;
     const longest = new Uint16Array((a.length + 1) * w);
     for (let i = a.length - 1; i >= 0; i--) {
       for (let j = b.length - 1; j >= 0; j--) {
@@ -72,75 +60,80 @@
       }
     }
     for (let i = 0, j = 0; i < a.length && j < b.length;) {
-      if (a[i] === b[j]) inA[i++] = inB[j++] = true;
+      if (a[i] === b[j]) taken[0][i++] = taken[1][j++] = true;
       else if (longest[i * w + w + j] >= longest[i * w + j + 1]) i++;
       else j++;
     }
-    return [inA, inB];
+    return taken;
   }
 
-  // The marks of `text` against the other side's kept keys: what the
-  // check passes over (blanks, tildes, brackets, an end's punctuation)
-  // is never marked, nor what an optional part lacks.
-  function marked(text, isAnswer) {
-    const list = withDepth(text).map((unit) => ({ ...unit, key: fold(unit.char) }));
-    let end = list.length;
-    while (end && (!list[end - 1].key.replace(kIgnored, '') || kEnd.test(list[end - 1].key))) end--;
-    list.forEach((unit, i) => {
-      unit.kept = i < end && unit.key.replace(kIgnored, '') && !(isAnswer && unit.bracket);
-    });
-    return list;
-  }
-
+  // What the check passes over is never marked (blanks, tildes, an end's
+  // punctuation, an answer's brackets), nor what an optional part lacks.
   function differences(typed, answer) {
-    const sides = [marked(typed, false), marked(answer, true)];
-    const kept = sides.map((list) => list.filter((unit) => unit.kept));
-    common(...kept.map((list) => list.map((unit) => unit.key))).forEach((taken, side) =>
-      kept[side].forEach((unit, k) => { unit.differs = !taken[k] && !(side && unit.depth); }));
-    const parts = sides.map((list) => list.reduce((runs, { char, differs = false }) => {
+    const sides = [typed, answer].map((text, side) => {
+      let depth = 0;
+      // A letter goes with the marks after it (ｶﾞ, e and an accent), which
+      // NFKC joins to it.
+      const units = (text.match(/[\s\S][\p{M}ﾞﾟ]*/gu) ?? []).map((char) => {
+        const key = fold(char), bracket = key === '(' || (key === ')' && depth > 0);
+        depth += (key === '(') - (bracket && key === ')');
+        return { char, key, optional: depth > 0 || bracket, kept: key.replace(kIgnored, '') && !(side && bracket) };
+      });
+      for (let i = units.length - 1; i >= 0 && (!units[i].kept || kEnd.test(units[i].key)); i--) {
+        units[i].kept = false;
+      }
+      return units;
+    });
+    const kept = sides.map((units) => units.filter((unit) => unit.kept));
+    common(...kept.map((units) => units.map((unit) => unit.key))).forEach((taken, side) =>
+      kept[side].forEach((unit, k) => { unit.differs = !taken[k] && !(side && unit.optional); }));
+    const [typedParts, expectedParts] = sides.map((units) => units.reduce((runs, { char, differs = false }) => {
       const last = runs[runs.length - 1];
       if (last && last.differs === differs) last.text += char;
       else runs.push({ text: char, differs });
       return runs;
     }, []));
     const count = sides.flat().filter((unit) => unit.differs).length;
-    return { nearest: answer, typedParts: parts[0], expectedParts: parts[1], count };
+    return { nearest: answer, typedParts, expectedParts, count };
   }
 
+  // Typed as several answers, each must be one of the list's; then the
+  // nearest is the list's whole text.
   function checkTyped(typed, expected) {
-    typed = String(typed);
-    const answers = acceptedAnswers(expected), key = normalize(typed);
-    const right = key && [...answers, String(expected).trim()].find((answer) => readings(answer).has(key));
-    if (right) {
+    const answers = acceptedAnswers(expected);
+    const keys = answers.map((answer) => new Set([answer, ...readings(answer)].map(normalize)));
+    const matchOf = (key) => answers.find((_, i) => keys[i].has(key));
+    const found = acceptedAnswers(typed).map(normalize).filter(Boolean).map(matchOf);
+    if (found.length && found.every(Boolean)) {
+      const nearest = found.length > 1 ? String(expected).trim() : found[0];
       const alike = (text) => (text ? [{ text, differs: false }] : []);
-      return { right: true, nearest: right, typedParts: alike(typed), expectedParts: alike(right) };
+      return { right: true, nearest, typedParts: alike(String(typed)), expectedParts: alike(nearest) };
     }
-    const { nearest, typedParts, expectedParts } = answers.length
-      ? answers.map((answer) => differences(typed, answer)).reduce((a, b) => (b.count < a.count ? b : a))
-      : differences(typed, '');
+    const { nearest, typedParts, expectedParts } = (answers.length ? answers : [''])
+      .map((answer) => differences(String(typed), answer)).reduce((a, b) => (b.count < a.count ? b : a));
     return { right: false, nearest, typedParts, expectedParts };
   }
 
-  // Never a choice that holds one of the right text's own answers, as
-  // "貸す" does of "貸す、貸し出す": it would be right too.
+  // Drawn in a seeded order of the list, stopping at three of the right
+  // one's label; five of others are kept in case the label has too few.
+  // Never a text holding one of the right text's answers, as "貸す" does
+  // of "貸す、貸し出す": it would be right too.
   function pickChoices(entries, right, direction, seed) {
     const textOf = (entry) => String((direction === 'aw' ? entry.word : entry.answer) ?? '');
     const rightText = textOf(right);
-    const rightKeys = new Set([rightText, ...acceptedAnswers(rightText)].map(normalize));
-    const byKey = new Map(), refused = new Set();
-    for (const entry of entries) {
-      const text = textOf(entry), key = normalize(text), same = entry.label === right.label;
-      const held = byKey.get(key);
-      if (!key || refused.has(key) || (held && (held.same || !same))) continue;
-      if (!held && [text, ...acceptedAnswers(text)].some((part) => rightKeys.has(normalize(part)))) {
-        refused.add(key);
-      } else {
-        byKey.set(key, { same, text });
+    const barred = new Set([rightText, ...acceptedAnswers(rightText)].map(normalize));
+    const picks = [];
+    for (const entry of shuffle(entries, seed)) {
+      const same = entry.label === right.label, text = textOf(entry);
+      if (!same && picks.length >= 5) continue;
+      const key = normalize(text), held = picks.find((pick) => pick.key === key);
+      if (held) held.same ||= same;
+      else if (key && ![text, ...acceptedAnswers(text)].some((part) => barred.has(normalize(part)))) {
+        picks.push({ key, text, same });
       }
+      if (picks.filter((pick) => pick.same).length === 3) break;
     }
-    const held = [...byKey.values()];
-    const drawn = (same) => shuffle(held.filter((choice) => choice.same === same), seed);
-    const others = [...drawn(true), ...drawn(false)].slice(0, 3).map((choice) => choice.text);
+    const others = picks.sort((a, b) => b.same - a.same).slice(0, 3).map((pick) => pick.text);
     const choices = shuffle([rightText, ...others], seed ^ 0x5bd1e995);
     return { choices, rightIndex: choices.indexOf(rightText) };
   }
