@@ -99,8 +99,15 @@ describe('typed answers by keyboard on a laptop', () => {
     assert.deepEqual(card.marks, [], 'the check graded it: no marks to choose');
     await loads(page, () => page.keyboard.press('Enter'));
 
-    // Wrong: what was typed beside what was expected, what differs marked.
+    // Continue from the index goes on typing.
+    await page.goto(site.url());
+    await loads(page, () => page.getByRole('button', { name: /^Continue/ }).click());
     card = await readMode(page);
+    assert.equal(card.file, 'word-002.html');
+    assert.equal(drill.readDrill(card.hash).mode, 'type');
+    assert.equal(card.field?.focused, true);
+
+    // Wrong: what was typed beside what was expected, what differs marked.
     assert.equal(card.prompt, 'river');
     await page.keyboard.type('かは');
     await page.keyboard.press('Enter');
