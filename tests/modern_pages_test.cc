@@ -82,7 +82,7 @@ TEST(ModernPagesTest, TheExampleListInEveryEncodingAndByBothDoors) {
                                    kExamples + "/words.txt"});
   EXPECT_EQ(run.exit_status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out, "30 entries, 51 files in 'site', 0 unchanged\n");
+  EXPECT_EQ(run.out, "30 entries, 53 files in 'site', 0 unchanged\n");
   ExpectSite(dir / "site", ExampleSite("words"));
 
   // The same list in UTF-8 gives the same pages, but for its name.
@@ -102,7 +102,7 @@ TEST(ModernPagesTest, TheExampleListInEveryEncodingAndByBothDoors) {
   // Run again: every file is left as it is.
   run = RunIn(dir.path(), {"--pages=modern", "-o", "site",
                          kExamples + "/words.txt"});
-  EXPECT_EQ(run.out, "30 entries, 51 files in 'site', 51 unchanged\n");
+  EXPECT_EQ(run.out, "30 entries, 53 files in 'site', 53 unchanged\n");
 }
 
 // The scripts a page loads, by the names in its <script src="...">.
@@ -150,8 +150,10 @@ size_t GzipSize(const fs::path& path) {
 // answer, the style sheet, and the scripts a word page and the index
 // load, each page's all together, as written and as a server compresses
 // them. The index, which plans the day, carries the marks to and from
-// files and filters up to 100,000 rows a list at a time, may take 3 KiB
-// more compressed than a word page.
+// files, filters up to 100,000 rows a list at a time and sets the
+// direction and mode, may take 3 KiB more compressed than a word page. A
+// word page of a drill from the answer, typed or chosen, loads two
+// scripts more, which the word page's script adds.
 TEST(ModernPagesTest, SizesStaySmall) {
   TempDir dir;
   WriteFileBytes(dir / "l.txt", "1/" + std::string(40, 'w') + "/" +
@@ -162,10 +164,21 @@ TEST(ModernPagesTest, SizesStaySmall) {
   const std::string word_page = ReadFileBytes(dir / "word-001.html");
   EXPECT_LE(word_page.size(), 3u * 1024);
   EXPECT_LE(ReadFileBytes(dir / "style.css").size(), 16u * 1024);
-  const std::pair<std::string, size_t> pages[] = {
-      {word_page, 16u * 1024}, {ReadFileBytes(dir / "index.html"), 19u * 1024}};
-  for (const auto& [page, most_compressed] : pages) {
-    const std::vector<std::string> scripts = ScriptsOf(page);
+  std::vector<std::string> mode_scripts = ScriptsOf(word_page);
+  mode_scripts.insert(mode_scripts.end(), {"drill_answers.js", "drill_modes.js"});
+  // The scripts of a page, and their limits in KiB.
+  struct PageScripts {
+    std::vector<std::string> scripts;
+    size_t most_written_kib;
+    size_t most_compressed_kib;
+  };
+  const PageScripts pages[] = {
+      {ScriptsOf(word_page), 56, 18},
+      {ScriptsOf(ReadFileBytes(dir / "index.html")), 56, 21},
+      {mode_scripts, 64, 24},
+  };
+  for (const PageScripts& page : pages) {
+    const std::vector<std::string>& scripts = page.scripts;
     ASSERT_FALSE(scripts.empty());
     size_t written = 0;
     size_t compressed = 0;
@@ -176,8 +189,8 @@ TEST(ModernPagesTest, SizesStaySmall) {
       EXPECT_GT(gzipped, 0u) << "gzip -9 did not run";
       compressed += gzipped;
     }
-    EXPECT_LE(written, 48u * 1024) << scripts.back();
-    EXPECT_LE(compressed, most_compressed) << scripts.back();
+    EXPECT_LE(written, page.most_written_kib * 1024) << scripts.back();
+    EXPECT_LE(compressed, page.most_compressed_kib * 1024) << scripts.back();
   }
 }
 
@@ -247,7 +260,7 @@ TEST(ModernPagesTest, RepeatedNumbersRepeatedWordsMarkUpAndReferences) {
       "</head>\n"
       "<body class=\"card\" data-page=\"word\" data-title=\"mixed list\" "
       "data-number=\"003\" data-word=\"go out\" data-label=\"動詞\" "
-      "data-word-lang=\"en\">\n"
+      "data-answer=\"行く 出かける\" data-word-lang=\"en\">\n"
       "<header><a href=\"index.html\">一覧</a></header>\n"
       "<main>\n"
       "<p>003 <small lang=\"ja\">動詞</small></p>\n"
@@ -274,7 +287,7 @@ TEST(ModernPagesTest, RepeatedNumbersRepeatedWordsMarkUpAndReferences) {
   EXPECT_THAT(ReadFileBytes(dir / "word-010.html"),
               HasSubstr(" data-number=\"010\" data-word=\"café\" "
                         "data-label=\"外来語\" data-key=\"word label\" "
-                        "data-word-lang=\"en\">"));
+                        "data-answer=\"カフェ\" data-word-lang=\"en\">"));
 }
 
 // CSV cells are text: their '<' and '&' are escaped, on every page.
@@ -333,7 +346,8 @@ TEST(ModernPagesTest, AUtf8ListsCharactersAreThemselves) {
       "</head>\n"
       "<body class=\"card\" data-page=\"word\" data-title=\"Chars\" "
       "data-number=\"002\" data-word=\"A&lt;B &amp; &quot;C&quot;\" "
-      "data-label=\"\xF0\x9F\x98\x80\" data-word-lang=\"en\">\n"
+      "data-label=\"\xF0\x9F\x98\x80\" data-answer=\"\u3000x\" "
+      "data-word-lang=\"en\">\n"
       "<header><a href=\"index.html\">Index</a></header>\n"
       "<main>\n"
       "<p>002 <small lang=\"ja\">\xF0\x9F\x98\x80</small></p>\n"

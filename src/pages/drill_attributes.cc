@@ -36,12 +36,4 @@ void AppendKeyAttribute(KeyFields fields, std::string* out) {
   }
 }
 
-void AppendKeyAttributes(KeyFields fields, std::string_view answer_text,
-                         std::string* out) {
-  AppendKeyAttribute(fields, out);
-  if (fields == KeyFields::kWordLabelAnswer) {
-    AppendDrillAttribute(kAnswerAttribute, answer_text, out);
-  }
-}
-
 }  // namespace tangocho

@@ -37,9 +37,9 @@ inline constexpr std::string_view kLabelAttribute = "data-label";
 // once, the key goes on to the label and, where that is the same too, to
 // the answer: how far, the program finds over the whole list and writes
 // on the word page's <body> and its row, only where the word is not
-// enough. kAnswerAttribute, the answer as plain text, stands on a word
-// page with "word label answer" only, and on every row of the index, where
-// the filter looks in it too.
+// enough. kAnswerAttribute, the answer as plain text, stands on every
+// word page, for a typed answer to be checked against, and on every row
+// of the index, where the filter looks in it too.
 inline constexpr std::string_view kKeyAttribute = "data-key";
 inline constexpr std::string_view kAnswerAttribute = "data-answer";
 
@@ -72,12 +72,8 @@ inline constexpr std::string_view kLabelLangAttribute = "data-label-lang";
 void AppendDrillAttribute(std::string_view name, std::string_view plain_text,
                           std::string* out);
 
-// Appends data-key and data-answer as `fields` needs them (nothing for
-// the word alone); `answer_text` is the answer as plain text.
-void AppendKeyAttributes(KeyFields fields, std::string_view answer_text,
-                         std::string* out);
-// Appends data-key alone, as `fields` needs it: for a row of the index,
-// which carries data-answer whatever the key.
+// Appends data-key, as `fields` needs it (nothing for the word alone);
+// data-answer goes beside it on every row and word page.
 void AppendKeyAttribute(KeyFields fields, std::string* out);
 
 }  // namespace tangocho

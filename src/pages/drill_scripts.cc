@@ -15,10 +15,12 @@ extern const std::string_view kDrillStorageScript;
 extern const std::string_view kDrillPageScript;
 extern const std::string_view kDrillIndexScript;
 extern const std::string_view kDrillWordScript;
+extern const std::string_view kDrillAnswersScript;
+extern const std::string_view kDrillModesScript;
 
 namespace {
 
-using Scripts = std::array<DrillScript, 8>;
+using Scripts = std::array<DrillScript, 10>;
 
 std::string TextsScript(UiLanguage language) {
   std::string texts;
@@ -36,6 +38,8 @@ Scripts WithTexts(std::string_view texts) {
       {"drill_page.js", kDrillPageScript},
       {"drill_index.js", kDrillIndexScript, ScriptPages::kIndexOnly},
       {"drill_word.js", kDrillWordScript, ScriptPages::kWordOnly},
+      {"drill_answers.js", kDrillAnswersScript, ScriptPages::kOnDemand},
+      {"drill_modes.js", kDrillModesScript, ScriptPages::kOnDemand},
   }};
 }
 

@@ -15,10 +15,14 @@ namespace tangocho {
 // the index's behaviour and the word page's. The index does not load the
 // word page's, nor a word page the index's. The texts are written from
 // the table of interface texts in the site's language; the others are
-// files of src/pages/assets/ built into the program.
+// files of src/pages/assets/ built into the program. The drill's other
+// directions and modes are two scripts no page names: the word page's
+// script loads them where the drill asks for them, so a drill that shows
+// the word and its answer loads no more than it did.
 
-// Which pages load a script.
-enum class ScriptPages : uint8_t { kEvery, kIndexOnly, kWordOnly };
+// Which pages load a script: every page, the index, a word page, or none
+// by its mark-up (the word page's script loads it when needed).
+enum class ScriptPages : uint8_t { kEvery, kIndexOnly, kWordOnly, kOnDemand };
 
 struct DrillScript {
   std::string_view name;   // the file's name in the site's folder

@@ -45,7 +45,7 @@ inline constexpr InterfaceText kInterfaceTexts[] = {
     {"print", TextReader::kPages, "Print", "印刷"},
     {"testSheet", TextReader::kBoth, "Test sheet", "小テスト"},
     {"numberHeading", TextReader::kBoth, "No.", "番号"},
-    {"wordHeading", TextReader::kPages, "Word", "単語"},
+    {"wordHeading", TextReader::kBoth, "Word", "単語"},
     {"labelHeading", TextReader::kBoth, "Label", "分類"},
     {"name", TextReader::kBoth, "Name", "名前"},
     {"score", TextReader::kBoth, "Score", "得点"},
@@ -132,6 +132,30 @@ inline constexpr InterfaceText kInterfaceTexts[] = {
      "continue; ?, these keys; Esc, close.",
      "キー：/ で絞り込み、T で今日の学習、S でシャッフル、R でまちがえた単語、"
      "C で続ける、? でこの一覧、Esc で閉じる。"},
+    // The index's choice of how every start drills: the direction (the
+    // test sheet's texts) and the mode.
+    {"mode", TextReader::kScripts, "Mode", "出題のしかた"},
+    {"modeShow", TextReader::kScripts, "Show", "答えを見る"},
+    {"modeType", TextReader::kScripts, "Type", "入力する"},
+    {"modeChoose", TextReader::kScripts, "Choose", "4つから選ぶ"},
+    // A word page drilled by typing or by choosing: the field, its
+    // check, how it went, and what was typed beside what was expected.
+    {"typeAnswer", TextReader::kScripts, "Your answer", "答えを入力"},
+    {"check", TextReader::kScripts, "Check", "答え合わせ"},
+    {"right", TextReader::kScripts, "Right.", "正解。"},
+    {"notRight", TextReader::kScripts, "Not right.", "不正解。"},
+    {"typed", TextReader::kScripts, "Typed:", "入力："},
+    {"expected", TextReader::kScripts, "Expected:", "正解："},
+    {"iWasRight", TextReader::kScripts, "I was right", "合っていた"},
+    {"typeKeys", TextReader::kScripts,
+     "Keys: Enter, check, then next; Esc, leave the field; after a check, "
+     "O or 2, I was right; X or 1, missed; S, say; I, index.",
+     "キー：Enter で答え合わせ、もう一度で次へ、Esc で入力欄を出る、"
+     "答え合わせの後は O か 2 で合っていた、X か 1 でまだ、S で読み上げ、"
+     "I で一覧。"},
+    {"chooseKeys", TextReader::kScripts,
+     "Keys: 1 to 4, choose; then Enter or N, next; S, say; I or Esc, index.",
+     "キー：1～4 で選ぶ、その後 Enter か N で次へ、S で読み上げ、I か Esc で一覧。"},
     // Either page, on a device with a keyboard: what shows the keys.
     {"keysHint", TextReader::kScripts, "Keys: ?", "キー：?"},
     // Either page, once, when storage refuses a mark.

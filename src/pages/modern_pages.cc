@@ -60,6 +60,8 @@ bool Loads(std::string_view kind, const DrillScript& script) {
       return kind == kIndexClass;
     case ScriptPages::kWordOnly:
       return kind == kWordClass;
+    case ScriptPages::kOnDemand:
+      return false;
   }
   return true;
 }
@@ -296,7 +298,8 @@ void RenderModernWordPage(const ModernSite& site, const ModernEntry& entry,
   AppendDrillAttribute(kNumberAttribute, entry.number, out);
   AppendDrillAttribute(kWordAttribute, entry.word_text, out);
   AppendDrillAttribute(kLabelAttribute, entry.label_text, out);
-  AppendKeyAttributes(entry.key_fields, entry.answer_text, out);
+  AppendKeyAttribute(entry.key_fields, out);
+  AppendDrillAttribute(kAnswerAttribute, entry.answer_text, out);
   if (site.word_lang) {
     AppendDrillAttribute(kWordLangAttribute, *site.word_lang, out);
   }

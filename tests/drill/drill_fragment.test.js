@@ -147,6 +147,30 @@ describe('a drill in the fragment', () => {
     assert.deepEqual(fragment.readDrill('#o=3,1').order, [3, 1]);
   });
 
+  it('carries the direction and mode, writing neither where it is the default', () => {
+    for (const [hash, direction, mode] of [
+      ['#o=1-40&s=ab', 'wa', 'show'],
+      ['#o=1-40&s=ab&d=aw&mode=type', 'aw', 'type'],
+      ['#o=1-40&s=ab&d=wa&mode=choose', 'wa', 'choose'],
+      ['#o=1-40&s=ab&mode=show', 'wa', 'show'],
+      // Anything else is the default.
+      ['#o=1-40&s=ab&d=AW&mode=Type', 'wa', 'show'],
+      ['#o=1-40&s=ab&d=&mode=type%20', 'wa', 'show'],
+      ['#o=1-40&s=ab&d=aw&d=wa&mode=__proto__', 'aw', 'show'],
+    ]) {
+      const drill = fragment.readDrill(hash);
+      assert.deepEqual([drill.direction, drill.mode], [direction, mode], hash);
+      const again = fragment.readDrill(`#${fragment.writeDrill(drill)}`);
+      assert.deepEqual([again.direction, again.mode], [direction, mode], hash);
+    }
+    const drill = { list: '1-40', id: 'ab', shuffled: true, marks: ['o', 'x'] };
+    assert.equal(fragment.writeDrill(drill), 'o=1-40&s=ab&r=1&m=ox');
+    assert.equal(fragment.writeDrill({ ...drill, direction: 'aw', mode: 'type' }),
+                 'o=1-40&s=ab&r=1&d=aw&mode=type&m=ox');
+    assert.equal(fragment.writeDrill({ ...drill, direction: 'wa', mode: 'choose' }),
+                 'o=1-40&s=ab&r=1&mode=choose&m=ox');
+  });
+
   it('is no drill where the fragment holds none', () => {
     for (const hash of ['', '#', '#top', '#o=', '#o=1-x', '#o=1-3&s=A!', '#o=1-3&s=123456789',
                         '#o=1,9007199254740993&s=a', `#o=1${'0'.repeat(400)}`]) {

@@ -245,6 +245,48 @@ describe('reading and writing a site', () => {
   });
 });
 
+describe('a record for each direction', () => {
+  it('keeps the answer-to-word record beside the other, under the same key', () => {
+    const { store, site, earlier } = siteOf({ apple: fsrsRecord(20000) },
+                                            { [`${kSite} Unit 1`]: { '2 bank': { b: 3, t: 19990 } } });
+    const apple = entry('1', 'apple');
+    const bank = entry('2', 'bank');
+    assert.equal(storage.takeRecord(site, earlier, apple, 'aw'), null, 'a new word that way');
+    assert.equal(storage.takeRecord(site, earlier, bank, 'aw'), null,
+                 'the scripts before kept only word-to-answer records');
+    storage.putRecord(site, apple, schedule.mark(null, false, 20001), 'aw');
+    assert.equal(storage.writeSite(() => store, site), true);
+    const again = storage.readSite(() => store, kSite);
+    assert.deepEqual({ ...again.records }, { apple: fsrsRecord(20000) }, 'the other record as it was');
+    assert.equal(storage.takeRecord(again, [], apple, 'aw').missed, true);
+    assert.equal(storage.takeRecord(again, [], apple).day, 20000);
+    assert.equal(storage.takeRecord(again, storage.readEarlierSites(() => store, kSite), bank).day,
+                 19990);
+  });
+
+  it('follows a word whose key goes further, in either direction', () => {
+    const { store, site: first } = siteOf({});
+    storage.putRecord(first, entry('1', 'bank', '名詞'), schedule.mark(null, true, 20000), 'aw');
+    storage.writeSite(() => store, first);
+    const site = storage.readSite(() => store, kSite);
+    const further = entry('1', 'bank', '名詞', '', 2);
+    assert.equal(storage.takeRecord(site, [], further, 'aw').day, 20000);
+    assert.deepEqual(Object.keys(site.aw.records), ['bank\u0000名詞']);
+    assert.deepEqual(Object.keys(site.records), []);
+  });
+
+  it('keeps a site saved without them, and writes none where there are none', () => {
+    const store = memoryStore(new Map([[kSite, JSON.stringify({ w: { apple: fsrsRecord(1) }, k: 5 })]]));
+    const site = storage.readSite(() => store, kSite);
+    assert.deepEqual({ ...site.aw.records }, {});
+    storage.writeSite(() => store, site);
+    assert.deepEqual(JSON.parse(store.items.get(kSite)), { w: { apple: fsrsRecord(1) }, k: 5 });
+    site.way = { d: 'aw', m: 'type' };
+    storage.writeSite(() => store, site);
+    assert.deepEqual(storage.readSite(() => store, kSite).way, { d: 'aw', m: 'type' });
+  });
+});
+
 describe('progress files', () => {
   const words = { apple: fsrsRecord(20000, { l: 'n' }), 'bank\u0000名詞': fsrsRecord(20003) };
 
@@ -256,6 +298,21 @@ describe('progress files', () => {
     assert.deepEqual([{ ...same.words }, same.otherTitle], [words, null]);
     assert.equal(storage.readProgress(text, 'Unit 2').otherTitle, 'Unit 1');
     assert.equal(storage.readProgress(text.replace('"title":"Unit 1",', ''), 'Unit 1').otherTitle, '');
+  });
+
+  it('carry the answer-to-word records apart, and read a file saved without them', () => {
+    const reversed = { apple: fsrsRecord(20009) };
+    const text = storage.progressText('Unit 1', '2025-03-10', words, reversed);
+    const read = storage.readProgress(text, 'Unit 1');
+    assert.deepEqual([{ ...read.words }, { ...read.aw }], [words, reversed]);
+    const before = storage.readProgress(storage.progressText('Unit 1', '2025-03-10', words), 'Unit 1');
+    assert.deepEqual([{ ...before.words }, { ...before.aw }], [words, {}]);
+    // Each direction merges into its own records.
+    const { site } = siteOf({ apple: fsrsRecord(20001) });
+    assert.equal(storage.mergeProgress(site.records, read.words) +
+                 storage.mergeProgress(site.aw.records, read.aw), 2);
+    assert.equal(site.records.apple.t, 20001);
+    assert.equal(site.aw.records.apple.t, 20009);
   });
 
   it('refuse a file that is no progress file', () => {

@@ -23,7 +23,14 @@ const std::string kByteOrderMark = "\xEF\xBB\xBF";
 const std::vector<std::string> kScripts = {
     "drill_texts.js",    "drill_fragment.js", "drill_fsrs.js",
     "drill_schedule.js", "drill_storage.js",  "drill_page.js",
-    "drill_index.js",    "drill_word.js"};
+    "drill_index.js",    "drill_word.js",     "drill_answers.js",
+    "drill_modes.js"};
+
+// The scripts no page names: the word page's script loads them for a
+// drill from the answer to the word, typed or chosen.
+bool LoadedOnDemand(const std::string& script) {
+  return script == "drill_answers.js" || script == "drill_modes.js";
+}
 
 // The texts of the pages and of their drill in one interface language.
 struct Texts {
@@ -53,6 +60,7 @@ const Texts kEnglish = {
     answer: 'Answer',
     testSheet: 'Test sheet',
     numberHeading: 'No.',
+    wordHeading: 'Word',
     labelHeading: 'Label',
     name: 'Name',
     score: 'Score',
@@ -88,6 +96,19 @@ const Texts kEnglish = {
     place: '{place} / {total}',
     keys: 'Keys: Space or Enter, answer; → or N, next; ← or P, previous; X or 1, missed; O or 2, knew it; S, say; I or Esc, index.',
     indexKeys: 'Keys: /, filter; T, today; S, shuffle; R, review missed; C, continue; ?, these keys; Esc, close.',
+    mode: 'Mode',
+    modeShow: 'Show',
+    modeType: 'Type',
+    modeChoose: 'Choose',
+    typeAnswer: 'Your answer',
+    check: 'Check',
+    right: 'Right.',
+    notRight: 'Not right.',
+    typed: 'Typed:',
+    expected: 'Expected:',
+    iWasRight: 'I was right',
+    typeKeys: 'Keys: Enter, check, then next; Esc, leave the field; after a check, O or 2, I was right; X or 1, missed; S, say; I, index.',
+    chooseKeys: 'Keys: 1 to 4, choose; then Enter or N, next; S, say; I or Esc, index.',
     keysHint: 'Keys: ?',
     notSaved: 'Marks are not being saved in this browser.',
     setTest: 'Set the test',
@@ -139,6 +160,7 @@ const Texts kJapanese = {
     answer: '答え',
     testSheet: '小テスト',
     numberHeading: '番号',
+    wordHeading: '単語',
     labelHeading: '分類',
     name: '名前',
     score: '得点',
@@ -174,6 +196,19 @@ const Texts kJapanese = {
     place: '{place} / {total}',
     keys: 'キー：Space か Enter で答え、→ か N で次へ、← か P で前へ、X か 1 でまだ、O か 2 で覚えた、S で読み上げ、I か Esc で一覧。',
     indexKeys: 'キー：/ で絞り込み、T で今日の学習、S でシャッフル、R でまちがえた単語、C で続ける、? でこの一覧、Esc で閉じる。',
+    mode: '出題のしかた',
+    modeShow: '答えを見る',
+    modeType: '入力する',
+    modeChoose: '4つから選ぶ',
+    typeAnswer: '答えを入力',
+    check: '答え合わせ',
+    right: '正解。',
+    notRight: '不正解。',
+    typed: '入力：',
+    expected: '正解：',
+    iWasRight: '合っていた',
+    typeKeys: 'キー：Enter で答え合わせ、もう一度で次へ、Esc で入力欄を出る、答え合わせの後は O か 2 で合っていた、X か 1 でまだ、S で読み上げ、I で一覧。',
+    chooseKeys: 'キー：1～4 で選ぶ、その後 Enter か N で次へ、S で読み上げ、I か Esc で一覧。',
     keysHint: 'キー：?',
     notSaved: 'このブラウザーでは記録が保存されません。',
     setTest: '小テストの設定',
@@ -242,7 +277,8 @@ std::vector<std::string> DrillScriptsOf(const std::string& kind) {
   std::vector<std::string> scripts;
   for (const std::string& script : kScripts) {
     if ((kind == "idx" && script == "drill_word.js") ||
-        (kind == "card" && script == "drill_index.js")) {
+        (kind == "card" && script == "drill_index.js") ||
+        LoadedOnDemand(script)) {
       continue;
     }
     scripts.push_back(script);
@@ -306,14 +342,10 @@ std::string KeyAttribute(const Entry& e) {
 
 // What a word page's <body> tells the scripts of the entry.
 std::string EntryAttributes(const Entry& e) {
-  std::string attributes = Attribute("data-number", e.number) +
-                           Attribute("data-word", WordText(e)) +
-                           Attribute("data-label", LabelText(e)) +
-                           KeyAttribute(e);
-  if (e.key == "word label answer") {
-    attributes += Attribute("data-answer", AnswerText(e));
-  }
-  return attributes;
+  return Attribute("data-number", e.number) +
+         Attribute("data-word", WordText(e)) +
+         Attribute("data-label", LabelText(e)) + KeyAttribute(e) +
+         Attribute("data-answer", AnswerText(e));
 }
 
 // What a test sheet's and the cards' <body> tells the sheets' script:
@@ -600,7 +632,8 @@ std::string OfflineScript(const Site& site, const std::string& version,
          "  files: ['index.html', 'print.html', 'test.html', 'cards.html', "
          "'style.css', 'drill_texts.js', 'drill_fragment.js', 'drill_fsrs.js', "
          "'drill_schedule.js', 'drill_storage.js', 'drill_page.js', "
-         "'drill_index.js', 'drill_word.js', 'sheet_words.js', 'qrcode.js', "
+         "'drill_index.js', 'drill_word.js', 'drill_answers.js', "
+         "'drill_modes.js', 'sheet_words.js', 'qrcode.js', "
          "'share.js', 'sheets.js', 'icon-192.png', 'icon-512.png', "
          "'manifest.webmanifest'],\n"
          "  pageNumbers: '" + page_numbers + "',\n"

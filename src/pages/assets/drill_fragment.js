@@ -6,7 +6,10 @@
 // is entries 1 to 20 and 31 (o), shuffled (r=1) by the seed of the
 // drill's id (s), and the marks so far (m: o knew it, x missed, _ not yet,
 // a count after a mark that repeats). `end=1` on the index ends a drill;
-// `stop=K` ends it where it was stopped, K words in.
+// `stop=K` ends it where it was stopped, K words in. `d=aw` drills from
+// the answer to the word (else from the word to the answer), and
+// `mode=type` or `mode=choose` has the answer typed or chosen of four
+// (else shown and graded by the learner); any other value is the default.
 // `unsaved` rides along with or without a drill: `tell` when storage has
 // just refused a mark, so the next page says so, and `told` after that.
 //
@@ -19,6 +22,7 @@
   const kLeastNumber = -(2 ** 31);
   const kMostNumber = 2 ** 31 - 1;
   const kIdPattern = /^[0-9a-z]{0,8}$/;
+  const kModes = ['show', 'type', 'choose'];
 
   const isEntryNumber = (number) => number >= kLeastNumber && number <= kMostNumber;
 
@@ -117,8 +121,14 @@
     const stop = /^\d{1,6}$/.test(fields.get('stop')) ? Number(fields.get('stop')) : 0;
     return { list, id: drillId, shuffled, order,
              marks: decodeMarks(fields.get('m') ?? '', order.length), ended: fields.has('end'),
-             stopped: Math.min(stop, order.length) };
+             stopped: Math.min(stop, order.length), ...readWay(fields) };
   }
+
+  // How a drill asks: { direction: 'wa' or 'aw', mode: one of kModes }.
+  const readWay = (fields) => ({
+    direction: fields.get('d') === 'aw' ? 'aw' : 'wa',
+    mode: kModes.includes(fields.get('mode')) ? fields.get('mode') : 'show',
+  });
 
   // `tell`, `told` or '': what the fragment says of storage refusing marks.
   function readUnsaved(hash) {
@@ -126,9 +136,14 @@
     return unsaved === 'tell' || unsaved === 'told' ? unsaved : '';
   }
 
+  // The defaults go unwritten, so a drill of today's pages keeps its address.
+  const writeWay = ({ direction, mode }) =>
+    `${direction === 'aw' ? '&d=aw' : ''}${kModes.includes(mode) && mode !== 'show' ? '&mode=' + mode : ''}`;
+
   const writeDrill = (drill) => {
     const marks = encodeMarks(drill.marks);
-    return `o=${drill.list}&s=${drill.id}${drill.shuffled ? '&r=1' : ''}${marks ? '&m=' + marks : ''}`;
+    return `o=${drill.list}&s=${drill.id}${drill.shuffled ? '&r=1' : ''}${writeWay(drill)}` +
+      (marks ? '&m=' + marks : '');
   };
 
   // What a link carries on (without '#'): the drill, if any, and what is
@@ -138,7 +153,7 @@
 
   const fragment = {
     pageName, encodeList, decodeList, shuffle, seedOf, newId, encodeMarks, decodeMarks,
-    readDrill, readUnsaved, writeDrill, writeFragment,
+    readDrill, readWay, readUnsaved, writeDrill, writeFragment,
   };
   if (typeof module === 'object') module.exports = fragment;
   else (globalThis.tangocho ??= {}).fragment = fragment;

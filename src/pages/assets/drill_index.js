@@ -1,7 +1,8 @@
 // drill_index.js: the index's part of the drill: each row's state; Today
 // (the words due, then new ones), Continue and the other drills; a
 // filter, whose rows every start drills; new words a day; Save, Load and
-// Reset progress; how the last drill went; keys for it all. The rows, up
+// Reset progress; how the last drill went; the direction and mode every
+// start drills in; keys for it all. The rows, up
 // to 100,000 in lists of a hundred, are touched only where they change.
 'use strict';
 
@@ -118,10 +119,11 @@
              total: drill.order.length, id: drill.id };
   }
 
-  // Goes to the first page of a new drill of `numbers`.
-  function start(numbers, shuffled) {
+  // Goes to the first page of a new drill of `numbers`, drilled `way`
+  // ({ direction, mode }).
+  function start(numbers, shuffled, way) {
     if (!numbers.length) return;
-    const drill = { list: fragment.encodeList(numbers), id: fragment.newId(), shuffled, marks: [] };
+    const drill = { list: fragment.encodeList(numbers), id: fragment.newId(), shuffled, marks: [], ...way };
     const first = shuffled ? fragment.shuffle(numbers, fragment.seedOf(drill.id))[0] : numbers[0];
     location.href = `${fragment.pageName(first)}#${fragment.writeDrill(drill)}`;
   }
@@ -130,18 +132,18 @@
     const index = {
       siteKey: storage.siteKey(location.href),
       parts: Array.from(lists, (list) => ({ list, shown: 0, height: '' })),
-      rows: null, query: '', missed: [], today: [], day: 0, resume: null,
+      rows: null, query: '', missed: [], today: [], day: 0, resume: null, way: wayOf({}),
       status: page.statusLine('done'),
       help: page.element('p', { className: 'keys', hidden: true, tabIndex: -1 }, texts.indexKeys),
     };
     index.actions = {
-      today: page.button('', () => start(index.today, false)),
+      today: page.button('', () => start(index.today, false, index.way)),
       resume: page.button('', () => {
         if (index.resume) location.href = index.resume.href;
       }),
-      inOrder: page.button(texts.startInOrder, () => start(shownOf(index), false)),
-      shuffle: page.button(texts.shuffle, () => start(shownOf(index), true)),
-      review: page.button('', () => start(shownOf(index, index.missed), true)),
+      inOrder: page.button(texts.startInOrder, () => start(shownOf(index), false, index.way)),
+      shuffle: page.button(texts.shuffle, () => start(shownOf(index), true, index.way)),
+      review: page.button('', () => start(shownOf(index, index.missed), true, index.way)),
     };
     nav.append(...Object.values(index.actions));
     nav.after(index.status);
@@ -195,6 +197,43 @@
     page.addKeysHint(index.filter, index.help, texts);
   }
 
+  // The way the site keeps ({ d, m }) as { direction, mode }, each its
+  // default where it is no value of it.
+  const wayOf = (kept) => fragment.readWay(new URLSearchParams({ d: kept.d ?? '', mode: kept.m ?? '' }));
+
+  // A choice of `values` ([value, text]), labelled `label`.
+  function choice(id, label, values, onchange) {
+    const select = page.element('select', { id, onchange },
+      ...values.map(([value, text]) => page.element('option', { value }, text)));
+    return [page.element('label', { htmlFor: id }, label), select];
+  }
+
+  // Beside the starts: the direction and the mode they drill in, which
+  // the browser keeps; Today, Review missed and the rows' states follow
+  // the direction chosen.
+  function addWay(index, nav) {
+    const changed = () => {
+      const site = storage.readSite(page.openStore, index.siteKey);
+      site.way = { d: index.direction.value, m: index.mode.value };
+      if (!storage.writeSite(page.openStore, site)) page.sayNotSaved(index.status, texts);
+      render(index);
+    };
+    const [directionLabel, direction] = choice('direction', texts.direction,
+      [['wa', texts.wordToAnswer], ['aw', texts.answerToWord]], changed);
+    const [modeLabel, mode] = choice('mode', texts.mode,
+      [['show', texts.modeShow], ['type', texts.modeType], ['choose', texts.modeChoose]], changed);
+    Object.assign(index, { direction, mode });
+    nav.after(page.element('p', { className: 'way' }, directionLabel, direction, modeLabel, mode));
+  }
+
+  // Shows the way `site` keeps on the choices, for the starts.
+  function showWay(index, site) {
+    const { direction, mode } = wayOf(site.way);
+    index.way = { direction, mode };
+    index.direction.value = direction;
+    index.mode.value = mode;
+  }
+
   const isPerDay = (count) => Number.isInteger(count) && count >= 0 && count <= kMostPerDay;
   const perDayOf = (site) => (isPerDay(site.perDay) ? site.perDay : kPerDay);
 
@@ -234,8 +273,9 @@
   function saveProgress(index) {
     const title = document.body.dataset.title ?? '';
     const date = dateText(new Date());
-    const { records } = storage.readSite(page.openStore, index.siteKey);
-    const blob = new Blob([storage.progressText(title, date, records)], { type: 'application/json' });
+    const { records, aw } = storage.readSite(page.openStore, index.siteKey);
+    const blob = new Blob([storage.progressText(title, date, records, aw.records)],
+                          { type: 'application/json' });
     const link = page.element('a', {
       href: URL.createObjectURL(blob),
       // Browsers make a name fit the file system.
@@ -261,7 +301,8 @@
     const { otherTitle } = progress;
     if (otherTitle !== null && !confirm(page.fill(texts.otherTitle, { title: otherTitle }))) return;
     const site = storage.readSite(page.openStore, index.siteKey);
-    const taken = storage.mergeProgress(site.records, progress.words);
+    const taken = storage.mergeProgress(site.records, progress.words) +
+      storage.mergeProgress(site.aw.records, progress.aw);
     if (!storage.writeSite(page.openStore, site)) page.sayNotSaved(index.status, texts);
     render(index);
     index.message.textContent = page.fill(texts.progressLoaded, { count: taken });
@@ -271,6 +312,7 @@
     if (!confirm(texts.confirmReset)) return;
     const site = storage.readSite(page.openStore, index.siteKey);
     site.records = {};
+    site.aw.records = {};
     site.resume = undefined;
     const earlier = storage.readEarlierSites(page.openStore, index.siteKey);
     for (const value of earlier) {
@@ -321,11 +363,14 @@
     return false;
   }
 
-  // Each row's record and state on `today`, and the words missed.
-  function showStates(index, site, earlier, drill) {
+  // Each row's record and state on `today` in the direction chosen, and
+  // the words missed; a drill's marks count in its own direction only.
+  function showStates(index, site, earlier, found) {
+    const { direction } = index.way;
+    const drill = found?.direction === direction ? found : null;
     if (drill) drill.places = placesOf(drill.order);
     for (const row of rowsOf(index)) {
-      row.record = recordOf(row, storage.takeRecord(site, earlier, row), drill, index.day);
+      row.record = recordOf(row, storage.takeRecord(site, earlier, row, direction), drill, index.day);
       showState(row, schedule.stateOf(row.record, index.day));
     }
     index.missed = index.rows.filter((row) => row.record?.missed).map((row) => row.number);
@@ -336,9 +381,10 @@
     const site = storage.readSite(page.openStore, index.siteKey);
     const earlier = storage.readEarlierSites(page.openStore, index.siteKey);
     const drill = fragment.readDrill(location.hash);
+    showWay(index, site);
     // With no mark anywhere every row is new, as the page has it.
-    if (index.rows || hasAny(site.records) || earlier.some((value) => hasAny(value.records)) ||
-        drill?.marks.some(Boolean)) {
+    if (index.rows || hasAny(storage.recordsIn(site, index.way.direction).records) ||
+        earlier.some((value) => hasAny(value.records)) || drill?.marks.some(Boolean)) {
       showStates(index, site, earlier, drill);
     }
     index.resume = resumeOf(site.resume);
@@ -377,6 +423,7 @@
     const lists = main?.querySelectorAll(':scope > ul') ?? [];
     if (!nav || !lists.length) return;
     const index = makeIndex(nav, main, lists);
+    addWay(index, nav);
     addFilter(index, lists[0]);
     addTools(index, lists[lists.length - 1]);
     render(index);

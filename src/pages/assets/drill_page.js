@@ -17,8 +17,8 @@
 // NNN is the number as the page's name has it ("%03d"); data-word-lang is
 // there only where the words' language is known. Where the list holds the
 // word more than once, KEY names the fields the marks are kept by, "word
-// label" or "word label answer" (with data-answer, on a row always); else
-// there is none. A word page and its row carry the same values. The print and test sheets
+// label" or "word label answer"; else there is none. ANSWER, always
+// there, is what a typed answer is checked against. A word page and its row carry the same values. The print and test sheets
 // carry no data-page, and the scripts leave them be.
 //
 // The scripts add their controls to the page's own mark-up: on the index,
@@ -30,7 +30,8 @@
 // The scripts, each loaded with `defer`, run in this order: drill_texts.js,
 // drill_fragment.js, drill_fsrs.js, drill_schedule.js, drill_storage.js,
 // drill_page.js, and drill_index.js on the index, drill_word.js on a word
-// page. Each adds its part to one global object, `tangocho`; under Node,
+// page, which loads drill_answers.js and drill_modes.js for a drill that
+// asks for another direction or mode. Each adds its part to one global object, `tangocho`; under Node,
 // for the tests, each is a module, which loads the modules it needs.
 'use strict';
 

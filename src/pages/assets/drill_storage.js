@@ -4,8 +4,11 @@
 // says if it held.
 //
 // A site is kept under `tangocho <folder>` alone, so a new title keeps its
-// marks: { w: records by word key, k: new words a day, c: the drill to
-// continue, { n: page number, h: fragment } }. A word's key is its word in
+// marks: { w: records by word key, aw: the records of the drill from the
+// answer to the word by the same keys, k: new words a day, c: the drill to
+// continue, { n: page number, h: fragment }, o: the way the index drills,
+// { d: direction, m: mode } }. Each direction keeps its own record of a
+// word, as a reversed card does; a site kept without `aw` has none yet. A word's key is its word in
 // NFKC, then its label and answer as data-key says, joined by U+0000 (no
 // attribute holds it), so marks follow the word. Where the key must go
 // further or less far than it did, the record under the word's other key
@@ -53,9 +56,9 @@
     return keys;
   }
 
-  // The site of `key`: { key, records, byWord, perDay, resume, unreadable
-  // (the text held where it was no site's, set aside at the next write,
-  // else null) }. `openStore` gives localStorage, whose name may throw.
+  // The site of `key`: { key, records, byWord, aw: { records, byWord },
+  // perDay, resume, way, unreadable (the text held where it was no
+  // site's, set aside at the next write, else null) }. `openStore` gives localStorage, whose name may throw.
   function readSite(openStore, key) {
     let text = null;
     try {
@@ -65,11 +68,15 @@
     }
     const value = text === null ? {} : parsed(text);
     const readable = isObject(value);
-    const { w, k, c } = readable ? value : {};
+    const { w, aw, k, c, o } = readable ? value : {};
     const records = recordsOf(w);
-    return { key, records, byWord: keysByWord(records), perDay: k, resume: c,
-             unreadable: readable ? null : text };
+    const reversed = recordsOf(aw);
+    return { key, records, byWord: keysByWord(records),
+             aw: { records: reversed, byWord: keysByWord(reversed) }, perDay: k, resume: c,
+             way: isObject(o) ? o : {}, unreadable: readable ? null : text };
   }
+
+  const unlessEmpty = (value) => (Object.keys(value).length ? value : undefined);
 
   // Writes `site`; false where storage refused, so the learner is told.
   function writeSite(openStore, site) {
@@ -79,7 +86,8 @@
         store.setItem(setAsideKey(site.key), site.unreadable);
         site.unreadable = null;
       }
-      store.setItem(site.key, JSON.stringify({ w: site.records, k: site.perDay, c: site.resume }));
+      store.setItem(site.key, JSON.stringify({ w: site.records, aw: unlessEmpty(site.aw.records),
+                                               k: site.perDay, c: site.resume, o: unlessEmpty(site.way) }));
       return true;
     } catch {
       return false;
@@ -137,10 +145,16 @@
   // Whether one record was marked after another.
   const later = (one, other) => one.day - other.day || one.marks - other.marks;
 
-  // The entry's record, or null: the latest of those that fit it in `site`
-  // and `earlier`, put under its key; one that fits no other entry goes
-  // from its other key.
-  function takeRecord(site, earlier, entry) {
+  // The records of `direction` in `site`: the site's own for 'wa'.
+  const recordsIn = (site, direction) => (direction === 'aw' ? site.aw : site);
+
+  // The entry's record in `direction` ('wa' unless given), or null: the
+  // latest of those that fit it in `site` and `earlier` (the scripts
+  // before kept only 'wa'), put under its key; one that fits no other
+  // entry goes from its other key.
+  function takeRecord(whole, earlierSites, entry, direction) {
+    const site = recordsIn(whole, direction);
+    const earlier = site === whole ? earlierSites : [];
     const key = wordKey(entry);
     const depth = entry.keyFields.length;
     const word = normal(entry.word);
@@ -169,32 +183,36 @@
       }
     }
     if (moved && best) putRecord(site, entry, best);
-    site.changed ||= moved;
+    whole.changed ||= moved;
     return best;
   }
 
-  // Keeps `record` under the entry's key; under a word alone, with its
-  // label, for the day the key must go further.
-  function putRecord(site, entry, record) {
+  // Keeps `record` under the entry's key in `direction`; under a word
+  // alone, with its label, for the day the key must go further.
+  function putRecord(whole, entry, record, direction) {
+    const site = recordsIn(whole, direction);
     const label = entry.keyFields.length === 1 ? normal(entry.label) : '';
     site.records[wordKey(entry)] = schedule.storedRecord({ ...record, label });
   }
 
-  // A progress file: the title, the day saved (YYYY-MM-DD), the records.
-  const progressText = (title, saved, records) =>
-    JSON.stringify({ tangocho: 'progress', title, saved, words: records });
+  // A progress file: the title, the day saved (YYYY-MM-DD), the records,
+  // and those from the answer to the word, `aw`, where there are any.
+  const progressText = (title, saved, records, reversed = {}) =>
+    JSON.stringify({ tangocho: 'progress', title, saved, words: records, aw: unlessEmpty(reversed) });
 
-  // The progress file of `text` for the site of `title`: { words,
+  // The progress file of `text` for the site of `title`: { words, aw,
   // otherTitle (the file's, to ask about, else null) }, or null for none.
+  // A file saved before `aw` was kept holds records of words to answers.
   function readProgress(text, title) {
     const value = parsed(text);
     if (!isObject(value) || value.tangocho !== 'progress' || !isObject(value.words)) return null;
     const saved = typeof value.title === 'string' ? value.title : '';
-    return { words: recordsOf(value.words), otherTitle: saved === title ? null : saved };
+    return { words: recordsOf(value.words), aw: recordsOf(value.aw),
+             otherTitle: saved === title ? null : saved };
   }
 
   // Takes each record of `words` newer than `records` holds; says how
-  // many.
+  // many. Each direction is merged apart.
   function mergeProgress(records, words) {
     let taken = 0;
     for (const [key, stored] of Object.entries(words)) {
@@ -209,7 +227,7 @@
 
   const storage = {
     folderOf, siteKey, setAsideKey, readSite, writeSite, readEarlierSites, writeEarlierSites,
-    storedAt, wordKey, takeRecord, putRecord, progressText, readProgress, mergeProgress,
+    storedAt, wordKey, recordsIn, takeRecord, putRecord, progressText, readProgress, mergeProgress,
   };
   if (typeof module === 'object') module.exports = storage;
   else (globalThis.tangocho ??= {}).storage = storage;

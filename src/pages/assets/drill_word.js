@@ -3,7 +3,9 @@
 // the device has a voice of its language; keys do all of it. In a drill
 // the page shows its place ("10 / 20") and Stop, which ends the drill on
 // the index; Prev, Next and Index follow the drill's order and carry it
-// on; and the site keeps the drill, for the index to continue.
+// on; and the site keeps the drill, for the index to continue. A drill
+// from the answer to the word, or typed or chosen, loads drill_modes.js
+// (with drill_answers.js), which takes the page over from here.
 'use strict';
 
 (() => {
@@ -106,24 +108,33 @@
     card.home.href = withFragment('index.html');
   }
 
+  // Marks the word in the drill's direction. Where storage refuses, the
+  // drill keeps the mark and the next page says so, once.
+  function recordMark(card, knew) {
+    const direction = card.drill?.direction;
+    const site = storage.readSite(page.openStore, card.site);
+    const earlier = storage.readEarlierSites(page.openStore, card.site);
+    const record = storage.takeRecord(site, earlier, card.entry, direction);
+    storage.putRecord(site, card.entry,
+                      schedule.mark(record, knew, schedule.dayOf(new Date()), card.drill?.id), direction);
+    if (!storage.writeSite(page.openStore, site) && !card.unsaved) card.unsaved = 'tell';
+    storage.writeEarlierSites(page.openStore, earlier);
+    if (card.drill) card.drill.marks[card.place] = knew ? 'o' : 'x';
+    relink(card);
+  }
+
+  const goOn = (card) => {
+    location.href = (card.next ?? card.home).href;
+  };
+
   // Marks the word and goes on; before the answer is open, only opens it.
-  // Where storage refuses, the drill keeps the mark and the next page
-  // says so, once.
   function markWord(card, knew) {
     if (!card.answer.open) {
       card.answer.open = true;
       return;
     }
-    const site = storage.readSite(page.openStore, card.site);
-    const earlier = storage.readEarlierSites(page.openStore, card.site);
-    const record = storage.takeRecord(site, earlier, card.entry);
-    storage.putRecord(site, card.entry,
-                      schedule.mark(record, knew, schedule.dayOf(new Date()), card.drill?.id));
-    if (!storage.writeSite(page.openStore, site) && !card.unsaved) card.unsaved = 'tell';
-    storage.writeEarlierSites(page.openStore, earlier);
-    if (card.drill) card.drill.marks[card.place] = knew ? 'o' : 'x';
-    relink(card);
-    location.href = (card.next ?? card.home).href;
+    recordMark(card, knew);
+    goOn(card);
   }
 
   // The marks, shown by the style sheet only while the answer is open, and
@@ -133,6 +144,7 @@
                                page.button(texts.missed, () => markWord(card, false)),
                                page.button(texts.knewIt, () => markWord(card, true)));
     card.answer.after(marks);
+    card.marks = marks;
     card.help = page.element('p', { className: 'keys', hidden: true, tabIndex: -1 }, texts.keys);
     marks.after(card.help);
     page.addKeysHint(card.help, card.help, texts);
@@ -146,7 +158,7 @@
     if (!synth || !lang) return () => {};
     let voice = null;
     const say = () => {
-      if (!voice) return;
+      if (!voice || card.wordHidden) return;
       synth.cancel();
       synth.speak(Object.assign(new SpeechSynthesisUtterance(card.entry.word), { lang, voice }));
     };
@@ -154,14 +166,17 @@
     card.home.after(sayButton);
     const findVoice = () => {
       voice = pickVoice(synth.getVoices(), lang);
-      sayButton.hidden = !voice;
+      sayButton.hidden = !voice || card.wordHidden;
     };
+    card.showSay = findVoice;
     findVoice();
     synth.addEventListener?.('voiceschanged', findVoice);
     return say;
   }
 
   function onKey(card, say, e) {
+    // A mode's own keys first (drill_modes.js).
+    if (card.modeKey?.(e)) return;
     const action = keyAction(e, page.whereTyped(e));
     if (!action) return;
     e.preventDefault();
@@ -194,6 +209,16 @@
     addMarksAndKeys(card);
     const say = addSay(card);
     addEventListener('keydown', (e) => onKey(card, say, e));
+    const { direction, mode } = card.drill ?? {};
+    if (direction === 'aw' || (mode && mode !== 'show')) loadModes(card);
+  }
+
+  // drill_modes.js, which finds the card here.
+  function loadModes(card) {
+    globalThis.tangocho.word = { card, recordMark, markWord, goOn };
+    for (const name of ['drill_answers.js', 'drill_modes.js']) {
+      document.head.append(page.element('script', { src: name, async: false }));
+    }
   }
 
   if (typeof module === 'object') module.exports = { keyAction, pickVoice };
