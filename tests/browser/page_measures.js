@@ -33,8 +33,13 @@ const kThumb = 44;
 // What a phone learner meets on the page now: the zoom, the page's width
 // beside the window's, the computed font sizes of the word (main h1) and
 // the answer (details .ans) and whether the answer shows, and every
-// visible link or control smaller than kThumb either way.
-function measure(page) {
+// visible link or control smaller than kThumb either way. Taken after
+// the page's first two frames: until its first frame the browser has not
+// decided which lists of rows are near the screen (content-visibility),
+// and a loaded machine can measure a row there as 0 x 0.
+async function measure(page) {
+  await page.evaluate(() => new Promise((resolve) =>
+    requestAnimationFrame(() => requestAnimationFrame(resolve))));
   return page.evaluate((thumb) => {
     const px = (e) => (e ? parseFloat(getComputedStyle(e).fontSize) : 0);
     const answer = document.querySelector('details .ans');
