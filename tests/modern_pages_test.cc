@@ -52,9 +52,11 @@ Site FilesIn(MemoryHost& host, std::string_view folder = "") {
   return host.disk().FilesIn(folder);
 }
 
-// The bytes of one file of the disk, or "" where there is none.
+// The bytes of one file of the disk; a file that is not there fails the
+// test, so that no check passes on an empty string.
 std::string FileOf(MemoryHost& host, const std::string& path) {
   const tangocho_test::MemoryDisk::File* file = host.disk().Find(path);
+  if (!file) ADD_FAILURE() << "no file " << path;
   return file ? file->bytes : std::string();
 }
 
