@@ -1,11 +1,15 @@
-// The table of faults: each row hands the real executable a broken world
-// (a file that cannot be created or written, a list that is missing, that
+// The table of faults: each row hands the program a broken world (a file
+// that cannot be created or written, a list that is missing, that
 // vanishes or changes between the passes or fails to read part way, a
 // console with no name or whose reader goes away, lists of awkward size)
-// in a fresh directory, and checks the console text, the exit status and
-// every file left behind, byte for byte. Every directory starts with a
-// bystander file that no run may touch. The program starts as a shell
-// starts it, with every signal at its default disposition.
+// and checks the console text, the exit status and every file left
+// behind, byte for byte. Every folder starts with a bystander file that
+// no run may touch. A fault of the program's own reading (a name, a
+// folder in a page's place, a list's size) runs in process on a disk in
+// memory; one that needs the system (links, devices, limits, pipes,
+// closed streams, signals, paths the system resolves) runs the real
+// executable in a fresh directory, started as a shell starts it, with
+// every signal at its default disposition.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +25,7 @@
 
 #include "support/expected_pages.h"
 #include "support/list_pipe.h"
+#include "support/memory_host.h"
 #include "support/program_runner.h"
 #include "support/site_files.h"
 
@@ -33,7 +38,9 @@ using expected::Number;
 using expected::Pages;
 using expected::SiteOf;
 using tangocho_test::ExpectSite;
+using tangocho_test::InProcessRun;
 using tangocho_test::ListPipe;
+using tangocho_test::MemoryHost;
 using tangocho_test::PipeOpening;
 using tangocho_test::RunOptions;
 using tangocho_test::RunResult;
@@ -128,11 +135,20 @@ Site TwoLineSite() {
                  {"002", "two", "b", "v\n", std::nullopt}});
 }
 
+// What a row run in process sets up: the disk in memory and standard
+// input, and for the command line its arguments.
+struct MemoryStage {
+  MemoryHost host;
+  std::vector<std::string> args;
+};
+
+using MemoryArrangement = std::function<void(MemoryStage&)>;
+
 // The two-line list, with `typed` on the console in place of its name.
-std::function<void(Stage&)> TypedAs(const std::string& typed) {
-  return [typed](Stage& stage) {
-    WriteFileBytes(stage.cwd() / "list.txt", kTwoLines);
-    stage.options.input = typed;
+MemoryArrangement TypedAs(const std::string& typed) {
+  return [typed](MemoryStage& stage) {
+    stage.host.disk().AddFile("list.txt", kTwoLines);
+    stage.host.standard_input = typed;
   };
 }
 
@@ -148,11 +164,25 @@ std::string ConsoleWith(const std::string& message, const std::string& name,
 
 const std::string kNoList = "Cannot find the file name. >> ";
 
-Fault CannotCreate(const std::string& row, const std::string& name) {
+// A fault of the dialogue's that runs in process.
+struct MemoryFault {
+  std::string name;
+  MemoryArrangement arrange;
+  int status;
+  std::string console;  // what follows the banner and the prompt
+  ExpectedFiles files;  // every regular file of the folder afterwards
+};
+
+void PrintTo(const MemoryFault& fault, std::ostream* out) {
+  *out << fault.name;
+}
+
+// A folder stands where the page `name` goes.
+MemoryFault CannotCreate(const std::string& row, const std::string& name) {
   return {row,
-          [name](const Stage& stage) {
-            WriteFileBytes(stage.cwd() / "list.txt", kTwoLines);
-            fs::create_directory(stage.cwd() / name);
+          [name](MemoryStage& stage) {
+            stage.host.disk().AddFile("list.txt", kTwoLines);
+            stage.host.disk().AddFolder(name);
           },
           0, ConsoleWith("Cannot Create", name, "002"),
           With(Without(TwoLineSite(), name), "list.txt", kTwoLines)};
@@ -371,11 +401,11 @@ ListAndPages ManyLines(int count) {
 
 // A large list, made only when the row runs, that must give `count`
 // entries and every one of their pages.
-Fault NoLineDropped(const std::string& row, int count,
-                    const std::function<ListAndPages()>& make) {
+MemoryFault NoLineDropped(const std::string& row, int count,
+                          const std::function<ListAndPages()>& make) {
   return {row,
-          [make](const Stage& stage) {
-            WriteFileBytes(stage.cwd() / "list.txt", make().bytes);
+          [make](MemoryStage& stage) {
+            stage.host.disk().AddFile("list.txt", make().bytes);
           },
           0, "Words Counts = " + Number(count) + "\r\nDone...",
           [make] {
@@ -384,8 +414,166 @@ Fault NoLineDropped(const std::string& row, int count,
           }};
 }
 
-std::vector<Fault> Faults() {
+std::vector<MemoryFault> MemoryFaults() {
   const std::string long_name(200, 'n');
+  const Site list_only = {{"list.txt", kTwoLines}};
+  return {
+      // A file that cannot be created: the rest of the site is whole.
+      CannotCreate("QuestionPageCannotBeCreated", "word-002q.html"),
+      CannotCreate("AnswerPageCannotBeCreated", "word-002a.html"),
+      CannotCreate("IndexPageCannotBeCreated", "index.html"),
+      CannotCreate("StyleSheetCannotBeCreated", "english.css"),
+
+      // A list that cannot be opened.
+      {"ListIsMissing", TypedAs("missing.txt\n"), 1,
+       kNoList + "missing.txt\r\n", list_only},
+      {"ListIsADirectory",
+       [](MemoryStage& stage) {
+         stage.host.disk().AddFolder("folder");
+         stage.host.standard_input = "folder\n";
+       },
+       1, kNoList + "folder\r\n", {}},
+
+      // No name on the console.
+      {"StandardInputIsEmpty", TypedAs(""), 1, kNoList + "\r\n", list_only},
+      {"StandardInputHoldsOnlyBlanksAndLineEnds", TypedAs(" \r\n\t\n\v\f \n"),
+       1, kNoList + "\r\n", list_only},
+
+      // Names of any length, and paths.
+      {"NameOf200Bytes",
+       [long_name](MemoryStage& stage) {
+         stage.host.disk().AddFile(long_name, kTwoLines);
+         stage.host.standard_input = long_name + "\n";
+       },
+       0, "Words Counts = 002\r\nDone...",
+       With(TwoLineSite(), long_name, kTwoLines)},
+      {"NameWithAPathIntoASubfolder",
+       [](MemoryStage& stage) {
+         stage.host.disk().AddFolder("sub");
+         stage.host.disk().AddFile("sub/list.txt", kTwoLines);
+         stage.host.standard_input = "sub/list.txt\n";
+       },
+       0, "Words Counts = 002\r\nDone...", TwoLineSite()},
+
+      // A name is read up to its first NUL, as the system reads a path: the
+      // file opened and the name shown are the same bytes.
+      {"NameEndsAtANul", TypedAs(std::string("list.txt\0xyz\n", 13)), 0,
+       "Words Counts = 002\r\nDone...",
+       With(TwoLineSite(), "list.txt", kTwoLines)},
+      {"NameBeforeANulIsMissing", TypedAs(std::string("nolist\0list.txt\n", 16)),
+       1, kNoList + "nolist\r\n", list_only},
+      {"NameStartsWithANul", TypedAs(std::string("\0list.txt\n", 10)), 1,
+       kNoList + "\r\n", list_only},
+
+      // Sizes far past one read block: no line is dropped.
+      NoLineDropped("LongLineWithNoLineEnd", 785,
+                    [] { return LongLine(200'000); }),
+      NoLineDropped("LongListKeepsEveryLine", 5'000,
+                    [] { return ManyLines(5'000); }),
+  };
+}
+
+// Each run starts in a folder of its own with the bystander in it, and
+// with "list.txt" typed unless the row types something else.
+MemoryStage& Arranged(MemoryStage& stage, const MemoryArrangement& arrange) {
+  stage.host.standard_input = "list.txt\n";
+  arrange(stage);
+  stage.host.disk().AddFile(kBystander, kBystanderBytes);
+  return stage;
+}
+
+class MemoryFaultTest : public testing::TestWithParam<MemoryFault> {};
+
+TEST_P(MemoryFaultTest, NothingCrashesAndNothingIsLost) {
+  const MemoryFault& fault = GetParam();
+  MemoryStage stage;
+  Arranged(stage, fault.arrange);
+
+  const InProcessRun run = tangocho_test::RunInProcess(stage.host, {});
+
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.exit_status, fault.status);
+  EXPECT_EQ(run.out, expected::BannerAndPrompt() + fault.console);
+  ExpectSite(stage.host.disk().FilesIn(""),
+             With(fault.files(), kBystander, kBystanderBytes));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MemoryFaultTest,
+                         testing::ValuesIn(MemoryFaults()),
+                         [](const testing::TestParamInfo<MemoryFault>& row) {
+                           return row.param.name;
+                         });
+
+// Faults of the command line's that run in process.
+struct MemoryCommandFault {
+  std::string name;
+  MemoryArrangement arrange;
+  int status;
+  std::string out;
+  std::string err;
+  ExpectedFiles files;  // every regular file of the output folder
+  bool folder_left = true;  // whether the output folder is there at all
+};
+
+void PrintTo(const MemoryCommandFault& fault, std::ostream* out) {
+  *out << fault.name;
+}
+
+std::vector<MemoryCommandFault> MemoryCommandFaults() {
+  return {
+      // A run that cannot start leaves no folder behind.
+      {"MissingListMakesNoFolder",
+       [](MemoryStage& stage) { stage.args = {"-o", "new/site", "x.txt"}; },
+       1, "", "tangocho: cannot open 'x.txt': No such file or directory\n",
+       {}, /*folder_left=*/false},
+      // A name is shown, not obeyed: ESC [2J would clear the terminal.
+      {"ControlCharactersOfANameAreShownEscaped",
+       [](MemoryStage& stage) {
+         stage.host.disk().AddFile("l\x1B[2J.txt", "1/a/b/c\n\n");
+         stage.args = {"--pages=classic", "-o", "site", "l\x1B[2J.txt"};
+       },
+       0, "2 entries, 6 files in 'site', 0 unchanged, 1 warning\n",
+       "l\\033[2J.txt:2: warning: no entry number (a blank line): written as "
+       "entry 000\n",
+       [] {
+         return SiteOf({{"001", "a", "b", "c\n", "000"},
+                        {"000", {}, {}, {}, std::nullopt}});
+       }},
+  };
+}
+
+class MemoryCommandFaultTest
+    : public testing::TestWithParam<MemoryCommandFault> {};
+
+TEST_P(MemoryCommandFaultTest, NothingCrashesAndNothingIsLost) {
+  const MemoryCommandFault& fault = GetParam();
+  MemoryStage stage;
+  stage.args = {"--pages=classic", "-o", "site", "list.txt"};
+  Arranged(stage, fault.arrange);
+
+  const InProcessRun run = tangocho_test::RunInProcess(stage.host, stage.args);
+
+  EXPECT_EQ(run.exit_status, fault.status);
+  EXPECT_EQ(run.out, fault.out);
+  EXPECT_EQ(run.err, fault.err);
+  tangocho_test::MemoryDisk& disk = stage.host.disk();
+  if (fault.folder_left) {
+    ExpectSite(disk.FilesIn("site"), fault.files());
+  } else {
+    std::vector<std::string> names;
+    ASSERT_EQ(disk.ListFolder("", &names), 0);
+    EXPECT_EQ(names, std::vector<std::string>{kBystander});
+  }
+  EXPECT_EQ(disk.Find(kBystander)->bytes, kBystanderBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MemoryCommandFaultTest, testing::ValuesIn(MemoryCommandFaults()),
+    [](const testing::TestParamInfo<MemoryCommandFault>& row) {
+      return row.param.name;
+    });
+
+std::vector<Fault> Faults() {
   const std::string long_answer(200, 'b');
   const std::string long_answer_list =
       "1/one/a/n\n2/two/" + long_answer + "/v\n";
@@ -400,12 +588,6 @@ std::vector<Fault> Faults() {
   const Site list_only = {{"list.txt", kTwoLines}};
 
   return {
-      // A file that cannot be created: the rest of the site is whole.
-      CannotCreate("QuestionPageCannotBeCreated", "word-002q.html"),
-      CannotCreate("AnswerPageCannotBeCreated", "word-002a.html"),
-      CannotCreate("IndexPageCannotBeCreated", "index.html"),
-      CannotCreate("StyleSheetCannotBeCreated", "english.css"),
-
       // A file whose writing fails, at once or part way through.
       PageIsASymbolicLink("QuestionPageIsASymbolicLink", "word-001q.html"),
       PageIsASymbolicLink("IndexIsASymbolicLink", "index.html"),
@@ -430,15 +612,6 @@ std::vector<Fault> Faults() {
                         {"003", "three", "c", "w\n", {}}})),
           "word-002a.html", "003"),
 
-      // A list that cannot be opened, in the number pass or the page pass.
-      {"ListIsMissing", TypedAs("missing.txt\n"), 1,
-       kNoList + "missing.txt\r\n", list_only},
-      {"ListIsADirectory",
-       [](Stage& stage) {
-         fs::create_directory(stage.cwd() / "folder");
-         stage.options.input = "folder\n";
-       },
-       1, kNoList + "folder\r\n", {}},
       // A list that can be read only once (a named pipe, as a terminal or
       // /dev/fd/N) is copied once and both passes read the copy.
       {"ListIsANamedPipe", Piped({{kTwoLines, {}}}), 0,
@@ -493,10 +666,7 @@ std::vector<Fault> Faults() {
          return With(site, "list.txt", list);
        }},
 
-      // No name on the console.
-      {"StandardInputIsEmpty", TypedAs(""), 1, kNoList + "\r\n", list_only},
-      {"StandardInputHoldsOnlyBlanksAndLineEnds", TypedAs(" \r\n\t\n\v\f \n"),
-       1, kNoList + "\r\n", list_only},
+      // No name on the console, which is closed.
       {"StandardInputIsClosed",
        [](Stage& stage) {
          WriteFileBytes(stage.cwd() / "list.txt", kTwoLines);
@@ -504,21 +674,7 @@ std::vector<Fault> Faults() {
        },
        1, kNoList + "\r\n", list_only},
 
-      // Names of any length, and paths.
-      {"NameOf200Bytes",
-       [long_name](Stage& stage) {
-         WriteFileBytes(stage.cwd() / long_name, kTwoLines);
-         stage.options.input = long_name + "\n";
-       },
-       0, "Words Counts = 002\r\nDone...",
-       With(TwoLineSite(), long_name, kTwoLines)},
-      {"NameWithAPathIntoASubfolder",
-       [](Stage& stage) {
-         fs::create_directory(stage.cwd() / "sub");
-         WriteFileBytes(stage.cwd() / "sub" / "list.txt", kTwoLines);
-         stage.options.input = "sub/list.txt\n";
-       },
-       0, "Words Counts = 002\r\nDone...", TwoLineSite()},
+      // A path out of the folder, which the system resolves.
       {"NameWithAPathOutOfTheFolder",
        [](Stage& stage) {
          fs::create_directory(stage.dir / "lists");
@@ -529,16 +685,6 @@ std::vector<Fault> Faults() {
        },
        0, "Words Counts = 002\r\nDone...", TwoLineSite()},
 
-      // A name is read up to its first NUL, as the system reads a path: the
-      // file opened and the name shown are the same bytes.
-      {"NameEndsAtANul", TypedAs(std::string("list.txt\0xyz\n", 13)), 0,
-       "Words Counts = 002\r\nDone...",
-       With(TwoLineSite(), "list.txt", kTwoLines)},
-      {"NameBeforeANulIsMissing", TypedAs(std::string("nolist\0list.txt\n", 16)),
-       1, kNoList + "nolist\r\n", list_only},
-      {"NameStartsWithANul", TypedAs(std::string("\0list.txt\n", 10)), 1,
-       kNoList + "\r\n", list_only},
-
       // Memory that runs out ends the run as a list that cannot be read.
       {"OutOfMemoryInAHugeCell",
        [](Stage& stage) {
@@ -547,12 +693,6 @@ std::vector<Fault> Faults() {
        },
        1, kNoList + kHugeCellName + "\r\n",
        [] { return Site{{kHugeCellName, HugeCellList()}}; }},
-
-      // Sizes far past one read block: no line is dropped.
-      NoLineDropped("LongLineWithNoLineEnd", 785,
-                    [] { return LongLine(200'000); }),
-      NoLineDropped("LongListKeepsEveryLine", 5'000,
-                    [] { return ManyLines(5'000); }),
   };
 }
 
@@ -673,11 +813,6 @@ std::vector<CommandFault> CommandFaults() {
        },
        1, "", "tangocho: write error: No space left on device\n", {},
        /*folder_left=*/false},
-      // A run that cannot start leaves no folder behind.
-      {"MissingListMakesNoFolder",
-       [](Stage& stage) { stage.options.args = {"-o", "new/site", "x.txt"}; },
-       1, "", "tangocho: cannot open 'x.txt': No such file or directory\n",
-       {}, /*folder_left=*/false},
       // An endless device is copied only so far: the run stops before it
       // makes anything, and the temporary folder's disk is not filled.
       {"EndlessDeviceAsList",
@@ -777,20 +912,6 @@ std::vector<CommandFault> CommandFaults() {
          stage.options.args = {"-o", "site", kHugeCellName};
        },
        1, "", "tangocho: out of memory reading 'huge.csv' at row 2\n", {}},
-      // A name is shown, not obeyed: ESC [2J would clear the terminal.
-      {"ControlCharactersOfANameAreShownEscaped",
-       [](Stage& stage) {
-         WriteFileBytes(stage.cwd() / "l\x1B[2J.txt", "1/a/b/c\n\n");
-         stage.options.args = {"--pages=classic", "-o", "site",
-                               "l\x1B[2J.txt"};
-       },
-       0, "2 entries, 6 files in 'site', 0 unchanged, 1 warning\n",
-       "l\\033[2J.txt:2: warning: no entry number (a blank line): written as "
-       "entry 000\n",
-       [] {
-         return SiteOf({{"001", "a", "b", "c\n", "000"},
-                        {"000", {}, {}, {}, std::nullopt}});
-       }},
   };
 }
 

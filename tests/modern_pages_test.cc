@@ -1,7 +1,8 @@
-// The modern page set through the real executable: every file of a site
-// byte for byte against pages built apart from the program's renderers
-// (expected_modern_pages.cc), one page against a literal fixture, and the
-// title, the languages and the warnings of such a site.
+// The modern page set: every file of a site byte for byte against pages
+// built apart from the program's renderers (expected_modern_pages.cc),
+// one page against a literal fixture, and the title, the languages and
+// the warnings of such a site. Once through the real executable in a
+// fresh folder, the rest in process on a disk in memory.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 
 #include "support/expected_modern_pages.h"
 #include "support/expected_pages.h"
+#include "support/memory_host.h"
 #include "support/program_runner.h"
 #include "support/site_files.h"
 
@@ -25,7 +27,10 @@ namespace {
 namespace fs = std::filesystem;
 using expected_modern::Entry;
 using tangocho_test::ExpectSite;
+using tangocho_test::InProcessRun;
+using tangocho_test::MemoryHost;
 using tangocho_test::ReadFileBytes;
+using tangocho_test::RunInProcess;
 using tangocho_test::RunOptions;
 using tangocho_test::RunResult;
 using tangocho_test::RunTangocho;
@@ -36,13 +41,23 @@ using ::testing::HasSubstr;
 
 const std::string kExamples = TANGOCHO_EXAMPLES_DIR;
 
-RunResult RunIn(const fs::path& dir, std::vector<std::string> args,
-              std::string input = "") {
-  RunOptions options;
-  options.cwd = dir;
-  options.args = std::move(args);
-  options.input = std::move(input);
-  return RunTangocho(options);
+// The example list `name` on a disk in memory, as "examples/NAME".
+void AddExample(MemoryHost& host, const std::string& name) {
+  host.disk().AddFile("examples/" + name,
+                      ReadFileBytes(fs::path(kExamples) / name));
+}
+
+// The regular files of `folder` ("" for the current folder) on the disk.
+Site FilesIn(MemoryHost& host, std::string_view folder = "") {
+  return host.disk().FilesIn(folder);
+}
+
+// The bytes of one file of the disk; a file that is not there fails the
+// test, so that no check passes on an empty string.
+std::string FileOf(MemoryHost& host, const std::string& path) {
+  const tangocho_test::MemoryDisk::File* file = host.disk().Find(path);
+  if (!file) ADD_FAILURE() << "no file " << path;
+  return file ? file->bytes : std::string();
 }
 
 // The entries of the UTF-8 example list, read apart from the program:
@@ -74,34 +89,51 @@ Site Plus(Site site, const std::string& name, const std::string& bytes) {
   return site;
 }
 
-TEST(ModernPagesTest, TheExampleListInEveryEncodingAndByBothDoors) {
-  const std::vector<Entry> entries = ExampleEntries();
-  ASSERT_EQ(entries.size(), 30u);
+// The one run of the modern pages through the real executable, in a
+// fresh folder: what the program prints and every file it writes.
+TEST(ModernPagesProgramTest, TheExampleListThroughTheExecutable) {
   TempDir dir;
-  RunResult run = RunIn(dir.path(), {"--pages=modern", "-o", "site",
-                                   kExamples + "/words.txt"});
+  RunOptions options;
+  options.cwd = dir.path();
+  options.args = {"--pages=modern", "-o", "site", kExamples + "/words.txt"};
+  const RunResult run = RunTangocho(options);
   EXPECT_EQ(run.exit_status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out, "30 entries, 53 files in 'site', 0 unchanged\n");
   ExpectSite(dir / "site", ExampleSite("words"));
+}
+
+TEST(ModernPagesTest, TheExampleListInEveryEncodingAndByBothDoors) {
+  const std::vector<Entry> entries = ExampleEntries();
+  ASSERT_EQ(entries.size(), 30u);
+  MemoryHost host;
+  AddExample(host, "words.txt");
+  AddExample(host, "words-utf8.txt");
+  InProcessRun run = RunInProcess(
+      host, {"--pages=modern", "-o", "site", "examples/words.txt"});
+  EXPECT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, "30 entries, 53 files in 'site', 0 unchanged\n");
+  ExpectSite(FilesIn(host, "site"), ExampleSite("words"));
 
   // The same list in UTF-8 gives the same pages, but for its name.
-  run = RunIn(dir.path(), {"--pages=modern", "-o", "utf8",
-                         kExamples + "/words-utf8.txt"});
+  run = RunInProcess(
+      host, {"--pages=modern", "-o", "utf8", "examples/words-utf8.txt"});
   EXPECT_EQ(run.exit_status, 0) << run.err;
-  ExpectSite(dir / "utf8", ExampleSite("words-utf8"));
+  ExpectSite(FilesIn(host, "utf8"), ExampleSite("words-utf8"));
 
   // The dialogue takes the page set and the title too.
-  fs::create_directory(dir / "dialogue");
-  run = RunIn(dir / "dialogue", {"--pages=modern", "--title=words"},
-            kExamples + "/words.txt\n");
+  MemoryHost dialogue;
+  AddExample(dialogue, "words.txt");
+  dialogue.standard_input = "examples/words.txt\n";
+  run = RunInProcess(dialogue, {"--pages=modern", "--title=words"});
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_TRUE(run.out.ends_with("Words Counts = 030\r\nDone...")) << run.out;
-  ExpectSite(dir / "dialogue", ExampleSite("words"));
+  ExpectSite(FilesIn(dialogue), ExampleSite("words"));
 
   // Run again: every file is left as it is.
-  run = RunIn(dir.path(), {"--pages=modern", "-o", "site",
-                         kExamples + "/words.txt"});
+  run = RunInProcess(
+      host, {"--pages=modern", "-o", "site", "examples/words.txt"});
   EXPECT_EQ(run.out, "30 entries, 53 files in 'site', 53 unchanged\n");
 }
 
@@ -117,9 +149,13 @@ std::vector<std::string> ScriptsOf(const std::string& page) {
   return names;
 }
 
-// How many bytes `gzip -9` makes of the file at `path`, as a server that
-// compresses sends it; 0 where gzip did not run.
-size_t GzipSize(const fs::path& path) {
+// How many bytes `gzip -9` makes of `bytes`, as a server that compresses
+// sends them; 0 where gzip did not run. It reads them from a real file, so
+// no pipe has to be written and read at once.
+size_t GzipSize(const std::string& bytes) {
+  TempDir dir;
+  const fs::path path = dir / "file";
+  WriteFileBytes(path, bytes);
   std::array<int, 2> pipe_ends{};
   if (pipe(pipe_ends.data()) != 0) return 0;
   posix_spawn_file_actions_t actions;
@@ -155,15 +191,16 @@ size_t GzipSize(const fs::path& path) {
 // word page of a drill from the answer, typed or chosen, loads two
 // scripts more, which the word page's script adds.
 TEST(ModernPagesTest, SizesStaySmall) {
-  TempDir dir;
-  WriteFileBytes(dir / "l.txt", "1/" + std::string(40, 'w') + "/" +
-                                    std::string(40, 'a') + "/noun\n2/b/c/d\n");
-  RunResult run = RunIn(dir.path(), {"--pages=modern", "--title=Unit 3 words",
-                                     "l.txt"});
+  MemoryHost host;
+  host.disk().AddFile("l.txt", "1/" + std::string(40, 'w') + "/" +
+                                   std::string(40, 'a') + "/noun\n2/b/c/d\n");
+  const InProcessRun run = RunInProcess(
+      host, {"--pages=modern", "--title=Unit 3 words", "l.txt"});
   ASSERT_EQ(run.exit_status, 0) << run.err;
-  const std::string word_page = ReadFileBytes(dir / "word-001.html");
+  const Site site = FilesIn(host);
+  const std::string word_page = FileOf(host, "word-001.html");
   EXPECT_LE(word_page.size(), 3u * 1024);
-  EXPECT_LE(ReadFileBytes(dir / "style.css").size(), 16u * 1024);
+  EXPECT_LE(FileOf(host, "style.css").size(), 16u * 1024);
   std::vector<std::string> mode_scripts = ScriptsOf(word_page);
   mode_scripts.insert(mode_scripts.end(), {"drill_answers.js", "drill_modes.js"});
   // The scripts of a page, and their limits in KiB.
@@ -174,7 +211,7 @@ TEST(ModernPagesTest, SizesStaySmall) {
   };
   const PageScripts pages[] = {
       {ScriptsOf(word_page), 56, 18},
-      {ScriptsOf(ReadFileBytes(dir / "index.html")), 56, 21},
+      {ScriptsOf(FileOf(host, "index.html")), 56, 21},
       {mode_scripts, 64, 24},
   };
   for (const PageScripts& page : pages) {
@@ -184,8 +221,10 @@ TEST(ModernPagesTest, SizesStaySmall) {
     size_t compressed = 0;
     for (const std::string& script : scripts) {
       SCOPED_TRACE(script);
-      written += ReadFileBytes(dir / script).size();
-      const size_t gzipped = GzipSize(dir / script);
+      ASSERT_TRUE(site.count(script));
+      const std::string& bytes = site.at(script);
+      written += bytes.size();
+      const size_t gzipped = GzipSize(bytes);
       EXPECT_GT(gzipped, 0u) << "gzip -9 did not run";
       compressed += gzipped;
     }
@@ -203,7 +242,7 @@ TEST(ModernPagesTest, SizesStaySmall) {
 // other entry lost its page to a later one of the same number is keyed by
 // the word alone.
 TEST(ModernPagesTest, RepeatedNumbersRepeatedWordsMarkUpAndReferences) {
-  TempDir dir;
+  MemoryHost host;
   const std::string list =
       "3/go<br>out/行く<br>出かける/動詞\n"
       "1/apple/りんご\n"
@@ -213,8 +252,9 @@ TEST(ModernPagesTest, RepeatedNumbersRepeatedWordsMarkUpAndReferences) {
       "8/ｐｅａｒ/西洋<br>梨/名詞\n"
       "9/apple/林檎/名詞\n"
       "10/café/カフェ/外来語\n";
-  WriteFileBytes(dir / "mixed list.txt", list);
-  RunResult run = RunIn(dir.path(), {"--pages=modern", "mixed list.txt"});
+  host.disk().AddFile("mixed list.txt", list);
+  const InProcessRun run =
+      RunInProcess(host, {"--pages=modern", "mixed list.txt"});
   EXPECT_EQ(run.exit_status, 0) << run.err;
   EXPECT_THAT(run.err, HasSubstr("entry 001 again"));
 
@@ -230,7 +270,7 @@ TEST(ModernPagesTest, RepeatedNumbersRepeatedWordsMarkUpAndReferences) {
       {"009", "apple", "林檎", "名詞"},
       {"010", "café", "カフェ", "外来語", "", "", "word label"},
   };
-  ExpectSite(dir.path(),
+  ExpectSite(FilesIn(host),
              Plus(expected_modern::SiteFiles(
                       {"mixed list", "en", "ja", "ja", "ja"}, pages),
                   "mixed list.txt", list));
@@ -238,7 +278,7 @@ TEST(ModernPagesTest, RepeatedNumbersRepeatedWordsMarkUpAndReferences) {
   // The first page, as a literal: no Prev, Next to the next page, in
   // Japanese as the answers are.
   EXPECT_EQ(
-      ReadFileBytes(dir / "word-003.html"),
+      FileOf(host, "word-003.html"),
       "\xEF\xBB\xBF<!doctype html>\n"
       "<html lang=\"ja\">\n"
       "<head>\n"
@@ -276,7 +316,7 @@ TEST(ModernPagesTest, RepeatedNumbersRepeatedWordsMarkUpAndReferences) {
       "</body>\n"
       "</html>\n");
   // A row of the index carries the same values as its page.
-  const std::string index = ReadFileBytes(dir / "index.html");
+  const std::string index = FileOf(host, "index.html");
   EXPECT_THAT(index, HasSubstr("<li data-number=\"007\" data-word=\"say "
                                "&quot;hi&quot;\u3000 now\" data-label=\"動詞\" "
                                "data-answer=\"言う\">"));
@@ -284,7 +324,7 @@ TEST(ModernPagesTest, RepeatedNumbersRepeatedWordsMarkUpAndReferences) {
               HasSubstr("<li data-number=\"008\" data-word=\"ｐｅａｒ\" "
                         "data-label=\"名詞\" data-key=\"word label answer\" "
                         "data-answer=\"西洋 梨\">"));
-  EXPECT_THAT(ReadFileBytes(dir / "word-010.html"),
+  EXPECT_THAT(FileOf(host, "word-010.html"),
               HasSubstr(" data-number=\"010\" data-word=\"café\" "
                         "data-label=\"外来語\" data-key=\"word label\" "
                         "data-answer=\"カフェ\" data-word-lang=\"en\">"));
@@ -292,12 +332,13 @@ TEST(ModernPagesTest, RepeatedNumbersRepeatedWordsMarkUpAndReferences) {
 
 // CSV cells are text: their '<' and '&' are escaped, on every page.
 TEST(ModernPagesTest, CsvCellsAreText) {
-  TempDir dir;
-  WriteFileBytes(dir / "l.csv", "7,A<B & C,\"x, y\",n\n");
-  RunResult run = RunIn(dir.path(), {"--pages=modern", "-f", "csv", "l.csv"});
+  MemoryHost host;
+  host.disk().AddFile("l.csv", "7,A<B & C,\"x, y\",n\n");
+  const InProcessRun run =
+      RunInProcess(host, {"--pages=modern", "-f", "csv", "l.csv"});
   EXPECT_EQ(run.exit_status, 0) << run.err;
   const Entry entry = {"007", "A&lt;B &amp; C", "x, y", "n"};
-  ExpectSite(dir.path(),
+  ExpectSite(FilesIn(host),
              Plus(expected_modern::SiteFiles({"l", "en", "en", "en"}, {entry}),
                   "l.csv", "7,A<B & C,\"x, y\",n\n"));
 }
@@ -306,25 +347,25 @@ TEST(ModernPagesTest, CsvCellsAreText) {
 // reference only where HTML needs one: a cell is text, and an attribute
 // holds no '"'.
 TEST(ModernPagesTest, AUtf8ListsCharactersAreThemselves) {
-  TempDir dir;
+  MemoryHost host;
   const std::string list =
       "1,caf\xC3\xA9,\xE3\x80\x9C,\xE9\xAB\x99\r\n"
       "2,\"A<B & \"\"C\"\"\",\xE3\x80\x80x,\xF0\x9F\x98\x80\r\n";
-  WriteFileBytes(dir / "l.csv", list);
-  RunResult run = RunIn(dir.path(), {"--pages=modern", "--title=Chars",
-                                     "l.csv"});
+  host.disk().AddFile("l.csv", list);
+  const InProcessRun run =
+      RunInProcess(host, {"--pages=modern", "--title=Chars", "l.csv"});
   EXPECT_EQ(run.exit_status, 0) << run.err;
   EXPECT_EQ(run.err,
             "tangocho: read 'l.csv' as CSV: no header row; columns number, "
             "word, answer, label; entries numbered by the first column\n");
-  ExpectSite(dir.path(),
+  ExpectSite(FilesIn(host),
              Plus(expected_modern::SiteFiles(
                       {"Chars", "en", "en", "ja"},
                       {{"001", "café", "〜", "髙"},
                        {"002", "A&lt;B &amp; \"C\"", "\u3000x", "😀"}}),
                   "l.csv", list));
   EXPECT_EQ(
-      ReadFileBytes(dir / "word-002.html"),
+      FileOf(host, "word-002.html"),
       "\xEF\xBB\xBF<!doctype html>\n"
       "<html lang=\"en\">\n"
       "<head>\n"
@@ -369,12 +410,12 @@ TEST(ModernPagesTest, AUtf8ListsCharactersAreThemselves) {
 // (references stand), and a cell's control character U+FFFD, as on the
 // pages.
 TEST(ModernPagesTest, SheetWordsAreStringsOfAnyText) {
-  TempDir dir;
-  WriteFileBytes(dir / "l.csv",
-                 "1,it's,a\\b,\x01x\n2,</script>,&amp;,\"l\"\n");
-  RunResult run = RunIn(dir.path(), {"-q", "--ui-lang=en", "l.csv"});
+  MemoryHost host;
+  host.disk().AddFile("l.csv",
+                      "1,it's,a\\b,\x01x\n2,</script>,&amp;,\"l\"\n");
+  InProcessRun run = RunInProcess(host, {"-q", "--ui-lang=en", "l.csv"});
   ASSERT_EQ(run.exit_status, 0) << run.err;
-  EXPECT_EQ(ReadFileBytes(dir / "sheet_words.js"),
+  EXPECT_EQ(FileOf(host, "sheet_words.js"),
             "\xEF\xBB\xBF"
             "// sheet_words.js: the entries the test sheet and the cards are "
             "made\n"
@@ -389,27 +430,27 @@ TEST(ModernPagesTest, SheetWordsAreStringsOfAnyText) {
 
   // A slash list's field is mark-up and keeps its control characters: in
   // a string they are escapes, never raw.
-  WriteFileBytes(dir / "s.txt", "1/a\x01" "b/c\x1F/d\n");
-  run = RunIn(dir.path(), {"-q", "--ui-lang=en", "-o", "s", "s.txt"});
+  host.disk().AddFile("s.txt", "1/a\x01" "b/c\x1F/d\n");
+  run = RunInProcess(host, {"-q", "--ui-lang=en", "-o", "s", "s.txt"});
   ASSERT_EQ(run.exit_status, 0) << run.err;
-  EXPECT_THAT(ReadFileBytes(dir / "s" / "sheet_words.js"),
+  EXPECT_THAT(FileOf(host, "s/sheet_words.js"),
               HasSubstr("\n['001','a\\x01b','c\\x1F','d'],\n"));
 }
 
 // Several answer columns are one answer, a line to each (the answer is
 // shown with its line ends), and a C1 control is U+FFFD itself.
 TEST(ModernPagesTest, AnswerColumnsAreLinesOfOneAnswer) {
-  TempDir dir;
+  MemoryHost host;
   const std::string list = "w,r,m\nx,,m2\ny\xC2\x85,r3,m3\n";
-  WriteFileBytes(dir / "l.csv", list);
-  RunResult run = RunIn(dir.path(), {"--pages=modern",
-                                     "--columns=word,answer,answer", "l.csv"});
+  host.disk().AddFile("l.csv", list);
+  const InProcessRun run = RunInProcess(
+      host, {"--pages=modern", "--columns=word,answer,answer", "l.csv"});
   EXPECT_EQ(run.exit_status, 0) << run.err;
   const std::vector<Entry> entries = {{"001", "w", "r\nm", "", "", "", "", "r m"},
                                       {"002", "x", "m2", ""},
                                       {"003", "y\uFFFD", "r3\nm3", "", "", "", "",
                                        "r3 m3"}};
-  ExpectSite(dir.path(),
+  ExpectSite(FilesIn(host),
              Plus(expected_modern::SiteFiles({"l", "en", "en", std::nullopt},
                                              entries),
                   "l.csv", list));
@@ -442,28 +483,25 @@ TEST(ModernPagesTest, TheTitle) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    TempDir dir;
-    fs::create_directory(dir / "lists");
-    WriteFileBytes(dir / "lists" / "Unit 4.txt", "1/apple/りんご/名詞\n");
+    MemoryHost host;
+    const std::string list = "1/apple/りんご/名詞\n";
+    host.disk().AddFile("lists/Unit 4.txt", list);
+    host.standard_input = list;
     std::vector<std::string> args = {"--pages=modern", "-o", "site"};
     args.insert(args.end(), c.args.begin(), c.args.end());
-    RunOptions options;
-    options.cwd = dir.path();
-    options.args = args;
-    options.input_file = dir / "lists" / "Unit 4.txt";
-    RunResult run = RunTangocho(options);
+    const InProcessRun run = RunInProcess(host, args);
     ASSERT_EQ(run.exit_status, 0) << run.err;
-    const std::string index = ReadFileBytes(dir / "site" / "index.html");
+    const std::string index = FileOf(host, "site/index.html");
     EXPECT_THAT(index, HasSubstr("<title>" + c.title + "</title>"));
     EXPECT_THAT(index, HasSubstr("<h1>" + c.title + "</h1>"));
-    const std::string page = ReadFileBytes(dir / "site" / "word-001.html");
+    const std::string page = FileOf(host, "site/word-001.html");
     EXPECT_THAT(page, HasSubstr("<title>001 apple \xE2\x80\x94 " + c.title +
                                 "</title>"));
     const std::string plain = c.data_title.empty() ? c.title : c.data_title;
     const std::string data_title = " data-title=\"" + plain + "\"";
     EXPECT_THAT(index, HasSubstr(data_title));
     EXPECT_THAT(page, HasSubstr(data_title));
-    EXPECT_THAT(ReadFileBytes(dir / "site" / "manifest.webmanifest"),
+    EXPECT_THAT(FileOf(host, "site/manifest.webmanifest"),
                 HasSubstr("{\n  \"name\": \"" +
                           (c.app_name.empty() ? plain : c.app_name) + "\",\n"));
   }
@@ -515,14 +553,14 @@ TEST(ModernPagesTest, LanguagesNamedOrGuessed) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    TempDir dir;
-    WriteFileBytes(dir / "l.txt", c.list);
+    MemoryHost host;
+    host.disk().AddFile("l.txt", c.list);
     std::vector<std::string> args = {"--pages=modern"};
     args.insert(args.end(), c.args.begin(), c.args.end());
     args.push_back("l.txt");
-    RunResult run = RunIn(dir.path(), args);
+    const InProcessRun run = RunInProcess(host, args);
     ASSERT_EQ(run.exit_status, 0) << run.err;
-    const std::string page = ReadFileBytes(dir / "word-001.html");
+    const std::string page = FileOf(host, "word-001.html");
     EXPECT_EQ((Languages{LangAfter(page, "<h1"),
                          LangAfter(page, "<div class=\"ans\""),
                          LangAfter(page, "<small")}),
@@ -531,18 +569,18 @@ TEST(ModernPagesTest, LanguagesNamedOrGuessed) {
 }
 
 TEST(ModernPagesTest, WarningsFitThePages) {
-  TempDir dir;
+  MemoryHost host;
   // 1, 5, 2, 5: with the classic pages entry 002 is reached from the
   // index only; the modern pages' Prev and Next reach every page.
-  WriteFileBytes(dir / "l.txt", "1/a/b/c\n5/d/e/f\n2/g/h/i\n5/j/k/l\n3/m\n");
-  RunResult run = RunIn(dir.path(), {"--check", "--pages=modern", "l.txt"});
+  host.disk().AddFile("l.txt", "1/a/b/c\n5/d/e/f\n2/g/h/i\n5/j/k/l\n3/m\n");
+  InProcessRun run = RunInProcess(host, {"--check", "--pages=modern", "l.txt"});
   EXPECT_EQ(run.exit_status, 1);
   EXPECT_EQ(run.err,
             "l.txt:4: warning: entry 005 again: its pages replace those of "
             "line 2\n"
             "l.txt:5: warning: 1 line has fewer than four fields, left empty "
             "on the pages: line 5\n");
-  run = RunIn(dir.path(), {"--check", "--pages=classic", "l.txt"});
+  run = RunInProcess(host, {"--check", "--pages=classic", "l.txt"});
   EXPECT_THAT(run.err, HasSubstr("shown as \"(null)\""));
   EXPECT_THAT(run.err, HasSubstr("entry 002 is never reached by NEXT"));
 }
@@ -550,11 +588,11 @@ TEST(ModernPagesTest, WarningsFitThePages) {
 // --title on the classic pages changes the index's <title> and nothing
 // else, in the pages' Shift_JIS, with references for what it cannot hold.
 TEST(ModernPagesTest, ClassicTitleChangesTheIndexTitleOnly) {
-  TempDir dir;
+  MemoryHost host;
   const std::string list = "1/one/a/n\n2/two/b/v\n";
-  WriteFileBytes(dir / "l.txt", list);
-  RunResult run = RunIn(dir.path(), {"--pages=classic",
-                                     "--title=Unit 3 & ノート café", "l.txt"});
+  host.disk().AddFile("l.txt", list);
+  const InProcessRun run = RunInProcess(
+      host, {"--pages=classic", "--title=Unit 3 & ノート café", "l.txt"});
   ASSERT_EQ(run.exit_status, 0) << run.err;
   Site site = expected::SiteOf({{"001", "one", "a", "n\n", "002"},
                                 {"002", "two", "b", "v\n", std::nullopt}});
@@ -564,7 +602,7 @@ TEST(ModernPagesTest, ClassicTitleChangesTheIndexTitleOnly) {
                 "<title>Unit 3 &amp; \x83\x6D\x81\x5B\x83\x67 caf&#233;"
                 "</title>");
   site["l.txt"] = list;
-  ExpectSite(dir.path(), site);
+  ExpectSite(FilesIn(host), site);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "support/expected_pages.h"
 #include "support/files.h"
 #include "support/memory_host.h"
-#include "support/program_runner.h"
 #include "support/site_files.h"
 
 namespace {
@@ -251,12 +250,10 @@ TEST(SheetShapesDropTest, ADroppedExcelSheetReadsItsShape) {
 // The line goes to standard error, the summary to standard output, and
 // -q silences the line.
 TEST(SheetShapesProgramTest, TheLineIsOnStandardErrorAndQuietDropsIt) {
-  tangocho_test::TempDir dir;
-  tangocho_test::WriteFileBytes(dir.path() / "unit5.csv", kSheetsExport);
-  tangocho_test::RunOptions options;
-  options.cwd = dir.path();
-  options.args = {"-o", "site", "unit5.csv"};
-  tangocho_test::RunResult run = tangocho_test::RunTangocho(options);
+  MemoryHost host;
+  host.disk().AddFile("unit5.csv", kSheetsExport);
+  std::vector<std::string> args = {"-o", "site", "unit5.csv"};
+  InProcessRun run = RunInProcess(host, args);
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_EQ(run.err,
             "tangocho: read 'unit5.csv' as CSV: header row (word, meaning, "
@@ -264,8 +261,8 @@ TEST(SheetShapesProgramTest, TheLineIsOnStandardErrorAndQuietDropsIt) {
             "1\u20132\n");
   EXPECT_EQ(run.out, "2 entries, 25 files in 'site', 0 unchanged\n");
 
-  options.args.insert(options.args.begin(), "-q");
-  run = tangocho_test::RunTangocho(options);
+  args.insert(args.begin(), "-q");
+  run = RunInProcess(host, args);
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out, "");
