@@ -45,8 +45,6 @@ void Fill(const WordEntry& fields, ModernEntry* entry) {
   AppendPlainText(entry->answer, &entry->answer_text);
   EmptyForReuse(&entry->label_text);
   AppendPlainText(entry->label, &entry->label_text);
-  EmptyForReuse(&entry->answer_text);
-  AppendPlainText(entry->answer, &entry->answer_text);
 }
 
 std::optional<std::string> LanguageOf(
