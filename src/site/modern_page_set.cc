@@ -123,7 +123,11 @@ std::optional<std::string_view> ModernPages::NextPage(size_t k) {
 void ModernPages::OnEntry(const ListEntry& entry, size_t k) {
   if (!owners_.WritesPages(entry.fields.number, k)) return;
   Fill(entry.fields, &entry_);
-  entry_.key_fields = repeats_.KeyFieldsOf(entry_.word_text, entry_.label_text);
+  // An entry the number pass did not see (the list changed between the
+  // passes) is told from all others by its whole key.
+  entry_.key_fields = owners_.SawAsIs(entry.fields.number, k)
+                          ? repeats_.KeyFieldsAt(k)
+                          : KeyFields::kWordLabelAnswer;
   // Empty: the last entry's page was given back once written. The word's
   // text stands in the title and in an attribute for the scripts.
   ReserveFor(2 * entry_.word_text.size() + entry_.word.size() +
