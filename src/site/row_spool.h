@@ -39,6 +39,10 @@ class RowSpool {
  private:
   static constexpr size_t kBlockBytes = size_t{64} * 1024;  // read back
   static constexpr size_t kKeptBytes = size_t{1} << 20;
+  // What the rows' buffer may keep from one MiB of rows to the next: the
+  // doubling that took it past kKeptBytes, and the room a page's rows
+  // are given ahead.
+  static constexpr size_t kReusedCapacity = 4 * kKeptBytes;
   void Keep(std::string_view block);
 
   Disk& disk_;
