@@ -5,9 +5,8 @@ namespace tangocho {
 void RowSpool::Spill() {
   if (pending_.size() < kKeptBytes) return;
   Keep(pending_);
-  // Doubling took the buffer past the MiB; kept, the next MiB of rows
-  // needs no new block and no copies of the rows before them. A buffer a
-  // huge row made larger is given back.
+  // Kept, the next MiB of rows needs no new block; a buffer a huge row
+  // made larger is given back.
   if (pending_.capacity() <= kReusedCapacity) {
     pending_.clear();
   } else {
