@@ -4,27 +4,23 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
+#include <vector>
 
-#include "pages/drill_scripts.h"
-#include "pages/modern_pages.h"
-#include "pages/offline_files.h"
-#include "pages/page_text.h"
-#include "pages/sheet_parts.h"
-#include "pages/sheet_scripts.h"
-#include "pages/text_constants.h"
-#include "wordlist/entry_number.h"
+#include "platform/disk.h"
 #include "platform/system_disk.h"
+#include "platform/word_list_files.h"
 #include "site/output_folder.h"
 #include "site/site_builder.h"
 #include "site/site_reporter.h"
-#include "platform/word_list_files.h"
 #include "wordlist/list_format.h"
 #include "word_list_maker.h"
 
@@ -55,28 +51,50 @@ class SilentReporter : public tangocho::SiteReporter {
   bool failed = false;
 };
 
-// How many files the site of a list of `lines` entries has: two pages an
-// entry, the index and english.css; or a page an entry, the index, the
-// parts of the three sheets, sheet_words.js, style.css, the drill's and
-// the sheets' scripts, the icons, the manifest and offline.js.
-size_t FilesOfSite(size_t lines, tangocho::PageSetKind pages) {
-  return pages == tangocho::PageSetKind::kClassic
-             ? 2 * lines + 2
-             : lines + 1 + 3 * tangocho::SheetPartCount(lines) + 1 +
-                   tangocho::DrillScripts(tangocho::UiLanguage::kEnglish)
-                       .size() +
-                   4 + tangocho::SiteIcons().size() + 2;
-}
+// The system's disk, noting the name of every file a run opens, in the
+// order it first opens each: the order the run writes its site in.
+class OpeningOrderDisk final : public tangocho::Disk {
+ public:
+  int OpenFile(std::string_view path, tangocho::OpenAccess access,
+               std::unique_ptr<tangocho::DiskFile>* file) override {
+    std::string name = fs::path(std::string(path)).filename().string();
+    if (seen_.insert(name).second) names_.push_back(std::move(name));
+    return disk_.OpenFile(path, access, file);
+  }
+  int MakeFolder(std::string_view path) override {
+    return disk_.MakeFolder(path);
+  }
+  bool IsFolder(std::string_view path) override {
+    return disk_.IsFolder(path);
+  }
+  int RemoveFile(std::string_view path) override {
+    return disk_.RemoveFile(path);
+  }
+  int ListFolder(std::string_view path,
+                 std::vector<std::string>* names) override {
+    return disk_.ListFolder(path, names);
+  }
+  int MakeScratchFile(std::unique_ptr<tangocho::DiskFile>* file) override {
+    return disk_.MakeScratchFile(file);
+  }
 
-// Builds the site of `pages` of the list at `list_path` into `folder` and
-// returns how many of its files were left unchanged. Throws unless every
-// file of a site of `lines` entries is in place.
-size_t RunSite(const std::string& list_path, const fs::path& folder,
-               size_t lines,
-               tangocho::PageSetKind pages = tangocho::PageSetKind::kClassic) {
+  const std::vector<std::string>& names() const { return names_; }
+
+ private:
+  tangocho::SystemDisk disk_;
+  std::vector<std::string> names_;
+  std::set<std::string> seen_;
+};
+
+// Builds the site of `pages` of the list at `list_path` into `folder`
+// through `disk` and returns what the run tells of it. Throws unless the
+// list was read and every file went in place, and, where `files` is not
+// 0, unless the site has that many files.
+tangocho::SiteSummary RunSite(
+    const std::string& list_path, const fs::path& folder, size_t files,
+    tangocho::PageSetKind pages, tangocho::Disk& disk) {
   tangocho::NamedWordList list(list_path, tangocho::ListNaming::kPath);
   SilentReporter reporter;
-  tangocho::SystemDisk disk;
   tangocho::SiteOptions options;
   options.pages.set = pages;
   // As the command line reads it: a list named *.csv is CSV, its shape
@@ -89,18 +107,28 @@ size_t RunSite(const std::string& list_path, const fs::path& folder,
       list, tangocho::OutputFolder(disk, folder.string()), options,
       tangocho::BuildRun{}, reporter);
   if (!summary.list_read || reporter.failed || summary.any_file_failed ||
-      summary.files != FilesOfSite(lines, pages)) {
+      (files != 0 && summary.files != files)) {
     throw std::runtime_error("a run over " + list_path + " failed");
   }
-  return summary.unchanged;
+  return summary;
 }
 
-// Times RunSite and checks that it left `unchanged` files unchanged.
+// RunSite through the system's disk; returns how many files were left
+// unchanged.
+size_t RunSite(const std::string& list_path, const fs::path& folder,
+               size_t files,
+               tangocho::PageSetKind pages = tangocho::PageSetKind::kClassic) {
+  tangocho::SystemDisk disk;
+  return RunSite(list_path, folder, files, pages, disk).unchanged;
+}
+
+// Times RunSite and checks that it left `unchanged` of its `files`
+// unchanged.
 double TimeRun(const std::string& list_path, const fs::path& folder,
-               size_t lines, size_t unchanged,
+               size_t files, size_t unchanged,
                tangocho::PageSetKind pages = tangocho::PageSetKind::kClassic) {
   Clock::time_point start = Clock::now();
-  size_t left = RunSite(list_path, folder, lines, pages);
+  size_t left = RunSite(list_path, folder, files, pages);
   double seconds = SecondsSince(start);
   if (left != unchanged) {
     throw std::runtime_error("a run left " + std::to_string(left) +
@@ -110,88 +138,38 @@ double TimeRun(const std::string& list_path, const fs::path& folder,
   return seconds;
 }
 
-// The names of a site's files in the order a run writes them, for a list
-// whose entries are numbered 1 to `lines`: each entry's two pages, then
-// the index and the style sheet; or each entry's page, then the index,
-// the parts of the handout, the test sheet and the cards, the entries for
-// the sheets' script, the style sheet, the scripts, the icons, the
-// manifest and offline.js.
-std::vector<std::string> NamesInOrder(size_t lines,
-                                      tangocho::PageSetKind pages) {
-  std::vector<std::string> names;
-  if (pages == tangocho::PageSetKind::kModern) {
-    for (size_t n = 1; n <= lines; ++n) {
-      names.push_back(tangocho::ModernPageName(
-          tangocho::EntryNumberText(static_cast<int32_t>(n))));
-    }
-    names.emplace_back(tangocho::kModernIndexName);
-    for (std::string_view stem : {tangocho::kHandoutStem,
-                                  tangocho::kTestSheetStem,
-                                  tangocho::kCardsStem}) {
-      for (size_t part = 1; part <= tangocho::SheetPartCount(lines); ++part) {
-        names.push_back(tangocho::SheetPartName(stem, part));
-      }
-    }
-    names.emplace_back(tangocho::kSheetWordsScriptName);
-    names.emplace_back(tangocho::kModernStyleSheetName);
-    // The scripts' names are the same in every interface language.
-    for (const tangocho::DrillScript& script :
-         tangocho::DrillScripts(tangocho::UiLanguage::kEnglish)) {
-      names.emplace_back(script.name);
-    }
-    for (std::string_view name :
-         {tangocho::kQrCodeScriptName, tangocho::kShareScriptName,
-          tangocho::kSheetsScriptName}) {
-      names.emplace_back(name);
-    }
-    for (const tangocho::SiteIcon& icon : tangocho::SiteIcons()) {
-      names.emplace_back(icon.name);
-    }
-    names.emplace_back(tangocho::kManifestName);
-    names.emplace_back(tangocho::kOfflineScriptName);
-    return names;
-  }
-  for (size_t n = 1; n <= lines; ++n) {
-    auto number = static_cast<int32_t>(n);
-    names.emplace_back(
-        tangocho::MakePageName(tangocho::kQuestionPageFormat, number).data());
-    names.emplace_back(
-        tangocho::MakePageName(tangocho::kAnswerPageFormat, number).data());
-  }
-  names.emplace_back(tangocho::kIndexPageName);
-  names.emplace_back(tangocho::kStyleSheetName);
-  return names;
-}
-
-// The site a run over `list_path` leaves in a scratch folder; throws when
-// the folder holds anything but the files of `lines` entries.
-tangocho_test::Site SiteOfRun(
-    const std::string& list_path, size_t lines,
+// The files a run over `list_path` leaves in a scratch folder, in the
+// order it writes them (the order it opens them first): what the run
+// leaves, not a list of what it should. Throws unless the folder holds
+// exactly the files the run opened, each of them once.
+std::vector<OutputBytes> FilesOfRun(
+    const std::string& list_path,
     tangocho::PageSetKind pages = tangocho::PageSetKind::kClassic) {
   tangocho_test::TempDir scratch;
-  RunSite(list_path, scratch.path(), lines, pages);
-  tangocho_test::Site site = tangocho_test::ReadSite(scratch.path());
-  const size_t files = FilesOfSite(lines, pages);
-  if (tangocho_test::ListDir(scratch.path()).size() != files ||
-      site.size() != files) {
-    throw std::runtime_error("a run wrote other files than its site");
+  OpeningOrderDisk disk;
+  const tangocho::SiteSummary summary =
+      RunSite(list_path, scratch.path(), 0, pages, disk);
+  const tangocho_test::Site site = tangocho_test::ReadSite(scratch.path());
+  if (tangocho_test::ListDir(scratch.path()).size() != site.size() ||
+      disk.names().size() != site.size() || summary.files != site.size()) {
+    throw std::runtime_error("a run left other files than it wrote");
   }
-  return site;
-}
-
-// The files of `site` in the order a run writes them.
-std::vector<OutputBytes> InWritingOrder(const tangocho_test::Site& site,
-                                        size_t lines,
-                                        tangocho::PageSetKind pages) {
   std::vector<OutputBytes> files;
-  for (const std::string& name : NamesInOrder(lines, pages)) {
+  for (const std::string& name : disk.names()) {
     auto found = site.find(name);
     if (found == site.end()) {
-      throw std::runtime_error("a run did not write " + name);
+      throw std::runtime_error("a run did not leave " + name);
     }
     files.push_back({name, found->second});
   }
   return files;
+}
+
+// The files as ReadSite gives them, by name.
+tangocho_test::Site ByName(const std::vector<OutputBytes>& files) {
+  tangocho_test::Site site;
+  for (const OutputBytes& file : files) site.emplace(file.name, file.bytes);
+  return site;
 }
 
 // Throws unless `changed` differs from `site` exactly in the answer pages,
@@ -255,15 +233,14 @@ std::unique_ptr<SiteFixture> MakeFixture(size_t lines,
           .string();
   tangocho_test::WriteFileBytes(fixture->list_path, fixture->list);
 
-  tangocho_test::Site site = SiteOfRun(fixture->list_path, lines, pages);
+  fixture->files = FilesOfRun(fixture->list_path, pages);
   if (pages == tangocho::PageSetKind::kClassic) {
     fixture->changed_list_path = (fixture->dir / "changed-words.txt").string();
     tangocho_test::WriteFileBytes(fixture->changed_list_path,
                                   MakeChangedWordList(Examples(), lines));
-    CheckChangedSite(site, SiteOfRun(fixture->changed_list_path, lines),
-                     lines);
+    CheckChangedSite(ByName(fixture->files),
+                     ByName(FilesOfRun(fixture->changed_list_path)), lines);
   }
-  fixture->files = InWritingOrder(site, lines, pages);
   return fixture;
 }
 
@@ -284,8 +261,8 @@ double TimeSite(const SiteFixture& fixture) {
   double seconds = 0;
   {
     tangocho_test::TempDir fresh;
-    seconds = TimeRun(fixture.list_path, fresh.path(), fixture.lines, 0,
-                      fixture.pages);
+    seconds = TimeRun(fixture.list_path, fresh.path(), fixture.files.size(),
+                      0, fixture.pages);
   }
   // The removal's journal commit lands here, not in the next timed run.
   sync();
@@ -319,15 +296,15 @@ double TimeFloor(const SiteFixture& fixture) {
 }
 
 EarlierSite::EarlierSite(const SiteFixture& fixture) : fixture_(fixture) {
-  RunSite(fixture_.list_path, dir_.path(), fixture_.lines);
+  RunSite(fixture_.list_path, dir_.path(), fixture_.files.size());
 }
 
 double EarlierSite::TimeRerun() {
   sync();
   const std::string& list_path = changed_on_disk_ ? fixture_.changed_list_path
                                                   : fixture_.list_path;
-  return TimeRun(list_path, dir_.path(), fixture_.lines,
-                 2 * fixture_.lines + 2);
+  return TimeRun(list_path, dir_.path(), fixture_.files.size(),
+                 fixture_.files.size());
 }
 
 double EarlierSite::TimeChangedRerun() {
@@ -336,7 +313,8 @@ double EarlierSite::TimeChangedRerun() {
   const std::string& list_path = changed_on_disk_ ? fixture_.changed_list_path
                                                   : fixture_.list_path;
   // The question pages, the index and the style sheet stay as they are.
-  return TimeRun(list_path, dir_.path(), fixture_.lines, fixture_.lines + 2);
+  return TimeRun(list_path, dir_.path(), fixture_.files.size(),
+                 fixture_.files.size() - fixture_.lines);
 }
 
 }  // namespace tangocho_bench

@@ -46,7 +46,7 @@ struct SiteFixture {
   // The same list with every answer changed in bytes and length (the
   // classic pages' fixtures only).
   std::string changed_list_path;
-  // The files of a run over `list` in the order the run writes them.
+  // The files a run over `list` leaves, in the order it writes them.
   std::vector<OutputBytes> files;
 };
 

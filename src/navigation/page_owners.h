@@ -27,8 +27,13 @@ class PageOwners {
   // its pages. An entry the number pass did not see as it is (the list
   // changed between the passes) writes them all the same.
   bool WritesPages(int32_t number, size_t k) const {
-    if (k >= list_numbers_.size() || list_numbers_[k] != number) return true;
-    return owns_[k];
+    return !SawAsIs(number, k) || owns_[k];
+  }
+
+  // Whether the number pass saw the page pass's entry of `number` at list
+  // position `k` there too, as far as numbers tell.
+  bool SawAsIs(int32_t number, size_t k) const {
+    return k < list_numbers_.size() && list_numbers_[k] == number;
   }
 
   // Whether the number pass's entry at `k` owns its number's pages.

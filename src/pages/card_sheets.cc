@@ -28,6 +28,15 @@ void AppendSheet(std::string_view side_class, std::string_view heading,
       "</div>\n</section>\n"sv);
 }
 
+// The cell of the back of `entry`'s card.
+void AppendBack(const ModernSite& site, const ModernEntry& entry,
+                std::string* out) {
+  out->append("<div class=\"cardcell\"><small>"sv).append(entry.number);
+  out->append("</small><b"sv);
+  AppendLang(site.answer_lang, out);
+  out->append(">"sv).append(entry.answer).append("</b></div>\n"sv);
+}
+
 constexpr std::string_view kEmptyCell = "<div class=\"cardcell\"></div>\n";
 
 }  // namespace
@@ -41,15 +50,14 @@ void CardSheets::Add(const ModernSite& site, const ModernEntry& entry,
   AppendLang(site.label_lang, &fronts_);
   fronts_.append(">"sv).append(entry.label).append("</small></div>\n"sv);
 
-  std::string back = "<div class=\"cardcell\"><small>";
-  back.append(entry.number).append("</small><b"sv);
-  AppendLang(site.answer_lang, &back);
-  back.append(">"sv).append(entry.answer).append("</b></div>\n"sv);
-  // The right card's back goes first: the row reads mirrored.
+  // The right card's back goes first: the row reads mirrored. Each back
+  // is made where it stays, in buffers kept from card to card.
   if (cards_ % 2 == 0) {
-    left_back_ = std::move(back);
+    left_back_.clear();
+    AppendBack(site, entry, &left_back_);
   } else {
-    backs_.append(back).append(left_back_);
+    AppendBack(site, entry, &backs_);
+    backs_.append(left_back_);
   }
   if (++cards_ == kCardsPerSheet) AppendSheets(site, out);
 }

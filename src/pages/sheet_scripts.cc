@@ -6,25 +6,35 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// A byte a JavaScript string in single quotes cannot hold as it stands.
+bool NeedsEscape(char c) {
+  return c == '\'' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+}
+
 // `text` in single quotes as a JavaScript string: plain text, whose
 // blanks are collapsed, but whose every control character is escaped
 // all the same. UTF-8 stands as it is (the file starts with a byte order
 // mark).
 void AppendQuoted(std::string_view text, std::string* out) {
   out->push_back('\'');
-  for (const char c : text) {
+  for (size_t from = 0; from < text.size();) {
+    // The bytes that stand as they are, most of a field, in one append.
+    size_t end = from;
+    while (end < text.size() && !NeedsEscape(text[end])) ++end;
+    out->append(text.substr(from, end - from));
+    if (end == text.size()) break;
+    const char c = text[end];
     if (c == '\'' || c == '\\') {
       out->push_back('\\');
       out->push_back(c);
-    } else if (static_cast<unsigned char>(c) < 0x20) {
+    } else {
       constexpr std::string_view kHex = "0123456789ABCDEF";
       const auto byte = static_cast<unsigned char>(c);
       out->append("\\x"sv);
       out->push_back(kHex[byte >> 4]);
       out->push_back(kHex[byte & 0xF]);
-    } else {
-      out->push_back(c);
     }
+    from = end + 1;
   }
   out->push_back('\'');
 }

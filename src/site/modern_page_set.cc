@@ -45,8 +45,6 @@ void Fill(const WordEntry& fields, ModernEntry* entry) {
   AppendPlainText(entry->answer, &entry->answer_text);
   EmptyForReuse(&entry->label_text);
   AppendPlainText(entry->label, &entry->label_text);
-  EmptyForReuse(&entry->answer_text);
-  AppendPlainText(entry->answer, &entry->answer_text);
 }
 
 std::optional<std::string> LanguageOf(
@@ -125,7 +123,11 @@ std::optional<std::string_view> ModernPages::NextPage(size_t k) {
 void ModernPages::OnEntry(const ListEntry& entry, size_t k) {
   if (!owners_.WritesPages(entry.fields.number, k)) return;
   Fill(entry.fields, &entry_);
-  entry_.key_fields = repeats_.KeyFieldsOf(entry_.word_text, entry_.label_text);
+  // An entry the number pass did not see (the list changed between the
+  // passes) is told from all others by its whole key.
+  entry_.key_fields = owners_.SawAsIs(entry.fields.number, k)
+                          ? repeats_.KeyFieldsAt(k)
+                          : KeyFields::kWordLabelAnswer;
   // Empty: the last entry's page was given back once written. The word's
   // text stands in the title and in an attribute for the scripts.
   ReserveFor(2 * entry_.word_text.size() + entry_.word.size() +
@@ -175,53 +177,23 @@ void ModernPages::OnEntry(const ListEntry& entry, size_t k) {
   sheet_words_.Spill();
 }
 
-void ModernPages::WriteListing(std::string_view name, const std::string& head,
-                               RowSpool& rows, const std::string& tail) {
-  SiteFiles::InBlocks file = files_.WriteInBlocks(name);
-  // Gathered into writes of up to a MiB, so the listing of a list of a
-  // few thousand entries is one write, as any other page.
-  constexpr size_t kGatheredBytes = size_t{1} << 20;
-  std::string gathered = head;
-  version_.Add(head);
-  auto take = [&](std::string_view block) {
-    version_.Add(block);
-    if (gathered.size() + block.size() > kGatheredBytes) {
-      file.Write(gathered);
-      gathered.clear();
-    }
-    if (block.size() >= kGatheredBytes) {
-      file.Write(block);
-    } else {
-      gathered.append(block);
-    }
-  };
-  if (int error = rows.HandOver(take)) {
-    file.Fail(error);
-  }
-  take(tail);
-  file.Write(gathered);
-  file.Finish();
-}
-
-void ModernPages::WriteHashed(std::string_view name, std::string_view bytes) {
-  files_.WriteFile(name, bytes);
-  version_.Add(bytes);
-}
-
 namespace {
 
-// A file of a sheet's part, handed over in blocks and written a MiB at a
-// time, as WriteListing writes its page.
+// A file handed over in blocks and written a MiB at a time, so the
+// listing of a list of a few thousand entries is one write, as any other
+// page. The blocks are gathered in a buffer the caller keeps from file to
+// file.
 class GatheredFile {
  public:
-  GatheredFile(SiteFiles& files, std::string_view name)
-      : file_(files.WriteInBlocks(name)) {}
+  GatheredFile(SiteFiles& files, std::string_view name, std::string& buffer)
+      : file_(files.WriteInBlocks(name)), gathered_(buffer) {
+    gathered_.clear();
+  }
 
-  // Where the head goes, before any row.
+  // Where the head goes, before any block.
   std::string& gathered() { return gathered_; }
 
   void Put(std::string_view block) {
-    constexpr size_t kGatheredBytes = size_t{1} << 20;
     if (gathered_.size() + block.size() > kGatheredBytes) {
       file_.Write(gathered_);
       gathered_.clear();
@@ -242,11 +214,33 @@ class GatheredFile {
   }
 
  private:
+  static constexpr size_t kGatheredBytes = size_t{1} << 20;
   SiteFiles::InBlocks file_;
-  std::string gathered_;
+  std::string& gathered_;
 };
 
 }  // namespace
+
+void ModernPages::WriteListing(std::string_view name, const std::string& head,
+                               RowSpool& rows, const std::string& tail) {
+  GatheredFile file(files_, name, gathered_);
+  file.gathered().append(head);
+  version_.Add(head);
+  auto take = [&](std::string_view block) {
+    version_.Add(block);
+    file.Put(block);
+  };
+  if (int error = rows.HandOver(take)) {
+    file.Fail(error);
+  }
+  version_.Add(tail);
+  file.Finish(tail);
+}
+
+void ModernPages::WriteHashed(std::string_view name, std::string_view bytes) {
+  files_.WriteFile(name, bytes);
+  version_.Add(bytes);
+}
 
 template <typename RenderHead>
 void ModernPages::WriteSheetParts(std::string_view stem, RowSpool& rows,
@@ -260,7 +254,7 @@ void ModernPages::WriteSheetParts(std::string_view stem, RowSpool& rows,
   std::optional<GatheredFile> file;
   size_t part = 0;
   auto open = [&] {
-    file.emplace(files_, names[part]);
+    file.emplace(files_, names[part], gathered_);
     render_head(part, &file->gathered());
     version_.Add(file->gathered());
   };

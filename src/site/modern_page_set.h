@@ -121,6 +121,9 @@ class ModernPages : public PageSet {
   // offline worker keeps.
   FingerprintMaker version_;
   std::string kept_pages_;
+  // Where the listings' and the sheets' files are gathered for writing,
+  // kept from one file to the next.
+  std::string gathered_;
 
   // The rows of the pages that list every entry, and how many so far.
   RowSpool index_rows_;

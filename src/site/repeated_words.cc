@@ -22,23 +22,27 @@ KeyHashes HashesOf(std::string_view word_text, std::string_view label_text) {
   return {word, KeyTextHash(label_text, KeyTextHashJoin(word))};
 }
 
-// How many of `sorted` are `hash`.
-size_t CountOf(const std::vector<uint64_t>& sorted, uint64_t hash) {
-  const auto [first, last] =
-      std::equal_range(sorted.begin(), sorted.end(), hash);
-  return static_cast<size_t>(last - first);
-}
-
-// Keeps the hashes at the positions `owners` owns, sorted.
-void KeepOwned(const PageOwners& owners, std::vector<uint64_t>* hashes) {
-  if (owners.size() == hashes->size()) {
-    size_t kept = 0;
-    for (size_t k = 0; k < hashes->size(); ++k) {
-      if (owners.Owns(k)) (*hashes)[kept++] = (*hashes)[k];
-    }
-    hashes->resize(kept);
+// For each entry of `hashes` (in list order) among those counted (the
+// page owners where `owners` covers the list, else all): whether another
+// counted entry has the same hash.
+std::vector<bool> SharedHashes(const PageOwners& owners,
+                               const std::vector<uint64_t>& hashes) {
+  const bool by_owners = owners.size() == hashes.size();
+  auto counted = [&](size_t k) { return !by_owners || owners.Owns(k); };
+  std::vector<uint64_t> sorted;
+  sorted.reserve(hashes.size());
+  for (size_t k = 0; k < hashes.size(); ++k) {
+    if (counted(k)) sorted.push_back(hashes[k]);
   }
-  std::sort(hashes->begin(), hashes->end());
+  std::sort(sorted.begin(), sorted.end());
+  std::vector<bool> shared(hashes.size(), false);
+  for (size_t k = 0; k < hashes.size(); ++k) {
+    if (!counted(k)) continue;
+    // The first of its hash: another follows it where one is shared.
+    const auto first = std::lower_bound(sorted.begin(), sorted.end(), hashes[k]);
+    shared[k] = first + 1 != sorted.end() && *(first + 1) == hashes[k];
+  }
+  return shared;
 }
 
 }  // namespace
@@ -61,18 +65,25 @@ void RepeatedWords::OnEntry(const ListEntry& entry) {
 }
 
 void RepeatedWords::KeepPageOwners(const PageOwners& owners) {
-  KeepOwned(owners, &words_);
-  KeepOwned(owners, &labelled_words_);
+  const std::vector<bool> words = SharedHashes(owners, words_);
+  std::vector<uint64_t>().swap(words_);
+  const std::vector<bool> labelled_words =
+      SharedHashes(owners, labelled_words_);
+  std::vector<uint64_t>().swap(labelled_words_);
+  key_fields_.resize(words.size());
+  for (size_t k = 0; k < words.size(); ++k) {
+    if (!words[k]) {
+      key_fields_[k] = KeyFields::kWord;
+    } else if (!labelled_words[k]) {
+      key_fields_[k] = KeyFields::kWordLabel;
+    } else {
+      key_fields_[k] = KeyFields::kWordLabelAnswer;
+    }
+  }
 }
 
-KeyFields RepeatedWords::KeyFieldsOf(std::string_view word_text,
-                                     std::string_view label_text) const {
-  const KeyHashes hashes = HashesOf(word_text, label_text);
-  if (CountOf(words_, hashes.word) <= 1) return KeyFields::kWord;
-  if (CountOf(labelled_words_, hashes.labelled_word) <= 1) {
-    return KeyFields::kWordLabel;
-  }
-  return KeyFields::kWordLabelAnswer;
+KeyFields RepeatedWords::KeyFieldsAt(size_t k) const {
+  return k < key_fields_.size() ? key_fields_[k] : KeyFields::kWordLabelAnswer;
 }
 
 }  // namespace tangocho

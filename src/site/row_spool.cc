@@ -1,13 +1,17 @@
 #include "site/row_spool.h"
 
-#include "wordlist/reused_buffer.h"
-
 namespace tangocho {
 
 void RowSpool::Spill() {
   if (pending_.size() < kKeptBytes) return;
   Keep(pending_);
-  EmptyForReuse(&pending_);
+  // Kept, the next MiB of rows needs no new block; a buffer a huge row
+  // made larger is given back.
+  if (pending_.capacity() <= kReusedCapacity) {
+    pending_.clear();
+  } else {
+    std::string().swap(pending_);
+  }
 }
 
 void RowSpool::Keep(std::string_view block) {

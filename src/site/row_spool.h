@@ -20,7 +20,12 @@ namespace tangocho {
 // or written, the rest is kept in memory.
 class RowSpool {
  public:
-  explicit RowSpool(Disk& disk) : disk_(disk) {}
+  // The buffer is made as large as the rows it keeps at once, and a page's
+  // room beside them, so the rows never have it grown and copied. A short
+  // list touches only the start of it.
+  explicit RowSpool(Disk& disk) : disk_(disk) {
+    pending_.reserve(kKeptBytes + kRowRoom);
+  }
 
   // Where the next rows are appended.
   std::string& rows() { return pending_; }
@@ -39,6 +44,10 @@ class RowSpool {
  private:
   static constexpr size_t kBlockBytes = size_t{64} * 1024;  // read back
   static constexpr size_t kKeptBytes = size_t{1} << 20;
+  static constexpr size_t kRowRoom = size_t{64} * 1024;
+  // What the rows' buffer may keep from one MiB of rows to the next: more
+  // than it is made with, less than a huge row makes it.
+  static constexpr size_t kReusedCapacity = 4 * kKeptBytes;
   void Keep(std::string_view block);
 
   Disk& disk_;

@@ -25,7 +25,9 @@ namespace {
 using tangocho_test::MemoryDisk;
 using tangocho_test::MemoryWordList;
 using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using Files = std::map<std::string, std::string>;
 
 // Everything the builder tells, one line each, in order.
@@ -277,6 +279,25 @@ TEST(SiteBuilderTest, AnUnchangedSiteIsOnlyRead) {
   for (const std::string& call : disk.TakeCalls()) {
     EXPECT_FALSE(call.starts_with("write") || call.starts_with("cut")) << call;
   }
+}
+
+// A word page's key goes as far as the number pass's entries need; an
+// entry the number pass did not see where the page pass finds it (the
+// list changed between them) gets the whole key, which tells it from any.
+TEST(SiteBuilderTest, AnEntryTheNumberPassDidNotSeeGetsTheWholeKey) {
+  MemoryDisk disk;
+  MemoryWordList list("1/apple/ringo/noun\n2/book/hon/noun\n");
+  list.ChangeBeforePass(1, "1/apple/ringo/noun\n3/book/hon/noun\n");
+  RecordingReporter reporter;
+  SiteOptions options;
+  options.pages.set = PageSetKind::kModern;
+  const SiteSummary summary =
+      BuildSite(list, OutputFolder(disk), options, BuildRun{}, reporter);
+  EXPECT_TRUE(summary.list_changed);
+  const Files files = disk.RegularFiles();
+  EXPECT_THAT(files.at("word-001.html"), Not(HasSubstr(" data-key=")));
+  EXPECT_THAT(files.at("word-003.html"),
+              HasSubstr(" data-key=\"word label answer\" data-answer=\"hon\""));
 }
 
 TEST(SiteBuilderTest, CheckingWritesNothingAndTellsTheWarnings) {

@@ -21,9 +21,13 @@ std::unique_ptr<SiteFile> SiteFiles::Open(
     std::string_view name, std::optional<std::string_view> whole_page) {
   auto file = std::make_unique<SiteFile>(folder_, name, word_list_,
                                          whole_page, last_was_empty_);
-  if (!file->early_outcome()) last_was_empty_ = file->was_empty();
-  Report(*file, name);
+  NoteOpened(*file, name);
   return file;
+}
+
+void SiteFiles::NoteOpened(const SiteFile& file, std::string_view name) {
+  if (!file.early_outcome()) last_was_empty_ = file.was_empty();
+  Report(file, name);
 }
 
 void SiteFiles::Report(const SiteFile& file, std::string_view name) {
@@ -65,30 +69,39 @@ FileOutcome SiteFiles::Finish(SiteFile& file, std::string_view name) {
   return outcome;
 }
 
+// A whole file is opened, written and closed in one call: its SiteFile
+// stands on the stack, not in a heap block of its own for every page.
+
 void SiteFiles::WritePage(int32_t number, std::string_view name,
                           std::string_view page) {
-  std::unique_ptr<SiteFile> file = Open(name, page);
-  file->Write(page);
-  entry_pages_.push_back({number, {Finish(*file, name)}, 1});
+  SiteFile file(folder_, name, word_list_, page, last_was_empty_);
+  NoteOpened(file, name);
+  file.Write(page);
+  entry_pages_.push_back({number, {Finish(file, name)}, 1});
 }
 
 void SiteFiles::WritePagePair(int32_t number, std::string_view first_name,
                               std::string_view first_page,
                               std::string_view second_name,
                               std::string_view second_page) {
-  std::unique_ptr<SiteFile> first = Open(first_name, first_page);
-  std::unique_ptr<SiteFile> second = Open(second_name, second_page);
-  first->Write(first_page);
-  const FileOutcome first_outcome = Finish(*first, first_name);
-  second->Write(second_page);
-  const FileOutcome second_outcome = Finish(*second, second_name);
+  SiteFile first(folder_, first_name, word_list_, first_page,
+                 last_was_empty_);
+  NoteOpened(first, first_name);
+  SiteFile second(folder_, second_name, word_list_, second_page,
+                  last_was_empty_);
+  NoteOpened(second, second_name);
+  first.Write(first_page);
+  const FileOutcome first_outcome = Finish(first, first_name);
+  second.Write(second_page);
+  const FileOutcome second_outcome = Finish(second, second_name);
   entry_pages_.push_back({number, {first_outcome, second_outcome}, 2});
 }
 
 void SiteFiles::WriteFile(std::string_view name, std::string_view bytes) {
-  std::unique_ptr<SiteFile> file = Open(name, bytes);
-  file->Write(bytes);
-  Tally(Finish(*file, name), &other_files_);
+  SiteFile file(folder_, name, word_list_, bytes, last_was_empty_);
+  NoteOpened(file, name);
+  file.Write(bytes);
+  Tally(Finish(file, name), &other_files_);
 }
 
 SiteFiles::InBlocks::InBlocks(SiteFiles& files, std::string_view name)

@@ -80,6 +80,9 @@ class SiteFiles {
   // already holds these bytes count as unchanged at once.
   std::unique_ptr<SiteFile> Open(std::string_view name,
                                  std::optional<std::string_view> whole_page);
+  // Notes whether the file just opened was empty, and reports it where
+  // its opening already failed.
+  void NoteOpened(const SiteFile& file, std::string_view name);
   // Reports a file whose opening already failed.
   void Report(const SiteFile& file, std::string_view name);
   FileOutcome Finish(SiteFile& file, std::string_view name);
