@@ -120,15 +120,13 @@
   }
 
   // offline.js keeps the site offline where browsers allow: https or
-  // this machine, not file:. keepPages asks it for a drill's next pages.
+  // this machine, not file:.
   const worker = () => location.protocol !== 'file:' && isSecureContext &&
     navigator.serviceWorker;
-  const keepPages = (names) => worker() && worker().ready
-    .then((registration) => registration.active?.postMessage({ keep: names }));
 
   const page = {
     readEntry, fill, element, button, statusLine, openStore, whereTyped, keyAction, addKeysHint,
-    toggleHelp, sayNotSaved, keepPages,
+    toggleHelp, sayNotSaved, worker,
   };
   if (typeof module === 'object') {
     module.exports = page;

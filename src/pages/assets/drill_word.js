@@ -5,7 +5,8 @@
 // the index; Prev, Next and Index follow the drill's order and carry it
 // on; and the site keeps the drill, for the index to continue. A drill
 // from the answer to the word, or typed or chosen, loads drill_modes.js
-// (with drill_answers.js), which takes the page over from here.
+// (with its texts and drill_answers.js), which takes the page over from
+// here.
 'use strict';
 
 (() => {
@@ -123,6 +124,10 @@
     relink(card);
   }
 
+  // Asks offline.js, where it runs, to keep the pages of `names`.
+  const keepPages = (names) => page.worker() && page.worker().ready
+    .then((registration) => registration.active?.postMessage({ keep: names }));
+
   const goOn = (card) => {
     location.href = (card.next ?? card.home).href;
   };
@@ -203,7 +208,7 @@
       fitLinksToDrill(card);
       keepDrill(card);
       // Offline, the drill's next 200 pages.
-      page.keepPages(card.drill.order.slice(card.place + 1, card.place + 201).map(fragment.pageName));
+      keepPages(card.drill.order.slice(card.place + 1, card.place + 201).map(fragment.pageName));
     }
     if (card.drill || card.unsaved) relink(card);
     addMarksAndKeys(card);
@@ -213,10 +218,11 @@
     if (direction === 'aw' || (mode && mode !== 'show')) loadModes(card);
   }
 
-  // drill_modes.js, which finds the card here.
+  // drill_modes.js, which finds the card here, with its texts and
+  // drill_answers.js.
   function loadModes(card) {
     globalThis.tangocho.word = { card, recordMark, markWord, goOn };
-    for (const name of ['drill_answers.js', 'drill_modes.js']) {
+    for (const name of ['mode_texts.js', 'drill_answers.js', 'drill_modes.js']) {
       document.head.append(page.element('script', { src: name, async: false }));
     }
   }
