@@ -14,7 +14,7 @@ const drill = require('../../src/pages/assets/drill_fragment.js');
 const {
   kExample, kForty, kLaptop, kPixel7, kThumb, session, useDrillBrowser, writeList, makeSite, serve,
   fakeSpeech, refuseStorage, openPage, loads, readCard, readIndex, buttonOf, withState,
-  markInOrder,
+  markInOrder, resetProgress,
 } = require('./drill_site.js');
 
 const kAxeTags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'];
@@ -292,8 +292,7 @@ describe('marks that last', () => {
                        [[], ['w1']]);
       assert.match((await readIndex(page)).buttons.join(), /Review missed \(0\)/);
       // Reset on one unit leaves the other's marks.
-      page.once('dialog', (dialog) => dialog.accept());
-      await page.getByRole('button', { name: 'Reset progress' }).click();
+      await resetProgress(page);
       assert.equal(withState((await readIndex(page)).states, 'new').length, 40);
       await page.goto(units[0].url());
       assert.deepEqual(withState((await readIndex(page)).states, 'missed'), ['w1']);
@@ -432,11 +431,9 @@ describe("the index's filter and reset", () => {
       assert.deepEqual(await visible(), words, query);
     }
     assert.equal((await readIndex(page)).states.Apple, 'missed');
-    page.once('dialog', (dialog) => dialog.dismiss());
-    await page.getByRole('button', { name: 'Reset progress' }).click();
+    await resetProgress(page, 'dismiss');
     assert.equal((await readIndex(page)).states.Apple, 'missed');
-    page.once('dialog', (dialog) => dialog.accept());
-    await page.getByRole('button', { name: 'Reset progress' }).click();
+    await resetProgress(page);
     assert.equal((await readIndex(page)).states.Apple, 'new');
     await page.reload();
     assert.equal((await readIndex(page)).states.Apple, 'new');
@@ -537,8 +534,7 @@ describe('pages without errors, and without the script', () => {
       }
       await page.goto(site.url());
       await page.locator('#filter').fill('ａ');
-      page.once('dialog', (dialog) => dialog.accept());
-      await page.getByRole('button', { name: 'Reset progress' }).click();
+      await resetProgress(page);
       await loads(page, () => page.getByRole('button', { name: 'Shuffle' }).click());
       await page.evaluate(() => window.__loadVoices());
       for (const [key, goes] of [['?'], ['Escape'], ['s'], [' '], ['o', true], [' '], ['x', true],
