@@ -179,7 +179,7 @@ TEST(ModernPagesTest, SizesStaySmall) {
   const PageScripts pages[] = {
       {ScriptsOf(word_page), 48, 16},
       {ScriptsOf(ReadFileBytes(dir / "index.html")), 48, 19},
-      {mode_scripts, 57, 23},
+      {mode_scripts, 56, 23},
   };
   for (const PageScripts& page : pages) {
     const std::vector<std::string>& scripts = page.scripts;

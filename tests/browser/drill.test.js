@@ -598,3 +598,41 @@ describe('axe-core with the script running', () => {
     t.diagnostic(`${runs.length} axe runs, violations: ${runs.join('; ')}`);
   });
 });
+
+describe('the scripts a page loads', () => {
+  // The scripts the page has loaded or is loading, by file name, in order.
+  const scriptsOf = (page) => page.evaluate(() => Array.from(document.scripts,
+    (script) => script.src.replace(/^.*\//, '')));
+  const kShared = ['drill_fragment.js', 'drill_fsrs.js', 'drill_schedule.js', 'drill_storage.js',
+                   'drill_page.js'];
+  const kIndex = ['index_texts.js', ...kShared, 'drill_index.js'];
+  const kWord = ['word_texts.js', ...kShared, 'drill_word.js'];
+
+  it('are the ones it runs: progress files and other modes only when asked', async () => {
+    const site = makeSite(writeList(kExample.slice(0, 3)));
+    const { page, context, errors } = await openPage(kLaptop);
+    await page.goto(site.url());
+    assert.deepEqual(await scriptsOf(page), kIndex);
+    await loads(page, () => page.getByRole('button', { name: 'Start in order' }).click());
+    assert.deepEqual(await scriptsOf(page), kWord);
+    await page.keyboard.press(' ');
+    await loads(page, () => page.keyboard.press('o'));
+    assert.deepEqual(await scriptsOf(page), kWord);
+
+    // Save, then Reset, load the progress files' script once.
+    await page.goto(site.url());
+    await Promise.all([page.waitForEvent('download'),
+                       page.getByRole('button', { name: 'Save progress' }).click()]);
+    assert.equal(await resetProgress(page, 'dismiss'), 'Forget every mark made on this site?');
+    assert.deepEqual(await scriptsOf(page), [...kIndex, 'progress_texts.js', 'drill_progress.js']);
+
+    // A typed drill loads the modes' texts and scripts, and they run.
+    await page.locator('#mode').selectOption('type');
+    await loads(page, () => page.getByRole('button', { name: 'Start in order' }).click());
+    await page.getByRole('textbox').waitFor();
+    assert.deepEqual(await scriptsOf(page),
+                     [...kWord, 'mode_texts.js', 'drill_answers.js', 'drill_modes.js']);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+});
