@@ -27,12 +27,13 @@
 // answer in <main>, and the <nav> of rel="prev" and rel="next" after it.
 // A page without them is left as it is.
 //
-// The scripts, each loaded with `defer`, run in this order: drill_texts.js,
-// drill_fragment.js, drill_fsrs.js, drill_schedule.js, drill_storage.js,
-// drill_page.js, and drill_index.js on the index, drill_word.js on a word
-// page, which loads drill_answers.js and drill_modes.js for a drill that
-// asks for another direction or mode. Each adds its part to one global object, `tangocho`; under Node,
-// for the tests, each is a module, which loads the modules it needs.
+// The scripts, each loaded with `defer`, run in this order: the page's
+// texts, drill_fragment.js, drill_fsrs.js, drill_schedule.js,
+// drill_storage.js, drill_page.js, and drill_index.js on the index,
+// drill_word.js on a word page, each of which loads the rest with their
+// texts when asked (drill_progress.js; drill_answers.js, drill_modes.js).
+// Each adds its part to one global object, `tangocho`; under Node, for
+// the tests, each is a module, which loads the modules it needs.
 'use strict';
 
 (() => {

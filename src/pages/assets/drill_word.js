@@ -11,7 +11,8 @@
 
 (() => {
   const { texts, fragment, schedule, storage, page } = (typeof module === 'object'
-    ? { page: require('./drill_page.js') } : globalThis.tangocho) ?? {};
+    ? { fragment: require('./drill_fragment.js'), page: require('./drill_page.js') }
+    : globalThis.tangocho) ?? {};
 
   const kKeys = {
     ' ': 'answer', Enter: 'answer', ArrowRight: 'next', n: 'next',
@@ -86,10 +87,15 @@
     storage.writeSite(page.openStore, site);
   }
 
+  // What a link carries on (without '#'): the drill, if any, and what is
+  // known of storage, if anything; '' for neither.
+  const writeFragment = (drill, unsaved) =>
+    [drill ? fragment.writeDrill(drill) : '', unsaved ? `unsaved=${unsaved}` : ''].filter(Boolean).join('&');
+
   // Prev, Next and Index follow the drill's order, if any, and carry on
   // the drill and what is known of storage.
   function relink(card) {
-    const carried = fragment.writeFragment(card.drill, card.unsaved);
+    const carried = writeFragment(card.drill, card.unsaved);
     const withFragment = (name, more = '') => {
       const text = [carried, more].filter(Boolean).join('&');
       return text ? `${name}#${text}` : name;
@@ -227,6 +233,6 @@
     }
   }
 
-  if (typeof module === 'object') module.exports = { keyAction, pickVoice };
+  if (typeof module === 'object') module.exports = { keyAction, pickVoice, writeFragment };
   else if (page?.kind === 'word') startWordPage();
 })();
