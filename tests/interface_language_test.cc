@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "support/expected_modern_pages.h"
@@ -66,12 +67,20 @@ TEST(InterfaceLanguageTest, EveryFileInEitherLanguage) {
 }
 
 // The scripts' Node tests load the English drill_texts.js the build
-// writes of the table: the very file an English site gets.
+// writes of the table, and each page's texts file beside it: the very
+// files an English site gets.
 TEST(InterfaceLanguageTest, TheNodeTestsLoadTheTextsAnEnglishSiteGets) {
-  const std::string loaded =
-      tangocho_test::ReadFileBytes(TANGOCHO_ENGLISH_DRILL_TEXTS);
-  ASSERT_FALSE(loaded.empty());
-  EXPECT_EQ(SiteOf(kOneEnglishAnswer, {}).at("drill_texts.js"), loaded);
+  const Site site = SiteOf(kOneEnglishAnswer, {});
+  const std::filesystem::path every = TANGOCHO_ENGLISH_DRILL_TEXTS;
+  for (const std::string name :
+       {"drill_texts.js", "index_texts.js", "progress_texts.js",
+        "share_texts.js", "word_texts.js", "mode_texts.js"}) {
+    SCOPED_TRACE(name);
+    const std::string loaded =
+        tangocho_test::ReadFileBytes(every.parent_path() / name);
+    ASSERT_FALSE(loaded.empty());
+    EXPECT_EQ(site.at(name), loaded);
+  }
 }
 
 // The interface language every file of `site` is in: the <html lang> of

@@ -99,7 +99,7 @@ TEST(ModernPagesProgramTest, TheExampleListThroughTheExecutable) {
   const RunResult run = RunTangocho(options);
   EXPECT_EQ(run.exit_status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out, "30 entries, 53 files in 'site', 0 unchanged\n");
+  EXPECT_EQ(run.out, "30 entries, 59 files in 'site', 0 unchanged\n");
   ExpectSite(dir / "site", ExampleSite("words"));
 }
 
@@ -113,7 +113,7 @@ TEST(ModernPagesTest, TheExampleListInEveryEncodingAndByBothDoors) {
       host, {"--pages=modern", "-o", "site", "examples/words.txt"});
   EXPECT_EQ(run.exit_status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out, "30 entries, 53 files in 'site', 0 unchanged\n");
+  EXPECT_EQ(run.out, "30 entries, 59 files in 'site', 0 unchanged\n");
   ExpectSite(FilesIn(host, "site"), ExampleSite("words"));
 
   // The same list in UTF-8 gives the same pages, but for its name.
@@ -134,7 +134,7 @@ TEST(ModernPagesTest, TheExampleListInEveryEncodingAndByBothDoors) {
   // Run again: every file is left as it is.
   run = RunInProcess(
       host, {"--pages=modern", "-o", "site", "examples/words.txt"});
-  EXPECT_EQ(run.out, "30 entries, 53 files in 'site', 53 unchanged\n");
+  EXPECT_EQ(run.out, "30 entries, 59 files in 'site', 59 unchanged\n");
 }
 
 // The scripts a page loads, by the names in its <script src="...">.
@@ -184,12 +184,15 @@ size_t GzipSize(const std::string& bytes) {
 
 // What a phone downloads stays small: a word page of a 40-byte word and
 // answer, the style sheet, and the scripts a word page and the index
-// load, each page's all together, as written and as a server compresses
-// them. The index, which plans the day, carries the marks to and from
-// files, filters up to 100,000 rows a list at a time and sets the
-// direction and mode, may take 3 KiB more compressed than a word page. A
-// word page of a drill from the answer, typed or chosen, loads two
-// scripts more, which the word page's script adds.
+// name, each page's all together, as written and as a server compresses
+// them. The index, which plans the day, filters up to 100,000 rows a
+// list at a time and sets the direction and mode, may take 3 KiB more
+// compressed than a word page. What a page loads only when asked is not
+// its own: the index's drill_progress.js on a press of Save, Load or
+// Reset progress, and share.js with the QR code library where the site
+// is served. A word page of a drill from the answer, typed or chosen,
+// loads three scripts more, which the word page's script adds: their own
+// limit holds them.
 TEST(ModernPagesTest, SizesStaySmall) {
   MemoryHost host;
   host.disk().AddFile("l.txt", "1/" + std::string(40, 'w') + "/" +
@@ -202,7 +205,8 @@ TEST(ModernPagesTest, SizesStaySmall) {
   EXPECT_LE(word_page.size(), 3u * 1024);
   EXPECT_LE(FileOf(host, "style.css").size(), 16u * 1024);
   std::vector<std::string> mode_scripts = ScriptsOf(word_page);
-  mode_scripts.insert(mode_scripts.end(), {"drill_answers.js", "drill_modes.js"});
+  mode_scripts.insert(mode_scripts.end(),
+                      {"mode_texts.js", "drill_answers.js", "drill_modes.js"});
   // The scripts of a page, and their limits in KiB.
   struct PageScripts {
     std::vector<std::string> scripts;
@@ -210,9 +214,9 @@ TEST(ModernPagesTest, SizesStaySmall) {
     size_t most_compressed_kib;
   };
   const PageScripts pages[] = {
-      {ScriptsOf(word_page), 56, 18},
-      {ScriptsOf(FileOf(host, "index.html")), 56, 21},
-      {mode_scripts, 64, 24},
+      {ScriptsOf(word_page), 48, 16},
+      {ScriptsOf(FileOf(host, "index.html")), 48, 19},
+      {mode_scripts, 56, 23},
   };
   for (const PageScripts& page : pages) {
     const std::vector<std::string>& scripts = page.scripts;
@@ -290,7 +294,7 @@ TEST(ModernPagesTest, RepeatedNumbersRepeatedWordsMarkUpAndReferences) {
       "<link rel=\"stylesheet\" href=\"style.css\">\n"
       "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
       "<link rel=\"icon\" href=\"icon-192.png\">\n"
-      "<script src=\"drill_texts.js\" defer></script>\n"
+      "<script src=\"word_texts.js\" defer></script>\n"
       "<script src=\"drill_fragment.js\" defer></script>\n"
       "<script src=\"drill_fsrs.js\" defer></script>\n"
       "<script src=\"drill_schedule.js\" defer></script>\n"
@@ -377,7 +381,7 @@ TEST(ModernPagesTest, AUtf8ListsCharactersAreThemselves) {
       "<link rel=\"stylesheet\" href=\"style.css\">\n"
       "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
       "<link rel=\"icon\" href=\"icon-192.png\">\n"
-      "<script src=\"drill_texts.js\" defer></script>\n"
+      "<script src=\"word_texts.js\" defer></script>\n"
       "<script src=\"drill_fragment.js\" defer></script>\n"
       "<script src=\"drill_fsrs.js\" defer></script>\n"
       "<script src=\"drill_schedule.js\" defer></script>\n"

@@ -15,22 +15,37 @@ extern const std::string_view kDrillStorageScript;
 extern const std::string_view kDrillPageScript;
 extern const std::string_view kDrillIndexScript;
 extern const std::string_view kDrillWordScript;
+extern const std::string_view kDrillProgressScript;
 extern const std::string_view kDrillAnswersScript;
 extern const std::string_view kDrillModesScript;
 
 namespace {
 
-using Scripts = std::array<DrillScript, 10>;
+using Scripts = std::array<DrillScript, 16>;
 
-std::string TextsScript(UiLanguage language) {
-  std::string texts;
-  AppendDrillTextsScript(language, &texts);
+// The texts files in `language` by TextsFile.
+using Texts = std::array<std::string, 6>;
+
+Texts TextsScripts(UiLanguage language) {
+  Texts texts;
+  for (TextsFile file : {TextsFile::kEvery, TextsFile::kIndex,
+                         TextsFile::kProgress, TextsFile::kShare,
+                         TextsFile::kWord, TextsFile::kModes}) {
+    AppendTextsScript(language, file, &texts[static_cast<size_t>(file)]);
+  }
   return texts;
 }
 
-Scripts WithTexts(std::string_view texts) {
+// The entry of the texts file `file` of `texts`, loaded by `pages`.
+DrillScript TextsEntry(const Texts& texts, TextsFile file, ScriptPages pages) {
+  return {TextsFileName(file), texts[static_cast<size_t>(file)], pages};
+}
+
+Scripts WithTexts(const Texts& texts) {
   return {{
-      {"drill_texts.js", texts},
+      TextsEntry(texts, TextsFile::kEvery, ScriptPages::kSheets),
+      TextsEntry(texts, TextsFile::kIndex, ScriptPages::kIndexOnly),
+      TextsEntry(texts, TextsFile::kWord, ScriptPages::kWordOnly),
       {"drill_fragment.js", kDrillFragmentScript},
       {"drill_fsrs.js", kDrillFsrsScript},
       {"drill_schedule.js", kDrillScheduleScript},
@@ -38,6 +53,10 @@ Scripts WithTexts(std::string_view texts) {
       {"drill_page.js", kDrillPageScript},
       {"drill_index.js", kDrillIndexScript, ScriptPages::kIndexOnly},
       {"drill_word.js", kDrillWordScript, ScriptPages::kWordOnly},
+      TextsEntry(texts, TextsFile::kProgress, ScriptPages::kOnDemand),
+      {"drill_progress.js", kDrillProgressScript, ScriptPages::kOnDemand},
+      TextsEntry(texts, TextsFile::kShare, ScriptPages::kOnDemand),
+      TextsEntry(texts, TextsFile::kModes, ScriptPages::kOnDemand),
       {"drill_answers.js", kDrillAnswersScript, ScriptPages::kOnDemand},
       {"drill_modes.js", kDrillModesScript, ScriptPages::kOnDemand},
   }};
@@ -47,9 +66,8 @@ Scripts WithTexts(std::string_view texts) {
 
 std::span<const DrillScript> DrillScripts(UiLanguage language) {
   // Made on first use: the embedded bytes are another file's constants.
-  static const std::string kEnglishTexts = TextsScript(UiLanguage::kEnglish);
-  static const std::string kJapaneseTexts =
-      TextsScript(UiLanguage::kJapanese);
+  static const Texts kEnglishTexts = TextsScripts(UiLanguage::kEnglish);
+  static const Texts kJapaneseTexts = TextsScripts(UiLanguage::kJapanese);
   static const Scripts kEnglish = WithTexts(kEnglishTexts);
   static const Scripts kJapanese = WithTexts(kJapaneseTexts);
   return language == UiLanguage::kJapanese ? kJapanese : kEnglish;

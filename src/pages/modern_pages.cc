@@ -60,6 +60,7 @@ bool Loads(std::string_view kind, const DrillScript& script) {
       return kind == kIndexClass;
     case ScriptPages::kWordOnly:
       return kind == kWordClass;
+    case ScriptPages::kSheets:
     case ScriptPages::kOnDemand:
       return false;
   }

@@ -14,7 +14,7 @@ const drill = require('../../src/pages/assets/drill_fragment.js');
 const {
   kExample, kForty, kLaptop, kPixel7, kThumb, session, useDrillBrowser, writeList, makeSite, serve,
   fakeSpeech, refuseStorage, openPage, loads, readCard, readIndex, buttonOf, withState,
-  markInOrder,
+  markInOrder, resetProgress,
 } = require('./drill_site.js');
 
 const kAxeTags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'];
@@ -292,8 +292,7 @@ describe('marks that last', () => {
                        [[], ['w1']]);
       assert.match((await readIndex(page)).buttons.join(), /Review missed \(0\)/);
       // Reset on one unit leaves the other's marks.
-      page.once('dialog', (dialog) => dialog.accept());
-      await page.getByRole('button', { name: 'Reset progress' }).click();
+      await resetProgress(page);
       assert.equal(withState((await readIndex(page)).states, 'new').length, 40);
       await page.goto(units[0].url());
       assert.deepEqual(withState((await readIndex(page)).states, 'missed'), ['w1']);
@@ -432,11 +431,9 @@ describe("the index's filter and reset", () => {
       assert.deepEqual(await visible(), words, query);
     }
     assert.equal((await readIndex(page)).states.Apple, 'missed');
-    page.once('dialog', (dialog) => dialog.dismiss());
-    await page.getByRole('button', { name: 'Reset progress' }).click();
+    await resetProgress(page, 'dismiss');
     assert.equal((await readIndex(page)).states.Apple, 'missed');
-    page.once('dialog', (dialog) => dialog.accept());
-    await page.getByRole('button', { name: 'Reset progress' }).click();
+    await resetProgress(page);
     assert.equal((await readIndex(page)).states.Apple, 'new');
     await page.reload();
     assert.equal((await readIndex(page)).states.Apple, 'new');
@@ -537,8 +534,7 @@ describe('pages without errors, and without the script', () => {
       }
       await page.goto(site.url());
       await page.locator('#filter').fill('ａ');
-      page.once('dialog', (dialog) => dialog.accept());
-      await page.getByRole('button', { name: 'Reset progress' }).click();
+      await resetProgress(page);
       await loads(page, () => page.getByRole('button', { name: 'Shuffle' }).click());
       await page.evaluate(() => window.__loadVoices());
       for (const [key, goes] of [['?'], ['Escape'], ['s'], [' '], ['o', true], [' '], ['x', true],
@@ -600,5 +596,43 @@ describe('axe-core with the script running', () => {
       await context.close();
     }
     t.diagnostic(`${runs.length} axe runs, violations: ${runs.join('; ')}`);
+  });
+});
+
+describe('the scripts a page loads', () => {
+  // The scripts the page has loaded or is loading, by file name, in order.
+  const scriptsOf = (page) => page.evaluate(() => Array.from(document.scripts,
+    (script) => script.src.replace(/^.*\//, '')));
+  const kShared = ['drill_fragment.js', 'drill_fsrs.js', 'drill_schedule.js', 'drill_storage.js',
+                   'drill_page.js'];
+  const kIndex = ['index_texts.js', ...kShared, 'drill_index.js'];
+  const kWord = ['word_texts.js', ...kShared, 'drill_word.js'];
+
+  it('are the ones it runs: progress files and other modes only when asked', async () => {
+    const site = makeSite(writeList(kExample.slice(0, 3)));
+    const { page, context, errors } = await openPage(kLaptop);
+    await page.goto(site.url());
+    assert.deepEqual(await scriptsOf(page), kIndex);
+    await loads(page, () => page.getByRole('button', { name: 'Start in order' }).click());
+    assert.deepEqual(await scriptsOf(page), kWord);
+    await page.keyboard.press(' ');
+    await loads(page, () => page.keyboard.press('o'));
+    assert.deepEqual(await scriptsOf(page), kWord);
+
+    // Save, then Reset, load the progress files' script once.
+    await page.goto(site.url());
+    await Promise.all([page.waitForEvent('download'),
+                       page.getByRole('button', { name: 'Save progress' }).click()]);
+    assert.equal(await resetProgress(page, 'dismiss'), 'Forget every mark made on this site?');
+    assert.deepEqual(await scriptsOf(page), [...kIndex, 'progress_texts.js', 'drill_progress.js']);
+
+    // A typed drill loads the modes' texts and scripts, and they run.
+    await page.locator('#mode').selectOption('type');
+    await loads(page, () => page.getByRole('button', { name: 'Start in order' }).click());
+    await page.getByRole('textbox').waitFor();
+    assert.deepEqual(await scriptsOf(page),
+                     [...kWord, 'mode_texts.js', 'drill_answers.js', 'drill_modes.js']);
+    assert.deepEqual(errors, []);
+    await context.close();
   });
 });

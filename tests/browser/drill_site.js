@@ -246,8 +246,24 @@ async function markInOrder(page, site, marks) {
   if (!page.url().includes('/index.html')) await loads(page, () => page.keyboard.press('i'));
 }
 
+// Presses Reset progress (named `name`) on the index and answers its
+// question by `answer` ('accept' or 'dismiss'); resolves, with the
+// question, once the index has done what the answer asks. The index loads
+// the script that asks on the first press, so the question comes later.
+async function resetProgress(page, answer = 'accept', name = 'Reset progress') {
+  const asked = page.waitForEvent('dialog').then(async (dialog) => {
+    await dialog[answer]();
+    return dialog.message();
+  });
+  await page.getByRole('button', { name }).click();
+  const question = await asked;
+  // Runs after the task that asked, which resets before it ends.
+  await page.evaluate(() => new Promise((resolve) => setTimeout(resolve)));
+  return question;
+}
+
 module.exports = {
   kArgs, kExample, kForty, kLaptop, kPixel7, kThumb, session, useDrillBrowser, writeList, makeSite,
   serve, fakeSpeech, refuseStorage, openPage, watchErrors, loads, readCard, readIndex, buttonOf,
-  withState, siteKeyOf, earlierSiteKeyOf, markInOrder,
+  withState, siteKeyOf, earlierSiteKeyOf, markInOrder, resetProgress,
 };

@@ -8,7 +8,7 @@ const assert = require('node:assert/strict');
 const { describe, it } = require('node:test');
 const {
   kExample, kLaptop, useDrillBrowser, writeList, makeSite, openPage, refuseStorage, loads,
-  readIndex, buttonOf, withState,
+  readIndex, buttonOf, withState, resetProgress,
 } = require('./drill_site.js');
 
 useDrillBrowser();
@@ -61,8 +61,7 @@ describe('storage that refuses marks', () => {
       assert.equal(buttonOf(index, 'Review missed'), 'Review missed (3)');
 
       // Reset, refused too, says so on the index.
-      page.once('dialog', (dialog) => dialog.accept());
-      await page.getByRole('button', { name: 'Reset progress' }).click();
+      await resetProgress(page);
       assert.deepEqual(await noticesOf(page), [kNotice]);
       assert.deepEqual(errors, []);
       await context.close();

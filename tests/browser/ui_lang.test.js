@@ -14,7 +14,7 @@ const fs = require('node:fs');
 const { describe, it } = require('node:test');
 const {
   kLaptop, kPixel7, useDrillBrowser, writeList, makeSite, fakeSpeech, refuseStorage, openPage,
-  loads,
+  loads, resetProgress,
 } = require('./drill_site.js');
 const { axeViolations } = require('./page_measures.js');
 
@@ -127,12 +127,7 @@ describe('the pages of a list with Japanese answers', () => {
     await expectJapanese(t, page, 'index at the drill\'s end');
     assert.equal((await readDrill(page)).done, '練習おわり：3語のうち、覚えた 2、まだ 1。');
 
-    const questions = [];
-    page.once('dialog', (dialog) => {
-      questions.push(dialog.message());
-      return dialog.accept();
-    });
-    await page.getByRole('button', { name: '記録を消す' }).click();
+    const questions = [await resetProgress(page, 'accept', '記録を消す')];
     assert.deepEqual(questions, ['このサイトでつけた記録をすべて消しますか？']);
     assert.deepEqual(englishIn(questions), []);
 

@@ -206,17 +206,12 @@ describe('marks written to break the page', () => {
 });
 
 describe('what the fragment says of storage', () => {
-  it('reads tell or told, and carries them on with the drill or alone', () => {
+  it('reads tell or told', () => {
     for (const [hash, unsaved] of [
       ['#o=1-3&s=a&unsaved=tell', 'tell'], ['#unsaved=told', 'told'],
       ['#unsaved=yes', ''], ['#o=1-3', ''], ['', ''],
     ]) {
       assert.equal(fragment.readUnsaved(hash), unsaved, hash);
     }
-    const drill = fragment.readDrill('#o=1-3&s=a&m=x');
-    assert.equal(fragment.writeFragment(drill, 'told'), 'o=1-3&s=a&m=x&unsaved=told');
-    assert.equal(fragment.writeFragment(null, 'tell'), 'unsaved=tell');
-    assert.equal(fragment.writeFragment(drill, ''), 'o=1-3&s=a&m=x');
-    assert.equal(fragment.writeFragment(null, ''), '');
   });
 });

@@ -1,5 +1,6 @@
 // drill_index.js's own functions under Node's test runner: the index's
-// filter and its keys. The browser tests drive the rest through the index.
+// filter, its keys and the day's drill. The browser tests drive the rest
+// through the index.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -57,5 +58,43 @@ describe("the index's keys", () => {
     ]) {
       assert.equal(index.keyAction(event, where), action, `${event.key} ${where}`);
     }
+  });
+});
+
+describe("the day's drill", () => {
+  // A record as the schedule keeps it, last marked on day `day`.
+  const record = (stability, day, more = {}) => ({
+    stability, difficulty: 5, day, first: day, marks: 1, missed: false, drill: undefined,
+    before: null, ...more,
+  });
+
+  it('takes the due words, the longest overdue first, then new ones as the day allows', () => {
+    const day = 20;
+    const entries = [
+      { number: 10, record: record(3.5, 10) },   // due day 14
+      { number: 11, record: null },
+      { number: 12, record: record(0.2, 18) },   // due day 19
+      { number: 13, record: record(15, 0) },     // due day 16
+      { number: 14, record: record(1.5, 19) },   // due day 21: not yet
+      { number: 15, record: null },
+      { number: 16, record: record(7.1, 6) },    // due day 14
+      { number: 17, record: null },
+    ];
+    assert.deepEqual(index.todayOrder(entries, day, 20), [10, 16, 13, 12, 11, 15, 17]);
+    assert.deepEqual(index.todayOrder(entries, day, 2), [10, 16, 13, 12, 11, 15]);
+    assert.deepEqual(index.todayOrder(entries, day, 0), [10, 16, 13, 12]);
+    assert.deepEqual(index.todayOrder(entries, day, -3), [10, 16, 13, 12]);
+  });
+
+  it('counts the new words of the day by their first mark', () => {
+    const day = 5;
+    const entries = [
+      { number: 1, record: record(2, day, { first: day }) },
+      { number: 2, record: record(9, day, { first: day - 4, marks: 3 }) },
+      { number: 3, record: record(0.2, day, { first: day, marks: 2 }) },
+      { number: 4, record: null },
+    ];
+    assert.equal(index.newOn(entries, day), 2);
+    assert.equal(index.newOn(entries, day + 1), 0);
   });
 });

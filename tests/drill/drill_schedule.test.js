@@ -1,7 +1,7 @@
 // drill_schedule.js under Node's test runner: a word's record across days
 // on a clock of the test's own, in a zone where local midnight is not
-// UTC's; the day's drill; the records the Leitner boxes left; and records
-// as storage may hold them, well-formed or not.
+// UTC's; the records the Leitner boxes left; and records as storage may
+// hold them, well-formed or not.
 'use strict';
 
 process.env.TZ = 'Asia/Tokyo';
@@ -93,38 +93,6 @@ describe('a word across days', () => {
     // A record survives storage, as JSON in its short names, drill and all.
     const kept = schedule.readRecord(JSON.parse(JSON.stringify(schedule.storedRecord(knew))));
     assert.equal(schedule.mark(kept, true, day, 'd1').marks, 2);
-  });
-});
-
-describe("the day's drill", () => {
-  it('takes the due words, the longest overdue first, then new ones as the day allows', () => {
-    const day = today(20);
-    const entries = [
-      { number: 10, record: record(3.5, today(10)) },   // due day 14
-      { number: 11, record: null },
-      { number: 12, record: record(0.2, today(18)) },   // due day 19
-      { number: 13, record: record(15, today(0)) },     // due day 16
-      { number: 14, record: record(1.5, today(19)) },   // due day 21: not yet
-      { number: 15, record: null },
-      { number: 16, record: record(7.1, today(6)) },    // due day 14
-      { number: 17, record: null },
-    ];
-    assert.deepEqual(schedule.todayOrder(entries, day, 20), [10, 16, 13, 12, 11, 15, 17]);
-    assert.deepEqual(schedule.todayOrder(entries, day, 2), [10, 16, 13, 12, 11, 15]);
-    assert.deepEqual(schedule.todayOrder(entries, day, 0), [10, 16, 13, 12]);
-    assert.deepEqual(schedule.todayOrder(entries, day, -3), [10, 16, 13, 12]);
-  });
-
-  it('counts the new words of the day by their first mark', () => {
-    const day = today(5);
-    const entries = [
-      { number: 1, record: record(2, day, { first: day }) },
-      { number: 2, record: record(9, day, { first: day - 4, marks: 3 }) },
-      { number: 3, record: record(0.2, day, { first: day, marks: 2 }) },
-      { number: 4, record: null },
-    ];
-    assert.equal(schedule.newOn(entries, day), 2);
-    assert.equal(schedule.newOn(entries, day + 1), 0);
   });
 });
 

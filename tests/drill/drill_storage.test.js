@@ -1,9 +1,8 @@
 // drill_storage.js under Node's test runner: the keys of sites and words
 // (NFKC, and words a list holds more than once), records that follow a
 // word when its key must go further or less far, the records earlier
-// scripts left under other keys, progress files and their merge, and
-// storage as browsers give it: empty, holding values of any shape, full,
-// or refused outright.
+// scripts left under other keys, and storage as browsers give it: empty,
+// holding values of any shape, full, or refused outright.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -284,65 +283,5 @@ describe('a record for each direction', () => {
     site.way = { d: 'aw', m: 'type' };
     storage.writeSite(() => store, site);
     assert.deepEqual(storage.readSite(() => store, kSite).way, { d: 'aw', m: 'type' });
-  });
-});
-
-describe('progress files', () => {
-  const words = { apple: fsrsRecord(20000, { l: 'n' }), 'bank\u0000名詞': fsrsRecord(20003) };
-
-  it('read back what was saved, and tell a title that differs', () => {
-    const text = storage.progressText('Unit 1', '2025-03-10', words);
-    assert.deepEqual(JSON.parse(text),
-                     { tangocho: 'progress', title: 'Unit 1', saved: '2025-03-10', words });
-    const same = storage.readProgress(text, 'Unit 1');
-    assert.deepEqual([{ ...same.words }, same.otherTitle], [words, null]);
-    assert.equal(storage.readProgress(text, 'Unit 2').otherTitle, 'Unit 1');
-    assert.equal(storage.readProgress(text.replace('"title":"Unit 1",', ''), 'Unit 1').otherTitle, '');
-  });
-
-  it('carry the answer-to-word records apart, and read a file saved without them', () => {
-    const reversed = { apple: fsrsRecord(20009) };
-    const text = storage.progressText('Unit 1', '2025-03-10', words, reversed);
-    const read = storage.readProgress(text, 'Unit 1');
-    assert.deepEqual([{ ...read.words }, { ...read.aw }], [words, reversed]);
-    const before = storage.readProgress(storage.progressText('Unit 1', '2025-03-10', words), 'Unit 1');
-    assert.deepEqual([{ ...before.words }, { ...before.aw }], [words, {}]);
-    // Each direction merges into its own records.
-    const { site } = siteOf({ apple: fsrsRecord(20001) });
-    assert.equal(storage.mergeProgress(site.records, read.words) +
-                 storage.mergeProgress(site.aw.records, read.aw), 2);
-    assert.equal(site.records.apple.t, 20001);
-    assert.equal(site.aw.records.apple.t, 20009);
-  });
-
-  it('refuse a file that is no progress file', () => {
-    for (const text of [
-      '', 'hello', '{', '[]', 'null', '{}', '{"w":{}}', '{"tangocho":"progress"}',
-      '{"tangocho":"progress","words":[]}', '{"tangocho":"other","words":{}}',
-      JSON.stringify({ [kSite]: '{"w":{}}' }),
-    ]) {
-      assert.equal(storage.readProgress(text, 'Unit 1'), null, text);
-    }
-  });
-
-  it('merge by the later review of each word, and skip what is no record', () => {
-    const records = Object.assign(Object.create(null), {
-      apple: fsrsRecord(20005, { n: 4 }),   // later here: kept
-      book: fsrsRecord(20001, { n: 2 }),    // the same day, fewer marks: the file's
-      cat: fsrsRecord(20001, { n: 3 }),     // the same day and marks: kept
-      dog: fsrsRecord(20001),               // earlier here: the file's
-    });
-    const file = {
-      apple: fsrsRecord(20002, { n: 9 }), book: fsrsRecord(20001, { n: 3 }),
-      cat: fsrsRecord(20001, { n: 3, s: 99 }), dog: fsrsRecord(20004, { i: 'abc', p: fsrsRecord(1) }),
-      egg: { b: 2, t: 20000 }, fig: 'x', gum: { s: -1, d: 5, t: 1 },
-    };
-    assert.equal(storage.mergeProgress(records, file), 3);
-    assert.deepEqual({ ...records }, {
-      apple: fsrsRecord(20005, { n: 4 }), book: fsrsRecord(20001, { n: 3 }),
-      cat: fsrsRecord(20001, { n: 3 }), dog: fsrsRecord(20004),
-      egg: { s: 2, d: schedule.storedRecord(schedule.readRecord({ b: 2, t: 0 })).d, t: 20000,
-             f: 20000, n: 1 },
-    });
   });
 });

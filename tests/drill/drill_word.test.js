@@ -1,5 +1,5 @@
 // drill_word.js's own functions under Node's test runner: the voice for
-// Say and the keys of a word page. The browser tests drive the rest
+// Say, the keys of a word page and what its links carry on. The browser tests drive the rest
 // through the word pages.
 'use strict';
 
@@ -7,7 +7,9 @@ const assert = require('node:assert/strict');
 const path = require('node:path');
 const { describe, it } = require('node:test');
 
-const word = require(path.join(__dirname, '..', '..', 'src', 'pages', 'assets', 'drill_word.js'));
+const assets = path.join(__dirname, '..', '..', 'src', 'pages', 'assets');
+const word = require(path.join(assets, 'drill_word.js'));
+const fragment = require(path.join(assets, 'drill_fragment.js'));
 
 describe('the voice for Say', () => {
   const voice = (name, lang, localService) => ({ name, lang, localService });
@@ -51,5 +53,15 @@ describe('keys on a word page', () => {
     ]) {
       assert.equal(word.keyAction(event, where), action, `${event.key} ${where}`);
     }
+  });
+});
+
+describe('what a link carries on', () => {
+  it('carries the drill and what is known of storage, either alone, or nothing', () => {
+    const drill = fragment.readDrill('#o=1-3&s=a&m=x');
+    assert.equal(word.writeFragment(drill, 'told'), 'o=1-3&s=a&m=x&unsaved=told');
+    assert.equal(word.writeFragment(null, 'tell'), 'unsaved=tell');
+    assert.equal(word.writeFragment(drill, ''), 'o=1-3&s=a&m=x');
+    assert.equal(word.writeFragment(null, ''), '');
   });
 });

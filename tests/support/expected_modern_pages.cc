@@ -19,18 +19,59 @@ const std::string kDash = "\xE2\x80\x94";  // U+2014, the em dash
 // Every modern file starts with one, whatever a server says of it.
 const std::string kByteOrderMark = "\xEF\xBB\xBF";
 
-// The drill's scripts, in the order every page loads them.
+// The drill's scripts, in the order the site writes them and the pages
+// load them.
 const std::vector<std::string> kScripts = {
-    "drill_texts.js",    "drill_fragment.js", "drill_fsrs.js",
-    "drill_schedule.js", "drill_storage.js",  "drill_page.js",
-    "drill_index.js",    "drill_word.js",     "drill_answers.js",
+    "drill_texts.js",    "index_texts.js",    "word_texts.js",
+    "drill_fragment.js", "drill_fsrs.js",     "drill_schedule.js",
+    "drill_storage.js",  "drill_page.js",     "drill_index.js",
+    "drill_word.js",     "progress_texts.js", "drill_progress.js",
+    "share_texts.js",    "mode_texts.js",     "drill_answers.js",
     "drill_modes.js"};
 
-// The scripts no page names: the word page's script loads them for a
-// drill from the answer to the word, typed or chosen.
-bool LoadedOnDemand(const std::string& script) {
-  return script == "drill_answers.js" || script == "drill_modes.js";
-}
+// The drill's scripts the index names, and a word page: each its own
+// texts and its own script. The rest come on demand: Save, Load and
+// Reset progress, and the word page's other directions and modes.
+const std::vector<std::string> kIndexDrillScripts = {
+    "index_texts.js",   "drill_fragment.js", "drill_fsrs.js",
+    "drill_schedule.js", "drill_storage.js", "drill_page.js",
+    "drill_index.js"};
+const std::vector<std::string> kWordDrillScripts = {
+    "word_texts.js",     "drill_fragment.js", "drill_fsrs.js",
+    "drill_schedule.js", "drill_storage.js",  "drill_page.js",
+    "drill_word.js"};
+
+// The texts each page's texts file holds, by their keys, in the order of
+// drill_texts.js, which holds them all.
+struct PageTexts {
+  std::string name;   // the file's
+  std::string whose;  // as its head says
+  std::vector<std::string> keys;
+};
+const PageTexts kPageTexts[] = {
+    {"index_texts.js",
+     "the index's",
+     {"today",         "continueDrill", "startInOrder", "shuffle",
+      "reviewMissed",  "filter",        "resetProgress", "drillDone",
+      "drillStopped",  "newPerDay",     "saveProgress", "loadProgress",
+      "stateNew",      "stateDue",      "stateMissed",  "stateKnew",
+      "indexKeys",     "mode",          "modeShow",
+      "modeType",      "modeChoose",    "keysHint",     "notSaved",
+      "direction",     "wordToAnswer",  "answerToWord"}},
+    {"progress_texts.js",
+     "the progress files'",
+     {"confirmReset", "progressFile", "notProgress", "otherTitle",
+      "progressLoaded"}},
+    {"share_texts.js", "sharing's", {"share", "shareTitle", "qrCode", "close"}},
+    {"word_texts.js",
+     "a word page's",
+     {"missed", "knewIt", "say", "stop", "prev", "next", "place", "keys",
+      "keysHint", "notSaved"}},
+    {"mode_texts.js",
+     "the other modes'",
+     {"wordHeading", "typeAnswer", "check", "right", "notRight", "typed",
+      "expected", "iWasRight", "typeKeys", "chooseKeys"}},
+};
 
 // The texts of the pages and of their drill in one interface language.
 struct Texts {
@@ -139,7 +180,7 @@ const Texts kEnglish = {
   };
 
   if (typeof module === 'object') module.exports = texts;
-  else (globalThis.tangocho ??= {}).texts = texts;
+  else Object.assign((globalThis.tangocho ??= {}).texts ??= {}, texts);
 })();
 )js"};
 
@@ -239,12 +280,39 @@ const Texts kJapanese = {
   };
 
   if (typeof module === 'object') module.exports = texts;
-  else (globalThis.tangocho ??= {}).texts = texts;
+  else Object.assign((globalThis.tangocho ??= {}).texts ??= {}, texts);
 })();
 )js"};
 
 const Texts& TextsOf(const Site& site) {
   return site.ui_lang == "ja" ? kJapanese : kEnglish;
+}
+
+// The texts file `file` of `site`, its byte order mark aside: the lines
+// of drill_texts.js that hold its texts, under its own head.
+std::string PageTextsFile(const Site& site, const PageTexts& file) {
+  const std::string& every = TextsOf(site).drill_texts;
+  const std::string opening = "  const texts = {\n";
+  const size_t first = every.find(opening) + opening.size();
+  const size_t end = every.find("  };\n");
+  std::string lines;
+  for (size_t at = first; at < end;) {
+    const size_t after = every.find('\n', at) + 1;
+    const std::string line = every.substr(at, after - at);
+    const std::string key = line.substr(4, line.find(':') - 4);
+    if (std::find(file.keys.begin(), file.keys.end(), key) != file.keys.end()) {
+      lines += line;
+    }
+    at = after;
+  }
+  return "// " + file.name + ": " + file.whose +
+         " texts in the site's language, written by\n"
+         "// tangocho from its table of interface texts; {name} is filled "
+         "in.\n"
+         "'use strict';\n"
+         "\n"
+         "(() => {\n" +
+         opening + lines + every.substr(end);
 }
 
 // The head, up to the attributes of <body>, which `body` holds, loading
@@ -271,24 +339,9 @@ std::string Head(const Site& site, const std::string& title,
   return head + "</head>\n<body class=\"" + kind + "\"" + body + ">\n";
 }
 
-// The drill's scripts as a page of `kind` loads them: the index leaves
-// out the word page's script, a word page the index's.
-std::vector<std::string> DrillScriptsOf(const std::string& kind) {
-  std::vector<std::string> scripts;
-  for (const std::string& script : kScripts) {
-    if ((kind == "idx" && script == "drill_word.js") ||
-        (kind == "card" && script == "drill_index.js") ||
-        LoadedOnDemand(script)) {
-      continue;
-    }
-    scripts.push_back(script);
-  }
-  return scripts;
-}
-
 // The scripts of the index: the drill's (which load sharing where the
 // site is served).
-std::vector<std::string> IndexScripts() { return DrillScriptsOf("idx"); }
+std::vector<std::string> IndexScripts() { return kIndexDrillScripts; }
 
 // The handout's: the texts, the QR code library and sharing.
 const std::vector<std::string> kHandoutScripts = {"drill_texts.js",
@@ -468,7 +521,7 @@ std::string WordPage(const Site& site, const Entry& e,
   if (site.word_lang) body += Attribute("data-word-lang", *site.word_lang);
   return Head(site,
               e.number + " " + WordText(e) + " " + kDash + " " + site.title,
-              "card", body, DrillScriptsOf("card")) +
+              "card", body, kWordDrillScripts) +
          "<header><a href=\"index.html\">" + texts.index + "</a></header>\n"
          "<main>\n"
          "<p>" + e.number + " <small" + Lang(site.label_lang) + ">" + e.label +
@@ -630,9 +683,11 @@ std::string OfflineScript(const Site& site, const std::string& version,
          "const offline = {\n"
          "  version: '" + version + "',\n"
          "  files: ['index.html', 'print.html', 'test.html', 'cards.html', "
-         "'style.css', 'drill_texts.js', 'drill_fragment.js', 'drill_fsrs.js', "
-         "'drill_schedule.js', 'drill_storage.js', 'drill_page.js', "
-         "'drill_index.js', 'drill_word.js', 'drill_answers.js', "
+         "'style.css', 'drill_texts.js', 'index_texts.js', 'word_texts.js', "
+         "'drill_fragment.js', 'drill_fsrs.js', 'drill_schedule.js', "
+         "'drill_storage.js', 'drill_page.js', 'drill_index.js', "
+         "'drill_word.js', 'progress_texts.js', 'drill_progress.js', "
+         "'share_texts.js', 'mode_texts.js', 'drill_answers.js', "
          "'drill_modes.js', 'sheet_words.js', 'qrcode.js', "
          "'share.js', 'sheets.js', 'icon-192.png', 'icon-512.png', "
          "'manifest.webmanifest'],\n"
@@ -733,10 +788,14 @@ std::map<std::string, std::string> SiteFiles(
       kByteOrderMark + tangocho_test::ReadFileBytes(assets + "style.css");
   for (const std::string& script : kScripts) {
     std::string& file = files[script];
+    const auto texts =
+        std::find_if(std::begin(kPageTexts), std::end(kPageTexts),
+                     [&](const PageTexts& each) { return each.name == script; });
     file = kByteOrderMark;
-    file += script == "drill_texts.js"
-                ? TextsOf(site).drill_texts
-                : tangocho_test::ReadFileBytes(assets + script);
+    file += script == "drill_texts.js"      ? TextsOf(site).drill_texts
+            : texts != std::end(kPageTexts) ? PageTextsFile(site, *texts)
+                                            : tangocho_test::ReadFileBytes(
+                                                  assets + script);
   }
   for (const std::string script : {"share.js", "sheets.js"}) {
     files[script] = kByteOrderMark;

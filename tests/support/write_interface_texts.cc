@@ -1,10 +1,12 @@
 // Writes the table of interface texts for the tests outside C++: the
 // English drill_texts.js, as the program writes it, which the scripts'
-// Node tests load in its place; and every row as JSON for the browser
-// tests, which look for the English texts on the pages of other languages.
+// Node tests load in its place, and each page's texts file beside it;
+// and every row as JSON for the browser tests, which look for the English
+// texts on the pages of other languages.
 // Run as: write_interface_texts DRILL_TEXTS_JS TEXTS_JSON
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -16,6 +18,7 @@ namespace {
 
 using tangocho::InterfaceText;
 using tangocho::TextReader;
+using tangocho::TextsFile;
 
 // `text`, plain text with no control character, as a JSON string.
 void AppendJsonString(std::string_view text, std::string* out) {
@@ -76,9 +79,22 @@ int main(int argc, char** argv) {
                  "usage: write_interface_texts DRILL_TEXTS_JS TEXTS_JSON\n");
     return 2;
   }
-  std::string script;
-  tangocho::AppendDrillTextsScript(tangocho::UiLanguage::kEnglish, &script);
-  const bool written =
-      WriteFile(argv[1], script) && WriteFile(argv[2], TextsAsJson());
+  // Each page's texts file beside drill_texts.js, for the test that each
+  // page's scripts find their texts in it.
+  const std::filesystem::path folder =
+      std::filesystem::path(argv[1]).parent_path();
+  bool written = WriteFile(argv[2], TextsAsJson());
+  for (TextsFile file : {TextsFile::kEvery, TextsFile::kIndex,
+                         TextsFile::kProgress, TextsFile::kShare,
+                         TextsFile::kWord, TextsFile::kModes}) {
+    std::string script;
+    tangocho::AppendTextsScript(tangocho::UiLanguage::kEnglish, file,
+                                &script);
+    const std::filesystem::path path =
+        file == TextsFile::kEvery
+            ? std::filesystem::path(argv[1])
+            : folder / std::string(tangocho::TextsFileName(file));
+    written = WriteFile(path.c_str(), script) && written;
+  }
   return written ? 0 : 1;
 }

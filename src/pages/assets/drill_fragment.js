@@ -146,14 +146,9 @@
       (marks ? '&m=' + marks : '');
   };
 
-  // What a link carries on (without '#'): the drill, if any, and what is
-  // known of storage, if anything; '' for neither.
-  const writeFragment = (drill, unsaved) =>
-    [drill ? writeDrill(drill) : '', unsaved ? `unsaved=${unsaved}` : ''].filter(Boolean).join('&');
-
   const fragment = {
     pageName, encodeList, decodeList, shuffle, seedOf, newId, encodeMarks, decodeMarks,
-    readDrill, readWay, readUnsaved, writeDrill, writeFragment,
+    readDrill, readWay, readUnsaved, writeDrill,
   };
   if (typeof module === 'object') module.exports = fragment;
   else (globalThis.tangocho ??= {}).fragment = fragment;

@@ -1,14 +1,16 @@
 // drill_index.js: the index's part of the drill: each row's state; Today
 // (the words due, then new ones), Continue and the other drills; a
 // filter, whose rows every start drills; new words a day; Save, Load and
-// Reset progress; how the last drill went; the direction and mode every
-// start drills in; keys for it all. The rows, up
-// to 100,000 in lists of a hundred, are touched only where they change.
+// Reset progress, whose script (drill_progress.js) comes on a press; how
+// the last drill went; the direction and mode every start drills in; keys
+// for it all. The rows, up to 100,000 in lists of a hundred, are touched
+// only where they change.
 'use strict';
 
 (() => {
   const { texts, fragment, schedule, storage, page } = (typeof module === 'object'
-    ? { page: require('./drill_page.js') } : globalThis.tangocho) ?? {};
+    ? { schedule: require('./drill_schedule.js'), page: require('./drill_page.js') }
+    : globalThis.tangocho) ?? {};
 
   // Full-width letters match plain ones; kana stay apart.
   const fold = (text) => text.normalize('NFKC').toLowerCase();
@@ -244,16 +246,34 @@
     });
     index.perDay.onchange = () => setPerDay(index);
     const chooser = page.element('input', { type: 'file', accept: '.json,application/json', hidden: true });
+    const rerender = () => render(index);
     chooser.onchange = () => {
-      if (chooser.files[0]) loadProgress(index, chooser.files[0]);
+      const [file] = chooser.files;
+      if (file) withProgress((progress) => progress.loadProgress(index, file, rerender));
       chooser.value = '';
     };
     index.message = page.statusLine('message');
     list.after(page.element('p', { className: 'tools' },
       page.element('label', { htmlFor: 'perday' }, texts.newPerDay), index.perDay,
-      page.button(texts.saveProgress, () => saveProgress(index)),
+      page.button(texts.saveProgress, () => withProgress((progress) => progress.saveProgress(index))),
+      // The chooser opens at once: a browser opens it only on a press.
       page.button(texts.loadProgress, () => chooser.click()), chooser,
-      page.button(texts.resetProgress, () => resetProgress(index))), index.message);
+      page.button(texts.resetProgress,
+                  () => withProgress((progress) => progress.resetProgress(index, rerender)))), index.message);
+  }
+
+  // drill_progress.js and its texts, loaded on the first press that needs
+  // them: a learner who only drills never downloads them. Runs `task` with
+  // it once loaded; where they could not load, the next press tries again.
+  let progressLoaded = null;
+  function withProgress(task) {
+    const load = (src) => new Promise((resolve, reject) => {
+      document.head.append(page.element('script', { src, async: false, onload: resolve, onerror: reject }));
+    });
+    progressLoaded ??= Promise.all(['progress_texts.js', 'drill_progress.js'].map(load));
+    progressLoaded.then(() => task(globalThis.tangocho.progress), () => {
+      progressLoaded = null;
+    });
   }
 
   function setPerDay(index) {
@@ -266,68 +286,23 @@
     showToday(index);
   }
 
-  // The local date as YYYY-MM-DD.
-  const dateText = (date) => [date.getFullYear(), date.getMonth() + 1, date.getDate()]
-    .map((part) => String(part).padStart(2, '0')).join('-');
-
-  function saveProgress(index) {
-    const title = document.body.dataset.title ?? '';
-    const date = dateText(new Date());
-    const { records, aw } = storage.readSite(page.openStore, index.siteKey);
-    const blob = new Blob([storage.progressText(title, date, records, aw.records)],
-                          { type: 'application/json' });
-    const link = page.element('a', {
-      href: URL.createObjectURL(blob),
-      // Browsers make a name fit the file system.
-      download: `${page.fill(texts.progressFile, { title, date })}.json`,
-    });
-    document.body.append(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 60e3);
-  }
-
-  async function loadProgress(index, file) {
-    let progress = null;
-    try {
-      progress = storage.readProgress(await file.text(), document.body.dataset.title ?? '');
-    } catch {
-      // Unreadable: no progress file.
-    }
-    if (!progress) {
-      index.message.textContent = texts.notProgress;
-      return;
-    }
-    const { otherTitle } = progress;
-    if (otherTitle !== null && !confirm(page.fill(texts.otherTitle, { title: otherTitle }))) return;
-    const site = storage.readSite(page.openStore, index.siteKey);
-    const taken = storage.mergeProgress(site.records, progress.words) +
-      storage.mergeProgress(site.aw.records, progress.aw);
-    if (!storage.writeSite(page.openStore, site)) page.sayNotSaved(index.status, texts);
-    render(index);
-    index.message.textContent = page.fill(texts.progressLoaded, { count: taken });
-  }
-
-  function resetProgress(index) {
-    if (!confirm(texts.confirmReset)) return;
-    const site = storage.readSite(page.openStore, index.siteKey);
-    site.records = {};
-    site.aw.records = {};
-    site.resume = undefined;
-    const earlier = storage.readEarlierSites(page.openStore, index.siteKey);
-    for (const value of earlier) {
-      value.records = {};
-      value.changed = true;
-    }
-    storage.writeEarlierSites(page.openStore, earlier);
-    if (!storage.writeSite(page.openStore, site)) page.sayNotSaved(index.status, texts);
-    location.hash = '';  // lest the last drill bring its marks back
-    render(index);
-  }
-
   function showCount(control, text, count) {
     control.textContent = page.fill(text, { count });
     control.disabled = !count;
+  }
+
+  // How many of `entries` ({ number, record }) were first marked `today`:
+  // the new words of the day so far.
+  const newOn = (entries, today) => entries.filter((entry) => entry.record?.first === today).length;
+
+  // The numbers of a day's drill: the due `entries`, the longest overdue
+  // first (ties in the entries' order), then at most `newLeft` new ones in
+  // the entries' order.
+  function todayOrder(entries, today, newLeft) {
+    const due = entries.filter((entry) => entry.record && schedule.dueDay(entry.record) <= today)
+      .sort((first, second) => schedule.dueDay(first.record) - schedule.dueDay(second.record));
+    const fresh = entries.filter((entry) => !entry.record).slice(0, Math.max(0, newLeft));
+    return [...due, ...fresh].map((entry) => entry.number);
   }
 
   // Today's drill of the rows shown.
@@ -336,8 +311,8 @@
     if (!index.rows) {
       index.today = firstNumbers(index, perDay);
     } else {
-      const newLeft = perDay - schedule.newOn(index.rows, index.day);
-      index.today = schedule.todayOrder(shownRows(index), index.day, newLeft);
+      const newLeft = perDay - newOn(index.rows, index.day);
+      index.today = todayOrder(shownRows(index), index.day, newLeft);
     }
     showCount(index.actions.today, texts.today, index.today.length);
   }
@@ -432,13 +407,15 @@
     addEventListener('pageshow', (e) => {
       if (e.persisted) render(index);
     });
-    // Share needs an address: only a served index loads share.js, which
-    // loads the QR code library when Share is pressed.
+    // Share needs an address: only a served index loads share.js, with
+    // its texts, which loads the QR code library when Share is pressed.
     if (/^https?:$/.test(location.protocol)) {
-      document.head.append(Object.assign(document.createElement('script'), { src: 'share.js' }));
+      for (const src of ['share_texts.js', 'share.js']) {
+        document.head.append(Object.assign(document.createElement('script'), { src, async: false }));
+      }
     }
   }
 
-  if (typeof module === 'object') module.exports = { matches, searchText, keyAction };
+  if (typeof module === 'object') module.exports = { matches, searchText, keyAction, newOn, todayOrder };
   else if (page?.kind === 'index') startIndexPage();
 })();

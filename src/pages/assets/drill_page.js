@@ -27,12 +27,13 @@
 // answer in <main>, and the <nav> of rel="prev" and rel="next" after it.
 // A page without them is left as it is.
 //
-// The scripts, each loaded with `defer`, run in this order: drill_texts.js,
-// drill_fragment.js, drill_fsrs.js, drill_schedule.js, drill_storage.js,
-// drill_page.js, and drill_index.js on the index, drill_word.js on a word
-// page, which loads drill_answers.js and drill_modes.js for a drill that
-// asks for another direction or mode. Each adds its part to one global object, `tangocho`; under Node,
-// for the tests, each is a module, which loads the modules it needs.
+// The scripts, each loaded with `defer`, run in this order: the page's
+// texts, drill_fragment.js, drill_fsrs.js, drill_schedule.js,
+// drill_storage.js, drill_page.js, and drill_index.js on the index,
+// drill_word.js on a word page, each of which loads the rest with their
+// texts when asked (drill_progress.js; drill_answers.js, drill_modes.js).
+// Each adds its part to one global object, `tangocho`; under Node, for
+// the tests, each is a module, which loads the modules it needs.
 'use strict';
 
 (() => {
@@ -120,15 +121,13 @@
   }
 
   // offline.js keeps the site offline where browsers allow: https or
-  // this machine, not file:. keepPages asks it for a drill's next pages.
+  // this machine, not file:.
   const worker = () => location.protocol !== 'file:' && isSecureContext &&
     navigator.serviceWorker;
-  const keepPages = (names) => worker() && worker().ready
-    .then((registration) => registration.active?.postMessage({ keep: names }));
 
   const page = {
     readEntry, fill, element, button, statusLine, openStore, whereTyped, keyAction, addKeysHint,
-    toggleHelp, sayNotSaved, keepPages,
+    toggleHelp, sayNotSaved, worker,
   };
   if (typeof module === 'object') {
     module.exports = page;

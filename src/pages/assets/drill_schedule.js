@@ -1,5 +1,5 @@
 // drill_schedule.js: a word's record, the marks that change it, and what
-// is due when, by FSRS-6 (drill_fsrs.js). A mark made again in the same
+// is due when, by FSRS-6 (drill_fsrs.js); the index plans the day by it. A mark made again in the same
 // drill (after Back) replaces that drill's first; any other second mark on
 // one local day is a same-day review.
 //
@@ -85,21 +85,7 @@
     return record.missed ? 'missed' : 'knew';
   }
 
-  // How many of `entries` ({ number, record }) were first marked `today`:
-  // the new words of the day so far.
-  const newOn = (entries, today) => entries.filter((entry) => entry.record?.first === today).length;
-
-  // The numbers of a day's drill: the due `entries`, the longest overdue
-  // first (ties in the entries' order), then at most `newLeft` new ones in
-  // the entries' order.
-  function todayOrder(entries, today, newLeft) {
-    const due = entries.filter((entry) => entry.record && dueDay(entry.record) <= today)
-      .sort((first, second) => dueDay(first.record) - dueDay(second.record));
-    const fresh = entries.filter((entry) => !entry.record).slice(0, Math.max(0, newLeft));
-    return [...due, ...fresh].map((entry) => entry.number);
-  }
-
-  const schedule = { dayOf, readRecord, storedRecord, mark, dueDay, stateOf, newOn, todayOrder };
+  const schedule = { dayOf, readRecord, storedRecord, mark, dueDay, stateOf };
   if (typeof module === 'object') module.exports = schedule;
   else (globalThis.tangocho ??= {}).schedule = schedule;
 })();

@@ -1,4 +1,5 @@
-// drill_storage.js: marks in the browser's storage, and progress files.
+// drill_storage.js: marks in the browser's storage (drill_progress.js
+// carries them to and from files).
 // Storage may be refused, full (one quota for every file: site) or hold
 // anything: a read never throws and takes only the right shapes, a write
 // says if it held.
@@ -195,39 +196,9 @@
     site.records[wordKey(entry)] = schedule.storedRecord({ ...record, label });
   }
 
-  // A progress file: the title, the day saved (YYYY-MM-DD), the records,
-  // and those from the answer to the word, `aw`, where there are any.
-  const progressText = (title, saved, records, reversed = {}) =>
-    JSON.stringify({ tangocho: 'progress', title, saved, words: records, aw: unlessEmpty(reversed) });
-
-  // The progress file of `text` for the site of `title`: { words, aw,
-  // otherTitle (the file's, to ask about, else null) }, or null for none.
-  // A file saved before `aw` was kept holds records of words to answers.
-  function readProgress(text, title) {
-    const value = parsed(text);
-    if (!isObject(value) || value.tangocho !== 'progress' || !isObject(value.words)) return null;
-    const saved = typeof value.title === 'string' ? value.title : '';
-    return { words: recordsOf(value.words), aw: recordsOf(value.aw),
-             otherTitle: saved === title ? null : saved };
-  }
-
-  // Takes each record of `words` newer than `records` holds; says how
-  // many. Each direction is merged apart.
-  function mergeProgress(records, words) {
-    let taken = 0;
-    for (const [key, stored] of Object.entries(words)) {
-      const record = schedule.readRecord(stored);
-      const kept = schedule.readRecord(storedAt(records, key));
-      if (!record || (kept && later(record, kept) <= 0)) continue;
-      records[key] = schedule.storedRecord({ ...record, drill: undefined, before: null });
-      taken++;
-    }
-    return taken;
-  }
-
   const storage = {
     folderOf, siteKey, setAsideKey, readSite, writeSite, readEarlierSites, writeEarlierSites,
-    storedAt, wordKey, recordsIn, takeRecord, putRecord, progressText, readProgress, mergeProgress,
+    storedAt, wordKey, recordsIn, takeRecord, putRecord, isObject, recordsOf, parsed, unlessEmpty, later,
   };
   if (typeof module === 'object') module.exports = storage;
   else (globalThis.tangocho ??= {}).storage = storage;

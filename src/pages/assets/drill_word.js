@@ -5,12 +5,14 @@
 // the index; Prev, Next and Index follow the drill's order and carry it
 // on; and the site keeps the drill, for the index to continue. A drill
 // from the answer to the word, or typed or chosen, loads drill_modes.js
-// (with drill_answers.js), which takes the page over from here.
+// (with its texts and drill_answers.js), which takes the page over from
+// here.
 'use strict';
 
 (() => {
   const { texts, fragment, schedule, storage, page } = (typeof module === 'object'
-    ? { page: require('./drill_page.js') } : globalThis.tangocho) ?? {};
+    ? { fragment: require('./drill_fragment.js'), page: require('./drill_page.js') }
+    : globalThis.tangocho) ?? {};
 
   const kKeys = {
     ' ': 'answer', Enter: 'answer', ArrowRight: 'next', n: 'next',
@@ -85,10 +87,15 @@
     storage.writeSite(page.openStore, site);
   }
 
+  // What a link carries on (without '#'): the drill, if any, and what is
+  // known of storage, if anything; '' for neither.
+  const writeFragment = (drill, unsaved) =>
+    [drill ? fragment.writeDrill(drill) : '', unsaved ? `unsaved=${unsaved}` : ''].filter(Boolean).join('&');
+
   // Prev, Next and Index follow the drill's order, if any, and carry on
   // the drill and what is known of storage.
   function relink(card) {
-    const carried = fragment.writeFragment(card.drill, card.unsaved);
+    const carried = writeFragment(card.drill, card.unsaved);
     const withFragment = (name, more = '') => {
       const text = [carried, more].filter(Boolean).join('&');
       return text ? `${name}#${text}` : name;
@@ -122,6 +129,10 @@
     if (card.drill) card.drill.marks[card.place] = knew ? 'o' : 'x';
     relink(card);
   }
+
+  // Asks offline.js, where it runs, to keep the pages of `names`.
+  const keepPages = (names) => page.worker() && page.worker().ready
+    .then((registration) => registration.active?.postMessage({ keep: names }));
 
   const goOn = (card) => {
     location.href = (card.next ?? card.home).href;
@@ -203,7 +214,7 @@
       fitLinksToDrill(card);
       keepDrill(card);
       // Offline, the drill's next 200 pages.
-      page.keepPages(card.drill.order.slice(card.place + 1, card.place + 201).map(fragment.pageName));
+      keepPages(card.drill.order.slice(card.place + 1, card.place + 201).map(fragment.pageName));
     }
     if (card.drill || card.unsaved) relink(card);
     addMarksAndKeys(card);
@@ -213,14 +224,15 @@
     if (direction === 'aw' || (mode && mode !== 'show')) loadModes(card);
   }
 
-  // drill_modes.js, which finds the card here.
+  // drill_modes.js, which finds the card here, with its texts and
+  // drill_answers.js.
   function loadModes(card) {
     globalThis.tangocho.word = { card, recordMark, markWord, goOn };
-    for (const name of ['drill_answers.js', 'drill_modes.js']) {
+    for (const name of ['mode_texts.js', 'drill_answers.js', 'drill_modes.js']) {
       document.head.append(page.element('script', { src: name, async: false }));
     }
   }
 
-  if (typeof module === 'object') module.exports = { keyAction, pickVoice };
+  if (typeof module === 'object') module.exports = { keyAction, pickVoice, writeFragment };
   else if (page?.kind === 'word') startWordPage();
 })();
