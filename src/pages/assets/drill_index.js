@@ -30,14 +30,17 @@
   // `text` as a CSS string, for the style sheet to show.
   const cssString = (text) => `"${text.replace(/["\\]/g, '\\$&').replace(/\n/g, '\\a ')}"`;
 
-  // The rows, list by list, each new and shown until found otherwise.
+  // The rows, list by list, each new and shown until found otherwise,
+  // and how many rows each list holds.
   function readRows(parts) {
     const rows = [];
     for (const part of parts) {
+      const before = rows.length;
       for (const item of part.list.children) {
         const entry = page.readEntry(item);
         if (entry) rows.push({ ...entry, item, part, record: null, state: 'new', shown: true, hidden: false });
       }
+      part.rows = rows.length - before;
     }
     return rows;
   }
@@ -129,7 +132,7 @@
   function makeIndex(nav, main, lists) {
     const index = {
       siteKey: storage.siteKey(location.href),
-      parts: Array.from(lists, (list) => ({ list, shown: 0, height: '' })),
+      parts: Array.from(lists, (list) => ({ list, rows: 0, shown: 0, height: '' })),
       rows: null, query: '', missed: [], today: [], day: 0, resume: null,
       status: page.statusLine('done'),
       help: page.element('p', { className: 'keys', hidden: true, tabIndex: -1 }, texts.indexKeys),
@@ -153,8 +156,10 @@
   }
 
   // Shows the rows whose search text holds `query`, hides the rest and
-  // lists left empty, and sizes a list by the rows it shows. A row's
-  // element changes only in a list that shows: an empty list hides all.
+  // lists left empty, and sizes a list that shows only some of its rows
+  // by them, for as long as the browser skips it off the screen (a whole
+  // list keeps the size it had). A row's element changes only in a list
+  // that shows: an empty list hides all.
   function showOnly(index, query, searched) {
     const { rows, parts } = index;
     index.query = query;
@@ -168,7 +173,7 @@
       if (row.part.shown && row.hidden === row.shown) row.item.hidden = row.hidden = !row.shown;
     }
     for (const part of parts) {
-      const height = query && part.shown ? `${part.shown * index.rowHeight}px` : '';
+      const height = part.shown && part.shown < part.rows ? `${part.shown * index.rowHeight}px` : '';
       if (part.list.hidden !== !part.shown) part.list.hidden = !part.shown;
       if (part.height !== height) part.list.style.containIntrinsicSize = part.height = height;
     }
