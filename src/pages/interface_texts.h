@@ -107,11 +107,12 @@ inline constexpr InterfaceText kInterfaceTexts[] = {
     {"progressLoaded", TextReader::kScripts,
      "Progress loaded. Words updated: {count}.",
      "進み具合を読み込みました。更新した単語：{count}"},
-    // A row's state, beside its word.
-    {"stateNew", TextReader::kScripts, "new", "新しい"},
-    {"stateDue", TextReader::kScripts, "due", "復習"},
-    {"stateMissed", TextReader::kScripts, "missed", "まだ"},
-    {"stateKnew", TextReader::kScripts, "knew it", "覚えた"},
+    // A row's state, beside its word: the index names them for the
+    // style sheet, and the drill gives a row the class of its state.
+    {"stateNew", TextReader::kPages, "new", "新しい"},
+    {"stateDue", TextReader::kPages, "due", "復習"},
+    {"stateMissed", TextReader::kPages, "missed", "まだ"},
+    {"stateKnew", TextReader::kPages, "knew it", "覚えた"},
     // A word page's drill.
     {"missed", TextReader::kScripts, "Missed", "まだ"},
     {"knewIt", TextReader::kScripts, "Knew it", "覚えた"},

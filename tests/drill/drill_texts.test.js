@@ -15,9 +15,9 @@ const kAssets = path.join(kRoot, 'src', 'pages', 'assets');
 const texts = require(process.env.TANGOCHO_DRILL_TEXTS ??
                       path.join(kRoot, 'build', 'dev', 'tests', 'interface_texts', 'drill_texts.js'));
 
-// The names the scripts look texts up by: texts.name, and the state
-// texts the index picks by a row's state ('stateNew' ...). The drill's
-// scripts, the sheets' and sharing's read the same texts.
+// The names the scripts look texts up by: texts.name, and any text
+// picked by a name in quotes ('stateNew' ...). The drill's scripts, the
+// sheets' and sharing's read the same texts.
 function namesUsed() {
   const names = new Set();
   for (const file of fs.readdirSync(kAssets).filter((name) => /^(drill_.*|sheets|share)\.js$/.test(name))) {

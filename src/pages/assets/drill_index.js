@@ -19,16 +19,12 @@
   // Whether any of `fields` holds `query`, blanks around it left out.
   const matches = (query, fields) => searchText(fields).includes(fold(query).trim());
 
-  const kStateTexts = { new: 'stateNew', due: 'stateDue', missed: 'stateMissed', knew: 'stateKnew' };
   const kKeys = {
     '/': 'filter', t: 'today', s: 'shuffle', r: 'review', c: 'resume', '?': 'keys',
     Escape: 'escape',
   };
   const kPerDay = 20;  // new words a day, until set
   const kMostPerDay = 999;
-
-  // `text` as a CSS string, for the style sheet to show.
-  const cssString = (text) => `"${text.replace(/["\\]/g, '\\$&').replace(/\n/g, '\\a ')}"`;
 
   // The rows, list by list, each new and shown until found otherwise,
   // and how many rows each list holds.
@@ -94,7 +90,8 @@
     return schedule.mark(stored, drillMark === 'o', today, drill.id);
   }
 
-  // The style sheet shows a row's state by its class; a new row has none.
+  // The style sheet shows a row's state by its class, named by the
+  // index's <main>; a new row has none.
   function showState(row, state) {
     if (row.state === state) return;
     row.state = state;
@@ -129,7 +126,7 @@
     location.href = `${fragment.pageName(first)}#${fragment.writeDrill(drill)}`;
   }
 
-  function makeIndex(nav, main, lists) {
+  function makeIndex(nav, lists) {
     const index = {
       siteKey: storage.siteKey(location.href),
       parts: Array.from(lists, (list) => ({ list, rows: 0, shown: 0, height: '' })),
@@ -148,10 +145,6 @@
     };
     nav.append(...Object.values(index.actions));
     nav.after(index.status);
-    for (const [state, key] of Object.entries(kStateTexts)) {
-      main.style.setProperty(`--state-${state}`, cssString(texts[key]));
-    }
-    main.classList.add('st');
     return index;
   }
 
@@ -381,7 +374,7 @@
     const main = document.querySelector('main');
     const lists = main?.querySelectorAll(':scope > ul') ?? [];
     if (!nav || !lists.length) return;
-    const index = makeIndex(nav, main, lists);
+    const index = makeIndex(nav, lists);
     addFilter(index, lists[0]);
     addTools(index, lists[lists.length - 1]);
     render(index);
