@@ -33,8 +33,11 @@ const kThumb = 44;
 // What a phone learner meets on the page now: the zoom, the page's width
 // beside the window's, the computed font sizes of the word (main h1) and
 // the answer (details .ans) and whether the answer shows, and every
-// visible link or control smaller than kThumb either way.
-function measure(page) {
+// visible link or control smaller than kThumb either way. It waits for a
+// frame first: until the browser has drawn one, it has not found which
+// lists of the index are on the screen, and a row it skips has no box.
+async function measure(page) {
+  await page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => setTimeout(drawn))));
   return page.evaluate((thumb) => {
     const px = (e) => (e ? parseFloat(getComputedStyle(e).fontSize) : 0);
     const answer = document.querySelector('details .ans');
