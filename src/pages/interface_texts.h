@@ -133,11 +133,12 @@ inline constexpr InterfaceText kInterfaceTexts[] = {
     {"progressLoaded", TextReader::kScripts, kProgressScripts,
      "Progress loaded. Words updated: {count}.",
      "進み具合を読み込みました。更新した単語：{count}"},
-    // A row's state, beside its word.
-    {"stateNew", TextReader::kScripts, kIndexScripts, "new", "新しい"},
-    {"stateDue", TextReader::kScripts, kIndexScripts, "due", "復習"},
-    {"stateMissed", TextReader::kScripts, kIndexScripts, "missed", "まだ"},
-    {"stateKnew", TextReader::kScripts, kIndexScripts, "knew it", "覚えた"},
+    // A row's state, beside its word: the index names them for the
+    // style sheet, and the drill gives a row the class of its state.
+    {"stateNew", TextReader::kPages, kNoScript, "new", "新しい"},
+    {"stateDue", TextReader::kPages, kNoScript, "due", "復習"},
+    {"stateMissed", TextReader::kPages, kNoScript, "missed", "まだ"},
+    {"stateKnew", TextReader::kPages, kNoScript, "knew it", "覚えた"},
     // A word page's drill.
     {"missed", TextReader::kScripts, kWordScripts, "Missed", "まだ"},
     {"knewIt", TextReader::kScripts, kWordScripts, "Knew it", "覚えた"},

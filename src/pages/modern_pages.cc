@@ -1,6 +1,7 @@
 #include "pages/modern_pages.h"
 
 #include <string>
+#include <utility>
 
 #include "pages/append_pieces.h"
 #include "pages/drill_attributes.h"
@@ -42,6 +43,35 @@ void AppendLink(std::string_view name, std::string_view text,
                 std::string* out) {
   out->append("<a href=\""sv).append(name).append("\">"sv).append(text).append(
       "</a>"sv);
+}
+
+// `text` as a CSS string in single quotes, for an attribute in double
+// quotes (a table text holds no '"', '&' or '<').
+void AppendCssString(std::string_view text, std::string* out) {
+  out->push_back('\'');
+  for (char c : text) {
+    if (c == '\'' || c == '\\') out->push_back('\\');
+    out->push_back(c);
+  }
+  out->push_back('\'');
+}
+
+// The index's <main>: it names the rows' states for the style sheet, so
+// that each row has its place for its state from the first layout and a
+// new visitor's index needs no change to show them.
+void AppendIndexMain(const ModernSite& site, std::string* out) {
+  constexpr std::pair<std::string_view, size_t> kStates[] = {
+      {"new", TextIndex("stateNew")},
+      {"due", TextIndex("stateDue")},
+      {"missed", TextIndex("stateMissed")},
+      {"knew", TextIndex("stateKnew")}};
+  std::string_view between = "<main class=\"st\" style=\"";
+  for (const auto& [state, text] : kStates) {
+    AppendPieces(out, between, "--state-"sv, state, ": "sv);
+    AppendCssString(Text(site, text), out);
+    between = "; ";
+  }
+  out->append("\">\n"sv);
 }
 
 // The class of each page's <body>, which the style sheet reads.
@@ -350,9 +380,9 @@ void RenderModernIndexHead(const ModernSite& site, std::string* out) {
   AppendLink(kCardsName, Text(site, TextIndex("cards")), out);
   out->append(
       "</nav>\n"
-      "</header>\n"
-      "<main>\n"
-      "<ul>\n"sv);
+      "</header>\n"sv);
+  AppendIndexMain(site, out);
+  out->append("<ul>\n"sv);
 }
 
 void RenderModernIndexRow(const ModernSite& site, const ModernEntry& entry,

@@ -414,8 +414,11 @@ describe("the index's filter and reset", () => {
     const { page, context, errors } = await openPage();
     await markInOrder(page, site, ['x']);
     await page.goto(site.url());
+    // A row is seen where it is drawn and takes room; a hidden one does
+    // neither, whichever way the style sheet hides it.
     const visible = () => page.evaluate(() => Array.from(document.querySelectorAll('main li'))
-      .filter((li) => li.checkVisibility()).map((li) => li.querySelector('b').textContent));
+      .filter((li) => li.checkVisibility({ visibilityProperty: true }) && li.getBoundingClientRect().height > 0)
+      .map((li) => li.querySelector('b').textContent));
     for (const [query, words] of [
       ['', ['Apple', 'ＢＯＯＫ', 'リンゴ', 'run']],
       ['APP', ['Apple', 'リンゴ']],
@@ -445,10 +448,17 @@ describe("the index's filter and reset", () => {
     const site = makeSite(writeList(kForty));
     const { page, context, errors } = await openPage();
     const verbs = kForty.filter((e) => e[3] === '動詞').map((e) => e[1]);
+    // What the filter hides takes no room, and a screen reader finds none
+    // of it: the px of the rows and lists hidden, and the rows it reads.
+    const hiddenRoom = () => page.evaluate(() => Array.from(
+      document.querySelectorAll('main ul[hidden], main li[hidden]'),
+      (e) => e.getBoundingClientRect().height).reduce((sum, height) => sum + height, 0));
+    const rowsRead = () => page.locator('main').getByRole('listitem').count();
     // Shuffle under 動詞 drills its 7 rows, and nothing else; two missed.
     await page.goto(site.url());
     await page.locator('#filter').fill('動詞');
     assert.equal(await page.locator('main li:not([hidden])').count(), 7);
+    assert.deepEqual([await hiddenRoom(), await rowsRead()], [0, 7]);
     await loads(page, () => page.getByRole('button', { name: 'Shuffle' }).click());
     const drilled = [];
     for (let i = 0; i < 7; i++) {
@@ -475,6 +485,7 @@ describe("the index's filter and reset", () => {
     // Nothing shown, nothing to start.
     await page.goto(site.url());
     await page.locator('#filter').fill('zz');
+    assert.deepEqual([await hiddenRoom(), await rowsRead()], [0, 0]);
     await page.getByRole('button', { name: 'Start in order' }).click();
     await page.getByRole('button', { name: 'Shuffle' }).click();
     assert.match(page.url(), /\/index\.html$/);

@@ -123,9 +123,10 @@ describe('the index of 2,000 entries', () => {
     }
     assert.ok(median(opened.off) <= median(opened.grid) / 2,
               `no script: ${ms(median(opened.off))}, the grid index ${ms(median(opened.grid))}`);
-    // Not held yet: the script's controls and the rows' states cost the
-    // load about half as much again, and a key that hides hundreds of
-    // rows about twice an empty handler's frame. Reported, not failed.
+    // Not held yet: the script's loads, storage reads and controls cost
+    // the load a fifth to two fifths more, by the machine's load, and a
+    // key that hides most of the list on the screen about twice an empty
+    // handler's frame. Reported, not failed.
     const notYet = { todo: 'not held yet' };
     await t.test('the script costs the load at most a fifth more', notYet, () => {
       assert.ok(median(opened.on) <= 1.2 * median(opened.off),

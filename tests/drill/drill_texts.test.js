@@ -20,8 +20,8 @@ const texts = require(kTextsPath);
 const textsOf = (name) => require(path.join(path.dirname(kTextsPath), name));
 
 // The names the scripts of `files` (every drill script, the sheets' and
-// sharing's unless given) look texts up by: texts.name, and the state
-// texts the index picks by a row's state ('stateNew' ...).
+// sharing's unless given) look texts up by: texts.name, and any text
+// picked by a name in quotes ('stateNew' ...).
 function namesUsed(files = fs.readdirSync(kAssets).filter((name) => /^(drill_.*|sheets|share)\.js$/.test(name))) {
   const names = new Set();
   for (const file of files) {

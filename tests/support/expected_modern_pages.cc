@@ -82,6 +82,8 @@ struct Texts {
   std::string cards, parts;
   // Around a sheet's number, on the cards' sheets of fronts and backs.
   std::string fronts_before, fronts_after, backs_before, backs_after;
+  // The index's <main>, which names the rows' states for the style sheet.
+  std::string main;
   std::string drill_texts;  // drill_texts.js, its byte order mark aside
 };
 
@@ -92,6 +94,8 @@ const Texts kEnglish = {
     "Name", "Score",
     " word", " words",
     "Cards", "Parts of the list", "Cards ", ": fronts", "Cards ", ": backs",
+    "<main class=\"st\" style=\"--state-new: 'new'; --state-due: 'due'; "
+    "--state-missed: 'missed'; --state-knew: 'knew it'\">\n",
     R"js(// drill_texts.js: the drill's texts in the site's language, written by
 // tangocho from its table of interface texts; {name} is filled in.
 'use strict';
@@ -124,10 +128,6 @@ const Texts kEnglish = {
     notProgress: 'This is not a progress file.',
     otherTitle: 'This progress was saved from “{title}”. Add it to this site’s marks?',
     progressLoaded: 'Progress loaded. Words updated: {count}.',
-    stateNew: 'new',
-    stateDue: 'due',
-    stateMissed: 'missed',
-    stateKnew: 'knew it',
     missed: 'Missed',
     knewIt: 'Knew it',
     say: 'Say',
@@ -192,6 +192,8 @@ const Texts kJapanese = {
     "名前", "得点",
     "語", "語",
     "カード", "範囲ごとのページ", "カード ", "（表）", "カード ", "（裏）",
+    "<main class=\"st\" style=\"--state-new: '新しい'; --state-due: '復習'; "
+    "--state-missed: 'まだ'; --state-knew: '覚えた'\">\n",
     R"js(// drill_texts.js: the drill's texts in the site's language, written by
 // tangocho from its table of interface texts; {name} is filled in.
 'use strict';
@@ -224,10 +226,6 @@ const Texts kJapanese = {
     notProgress: 'これは進み具合のファイルではありません。',
     otherTitle: '「{title}」で保存した進み具合です。このサイトの記録に加えますか？',
     progressLoaded: '進み具合を読み込みました。更新した単語：{count}',
-    stateNew: '新しい',
-    stateDue: '復習',
-    stateMissed: 'まだ',
-    stateKnew: '覚えた',
     missed: 'まだ',
     knewIt: '覚えた',
     say: '読み上げ',
@@ -547,8 +545,8 @@ std::string IndexPage(const Site& site, const std::vector<Entry>& entries) {
                      "<a href=\"test.html\">" + texts.test_sheet + "</a> "
                      "<a href=\"cards.html\">" + texts.cards +
                      "</a></nav>\n"
-                     "</header>\n"
-                     "<main>\n"
+                     "</header>\n" +
+                     texts.main +
                      "<ul>\n";
   // The rows in lists of a hundred; each row carries its answer.
   for (size_t i = 0; i < entries.size(); ++i) {

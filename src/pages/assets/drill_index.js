@@ -22,7 +22,6 @@
   // Whether any of `fields` holds `query`, blanks around it left out.
   const matches = (query, fields) => searchText(fields).includes(fold(query).trim());
 
-  const kStateTexts = { new: 'stateNew', due: 'stateDue', missed: 'stateMissed', knew: 'stateKnew' };
   const kKeys = {
     '/': 'filter', t: 'today', s: 'shuffle', r: 'review', c: 'resume', '?': 'keys',
     Escape: 'escape',
@@ -30,17 +29,17 @@
   const kPerDay = 20;  // new words a day, until set
   const kMostPerDay = 999;
 
-  // `text` as a CSS string, for the style sheet to show.
-  const cssString = (text) => `"${text.replace(/["\\]/g, '\\$&').replace(/\n/g, '\\a ')}"`;
-
-  // The rows, list by list, each new and shown until found otherwise.
+  // The rows, list by list, each new and shown until found otherwise,
+  // and how many rows each list holds.
   function readRows(parts) {
     const rows = [];
     for (const part of parts) {
+      const before = rows.length;
       for (const item of part.list.children) {
         const entry = page.readEntry(item);
         if (entry) rows.push({ ...entry, item, part, record: null, state: 'new', shown: true, hidden: false });
       }
+      part.rows = rows.length - before;
     }
     return rows;
   }
@@ -94,7 +93,8 @@
     return schedule.mark(stored, drillMark === 'o', today, drill.id);
   }
 
-  // The style sheet shows a row's state by its class; a new row has none.
+  // The style sheet shows a row's state by its class, named by the
+  // index's <main>; a new row has none.
   function showState(row, state) {
     if (row.state === state) return;
     row.state = state;
@@ -130,10 +130,10 @@
     location.href = `${fragment.pageName(first)}#${fragment.writeDrill(drill)}`;
   }
 
-  function makeIndex(nav, main, lists) {
+  function makeIndex(nav, lists) {
     const index = {
       siteKey: storage.siteKey(location.href),
-      parts: Array.from(lists, (list) => ({ list, shown: 0, height: '' })),
+      parts: Array.from(lists, (list) => ({ list, rows: 0, shown: 0, height: '' })),
       rows: null, query: '', missed: [], today: [], day: 0, resume: null, way: wayOf({}),
       status: page.statusLine('done'),
       help: page.element('p', { className: 'keys', hidden: true, tabIndex: -1 }, texts.indexKeys),
@@ -149,16 +149,14 @@
     };
     nav.append(...Object.values(index.actions));
     nav.after(index.status);
-    for (const [state, key] of Object.entries(kStateTexts)) {
-      main.style.setProperty(`--state-${state}`, cssString(texts[key]));
-    }
-    main.classList.add('st');
     return index;
   }
 
   // Shows the rows whose search text holds `query`, hides the rest and
-  // lists left empty, and sizes a list by the rows it shows. A row's
-  // element changes only in a list that shows: an empty list hides all.
+  // lists left empty, and sizes a list that shows only some of its rows
+  // by them, for as long as the browser skips it off the screen (a whole
+  // list keeps the size it had). A row's element changes only in a list
+  // that shows: an empty list hides all.
   function showOnly(index, query, searched) {
     const { rows, parts } = index;
     index.query = query;
@@ -172,7 +170,7 @@
       if (row.part.shown && row.hidden === row.shown) row.item.hidden = row.hidden = !row.shown;
     }
     for (const part of parts) {
-      const height = query && part.shown ? `${part.shown * index.rowHeight}px` : '';
+      const height = part.shown && part.shown < part.rows ? `${part.shown * index.rowHeight}px` : '';
       if (part.list.hidden !== !part.shown) part.list.hidden = !part.shown;
       if (part.height !== height) part.list.style.containIntrinsicSize = part.height = height;
     }
@@ -397,7 +395,7 @@
     const main = document.querySelector('main');
     const lists = main?.querySelectorAll(':scope > ul') ?? [];
     if (!nav || !lists.length) return;
-    const index = makeIndex(nav, main, lists);
+    const index = makeIndex(nav, lists);
     addWay(index, nav);
     addFilter(index, lists[0]);
     addTools(index, lists[lists.length - 1]);

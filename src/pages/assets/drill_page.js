@@ -21,6 +21,9 @@
 // there, is what a typed answer is checked against. A word page and its row carry the same values. The print and test sheets
 // carry no data-page, and the scripts leave them be.
 //
+// The index's <main class="st" style="--state-new: '…'; …"> names the
+// rows' states for the style sheet; the scripts do not read it.
+//
 // The scripts add their controls to the page's own mark-up: on the index,
 // the <nav> in the <header> and the <ul>s of rows in <main>; on a word page,
 // the <header> and its first link (to the index), the <details> of the
