@@ -2,6 +2,7 @@
 
 #include "pages/append_pieces.h"
 #include "pages/interface_texts.h"
+#include "pages/single_quoted.h"
 
 namespace tangocho {
 
@@ -55,18 +56,6 @@ constexpr std::string_view kTail =
     "texts);\n"
     "})();\n"sv;
 
-// `text`, plain text with no control character, in single quotes as a
-// JavaScript string. UTF-8 stands as it is: the file's byte order mark
-// tells the browser its encoding.
-void AppendQuoted(std::string_view text, std::string* out) {
-  out->push_back('\'');
-  for (char c : text) {
-    if (c == '\'' || c == '\\') out->push_back('\\');
-    out->push_back(c);
-  }
-  out->push_back('\'');
-}
-
 // Whether the file of `parts` holds the row `text`.
 bool Holds(const TextsFileParts& parts, const InterfaceText& text) {
   return text.reader != TextReader::kPages &&
@@ -85,7 +74,7 @@ void AppendTextsScript(UiLanguage language, TextsFile file, std::string* out) {
   for (size_t i = 0; i < std::size(kInterfaceTexts); ++i) {
     if (!Holds(parts, kInterfaceTexts[i])) continue;
     out->append("    "sv).append(kInterfaceTexts[i].key).append(": "sv);
-    AppendQuoted(UiText(language, i), out);
+    AppendSingleQuoted(UiText(language, i), out);
     out->append(",\n"sv);
   }
   out->append(kTail);

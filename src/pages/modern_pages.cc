@@ -9,6 +9,7 @@
 #include "pages/interface_texts.h"
 #include "pages/sheet_parts.h"
 #include "pages/sheet_scripts.h"
+#include "pages/single_quoted.h"
 
 namespace tangocho {
 
@@ -45,17 +46,6 @@ void AppendLink(std::string_view name, std::string_view text,
       "</a>"sv);
 }
 
-// `text` as a CSS string in single quotes, for an attribute in double
-// quotes (a table text holds no '"', '&' or '<').
-void AppendCssString(std::string_view text, std::string* out) {
-  out->push_back('\'');
-  for (char c : text) {
-    if (c == '\'' || c == '\\') out->push_back('\\');
-    out->push_back(c);
-  }
-  out->push_back('\'');
-}
-
 // The index's <main>: it names the rows' states for the style sheet, so
 // that each row has its place for its state from the first layout and a
 // new visitor's index needs no change to show them.
@@ -68,7 +58,9 @@ void AppendIndexMain(const ModernSite& site, std::string* out) {
   std::string_view between = "<main class=\"st\" style=\"";
   for (const auto& [state, text] : kStates) {
     AppendPieces(out, between, "--state-"sv, state, ": "sv);
-    AppendCssString(Text(site, text), out);
+    // In an attribute in double quotes: a table text holds no '"', '&'
+    // or '<'.
+    AppendSingleQuoted(Text(site, text), out);
     between = "; ";
   }
   out->append("\">\n"sv);
