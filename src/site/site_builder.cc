@@ -166,9 +166,13 @@ SiteSummary BuildSiteOf(WordListOpener& list, const OutputFolder& folder,
   reporter.EntriesCounted(summary.entries);
   source.reset();
 
+  const bool wrote_pages = pages != nullptr;
   if (pages) pages->Finish(maker.page_numbers());
+  // What the pages kept of the list (the listings' rows, the repeated
+  // words) is given back before the folder is read for old pages.
+  pages.reset();
   bool removal_failed = false;
-  if (pages && run.remove_old_pages && IsModern(options)) {
+  if (wrote_pages && run.remove_old_pages && IsModern(options)) {
     const OldPagesRemoved old = RemoveOldModernPages(
         folder, maker.page_numbers(), list.guard(), reporter);
     summary.old_pages_removed = old.removed;
