@@ -123,6 +123,7 @@ SiteSummary BuildSiteOf(WordListOpener& list, const OutputFolder& folder,
     reporter.CannotReadList(source->error());
     return summary;
   }
+  facts.KeepOnly(listed.encoding);
   if (guessed) {
     reporter.SheetShapeGuessed(
         options.format.syntax,
