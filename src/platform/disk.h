@@ -76,14 +76,14 @@ class DiskFile {
   [[nodiscard]] virtual int Close() = 0;
 };
 
+// Takes one name of what a folder holds.
+using FolderVisit = std::function<void(std::string_view name)>;
+
 // Paths are UTF-8 bytes, as messages show them (on POSIX systems any
 // bytes; Windows turns them into UTF-16 and refuses what is not UTF-8
 // with EILSEQ). A symbolic link in the folders of a path is followed; one
 // at its last part is not: OpenFile refuses it with ELOOP, so a file of
 // the site is never written through a link to somewhere else.
-// Takes one name of what a folder holds.
-using FolderVisit = std::function<void(std::string_view name)>;
-
 class Disk {
  public:
   virtual ~Disk() = default;

@@ -102,9 +102,11 @@ int SystemDisk::VisitFolder(std::string_view path, const FolderVisit& each) {
   const NativePath native(path);
   DIR* folder = opendir(native.c_str());
   if (!folder) return errno;
-  errno = 0;
   // One thread reads the folder; readdir_r is deprecated in its favour.
   for (;;) {
+    // Set before every call: only readdir's own error may end the read,
+    // not one that `each` left behind.
+    errno = 0;
     // cppcheck-suppress readdirCalled
     const dirent* entry = readdir(folder);  // NOLINT(concurrency-mt-unsafe)
     if (!entry) break;
