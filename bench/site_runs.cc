@@ -70,9 +70,9 @@ class OpeningOrderDisk final : public tangocho::Disk {
   int RemoveFile(std::string_view path) override {
     return disk_.RemoveFile(path);
   }
-  int ListFolder(std::string_view path,
-                 std::vector<std::string>* names) override {
-    return disk_.ListFolder(path, names);
+  int VisitFolder(std::string_view path,
+                  const tangocho::FolderVisit& each) override {
+    return disk_.VisitFolder(path, each);
   }
   int MakeScratchFile(std::unique_ptr<tangocho::DiskFile>* file) override {
     return disk_.MakeScratchFile(file);

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# The two large runs, made by hand rather than in every test run: a 10 MB
-# line with no line end, and a list of 200,000 lines. Each goes through
-# the given program (the release build by default) in a fresh folder,
-# under /usr/bin/time -v, and is checked for a full run with no line
-# dropped: the count, a question and an answer page for every entry, the
-# index listing every entry in order, and the NEXT links at both ends.
+# The large runs, made by hand rather than in every test run: a 10 MB
+# line with no line end and a list of 200,000 lines through the dialogue
+# (the classic pages), and lists of 200,000 short and 200,000 long lines
+# through the command line (the modern pages). Each goes through the
+# given program (the release build by default) in a fresh folder, under
+# /usr/bin/time -v, and is checked for a full run with no line dropped:
+# the count, the pages of every entry, the index listing every entry in
+# order, and for the classic pages the NEXT links at both ends.
 #
 #   tests/large_runs.sh [path/to/tangocho]
 set -euo pipefail
@@ -71,5 +73,45 @@ run() {
   rm -rf "$dir"
 }
 
+# 200,000 lines of 250 bytes each, CR LF included: the answer is padded.
+make_many_long_lines() {
+  awk 'BEGIN {
+    pad = sprintf("%250s", ""); gsub(/ /, "x", pad)
+    for (n = 1; n <= 200000; n++) {
+      line = sprintf("%d/word %d/answer %d/label %d", n, n, n, n)
+      sub(/\/label/, substr(pad, 1, 248 - length(line)) "/label", line)
+      printf "%s\r\n", line
+    }
+  }'
+}
+
+# run_modern NAME MAKER: makes the list, has the command line make the
+# modern pages of it and checks them.
+run_modern() {
+  local dir="$work/$1"
+  mkdir "$dir"
+  "$2" > "$dir/list.txt"
+  (cd "$dir" && /usr/bin/time -v "$exe" -q -o site list.txt 2> time.txt) ||
+    fail "$1: exit status $?"
+
+  local count
+  count=$(grep -c . "$dir/list.txt")
+  local expected_numbers="$work/$1.numbers"
+  seq -f '%03.0f' 1 "$count" > "$expected_numbers"
+  (cd "$dir/site" && ls | grep -c '^word-[0-9]*\.html$') |
+    grep -qx "$count" || fail "$1: word pages missing"
+  grep -o 'href="word-[0-9]*\.html"' "$dir/site/index.html" |
+    sed 's/.*word-//; s/\.html"//' | cmp -s - "$expected_numbers" ||
+    fail "$1: the index does not list every entry in order"
+
+  printf '%-10s %s entries, list %s bytes, %s, peak memory %s KiB\n' "$1" \
+    "$count" "$(stat -c %s "$dir/list.txt")" \
+    "$(sed -n 's/.*Elapsed (wall clock) time.*: /wall /p' "$dir/time.txt")" \
+    "$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$dir/time.txt")"
+  rm -rf "$dir"
+}
+
 run long-line make_long_line
 run many-lines make_many_lines
+run_modern modern-short make_many_lines
+run_modern modern-long make_many_long_lines

@@ -23,6 +23,9 @@ class EntryChecks {
   EntryChecks(ListEncoding encoding, WarningCollector& warnings)
       : encoding_(encoding), warnings_(warnings) {}
 
+  // Makes room for the facts of `count` entries at once (those the number
+  // pass found), so they are never grown and copied.
+  void ExpectEntries(size_t count) { facts_.reserve(count); }
   void OnEntry(const ListEntry& entry);
   // After the last entry: tells a cut line the list ended with.
   void Finish();

@@ -35,6 +35,8 @@ class ListChecker {
   // read as bytes that has a NUL in every other place is likely UTF-16.
   void OnRawBytes(std::string_view raw);
 
+  // The page pass is to hand it about `count` entries.
+  void ExpectEntries(size_t count) { entries_.ExpectEntries(count); }
   // Each entry of the page pass, in list order.
   void OnEntry(const ListEntry& entry) { entries_.OnEntry(entry); }
 

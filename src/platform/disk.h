@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,6 +76,9 @@ class DiskFile {
   [[nodiscard]] virtual int Close() = 0;
 };
 
+// Takes one name of what a folder holds.
+using FolderVisit = std::function<void(std::string_view name)>;
+
 // Paths are UTF-8 bytes, as messages show them (on POSIX systems any
 // bytes; Windows turns them into UTF-16 and refuses what is not UTF-8
 // with EILSEQ). A symbolic link in the folders of a path is followed; one
@@ -94,10 +98,19 @@ class Disk {
   // Removes the file at `path` (a symbolic link itself, not what it
   // leads to).
   [[nodiscard]] virtual int RemoveFile(std::string_view path) = 0;
-  // The names of what is in the folder at `path` ("." for the current
-  // folder), in no order, "." and ".." left out.
-  [[nodiscard]] virtual int ListFolder(std::string_view path,
-                                       std::vector<std::string>* names) = 0;
+  // Hands `each` the name of everything in the folder at `path` ("." for
+  // the current folder), one at a time and in no order, "." and ".." left
+  // out; a folder of many thousand pages is never held as a list.
+  // Nothing may be removed from the folder while it is read.
+  [[nodiscard]] virtual int VisitFolder(std::string_view path,
+                                        const FolderVisit& each) = 0;
+  // The names VisitFolder hands over, gathered.
+  [[nodiscard]] int ListFolder(std::string_view path,
+                               std::vector<std::string>* names) {
+    return VisitFolder(path, [names](std::string_view name) {
+      names->emplace_back(name);
+    });
+  }
 
   // A new, empty file with no name for what a run keeps aside while it
   // works; it is gone once closed. `*file` is set only on success.

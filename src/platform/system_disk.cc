@@ -64,8 +64,7 @@ int SystemDisk::RemoveFile(std::string_view path) {
   return _wunlink(wide->c_str()) == 0 ? 0 : errno;
 }
 
-int SystemDisk::ListFolder(std::string_view path,
-                           std::vector<std::string>* names) {
+int SystemDisk::VisitFolder(std::string_view path, const FolderVisit& each) {
   std::optional<NativePath> wide = ToNativePath(path);
   if (!wide) return EILSEQ;
   WIN32_FIND_DATAW found;
@@ -75,7 +74,7 @@ int SystemDisk::ListFolder(std::string_view path,
   }
   do {
     const std::wstring name = found.cFileName;
-    if (name != L"." && name != L"..") names->push_back(Utf8FromWide(name));
+    if (name != L"." && name != L"..") each(Utf8FromWide(name));
   } while (FindNextFileW(search, &found));
   FindClose(search);
   return 0;
@@ -99,19 +98,20 @@ int SystemDisk::RemoveFile(std::string_view path) {
   return unlink(native.c_str()) == 0 ? 0 : errno;
 }
 
-int SystemDisk::ListFolder(std::string_view path,
-                           std::vector<std::string>* names) {
+int SystemDisk::VisitFolder(std::string_view path, const FolderVisit& each) {
   const NativePath native(path);
   DIR* folder = opendir(native.c_str());
   if (!folder) return errno;
-  errno = 0;
   // One thread reads the folder; readdir_r is deprecated in its favour.
   for (;;) {
+    // Set before every call: only readdir's own error may end the read,
+    // not one that `each` left behind.
+    errno = 0;
     // cppcheck-suppress readdirCalled
     const dirent* entry = readdir(folder);  // NOLINT(concurrency-mt-unsafe)
     if (!entry) break;
     const std::string_view name = entry->d_name;
-    if (name != "." && name != "..") names->emplace_back(name);
+    if (name != "." && name != "..") each(name);
   }
   const int error = errno;
   (void)closedir(folder);  // only read

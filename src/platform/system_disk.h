@@ -16,8 +16,8 @@ class SystemDisk final : public Disk {
   [[nodiscard]] int MakeFolder(std::string_view path) override;
   bool IsFolder(std::string_view path) override;
   [[nodiscard]] int RemoveFile(std::string_view path) override;
-  [[nodiscard]] int ListFolder(std::string_view path,
-                               std::vector<std::string>* names) override;
+  [[nodiscard]] int VisitFolder(std::string_view path,
+                                const FolderVisit& each) override;
   // In $TMPDIR (else /tmp), or %TEMP% on Windows.
   [[nodiscard]] int MakeScratchFile(std::unique_ptr<DiskFile>* file) override;
 };

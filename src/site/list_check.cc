@@ -31,6 +31,11 @@ void ListCheck::OnRawBytes(std::string_view raw) {
   if (own_reader_ && !own_reader_->ended()) own_reader_->Feed(raw, *this);
 }
 
+void ListCheck::ExpectEntries(size_t count) {
+  checker_.ExpectEntries(count);
+  if (own_reader_) own_numbers_.reserve(count);
+}
+
 void ListCheck::OnPagesEntry(const ListEntry& entry) {
   if (!own_reader_) checker_.OnEntry(entry);
 }

@@ -1,6 +1,7 @@
 #ifndef TANGOCHO_SITE_LIST_CHECK_H_
 #define TANGOCHO_SITE_LIST_CHECK_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,6 +33,9 @@ class ListCheck : private EntrySink {
   ListCheck(ListEncoding encoding, const ListFormat& format,
             FieldText pages_text);
 
+  // The page pass is to read about `count` entries (the number pass's):
+  // room is made for them all at once.
+  void ExpectEntries(size_t count);
   // The list's next bytes, as they pass to the pages' reader.
   void OnRawBytes(std::string_view raw);
   // Each entry of the pages' reader, in list order.

@@ -179,10 +179,10 @@ void ModernPages::OnEntry(const ListEntry& entry, size_t k) {
 
 namespace {
 
-// A file handed over in blocks and written a MiB at a time, so the
-// listing of a list of a few thousand entries is one write, as any other
-// page. The blocks are gathered in a buffer the caller keeps from file to
-// file.
+// A file handed over in blocks and written 256 KiB at a time, so the
+// listing of a list of a thousand entries or so is one write, as any
+// other page, and a longer one is held no more than that at once. The
+// blocks are gathered in a buffer the caller keeps from file to file.
 class GatheredFile {
  public:
   GatheredFile(SiteFiles& files, std::string_view name, std::string& buffer)
@@ -214,7 +214,7 @@ class GatheredFile {
   }
 
  private:
-  static constexpr size_t kGatheredBytes = size_t{1} << 20;
+  static constexpr size_t kGatheredBytes = size_t{256} * 1024;
   SiteFiles::InBlocks file_;
   std::string& gathered_;
 };

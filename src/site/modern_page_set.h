@@ -57,6 +57,13 @@ class ModernFactsByEncoding : public EntrySinksByEncoding {
   ModernListFacts& Of(ListEncoding encoding) {
     return found_[static_cast<size_t>(encoding)];
   }
+  // Gives back what the other readings found (their repeated words' hashes
+  // hold 16 bytes an entry), once the list's encoding is settled.
+  void KeepOnly(ListEncoding encoding) {
+    for (size_t k = 0; k < found_.size(); ++k) {
+      if (k != static_cast<size_t>(encoding)) found_[k] = ModernListFacts();
+    }
+  }
 
  private:
   std::array<ModernListFacts, kListEncodingCount> found_;

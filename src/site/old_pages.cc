@@ -95,20 +95,25 @@ OldPagesRemoved RemoveOldModernPages(const OutputFolder& folder,
                                      const WordListGuard& word_list,
                                      SiteReporter& reporter) {
   OldPagesRemoved outcome;
-  std::vector<std::string> names;
-  if (word_list.unknown() || folder.List(&names) != 0) return outcome;
+  if (word_list.unknown()) return outcome;
   NumberList kept = numbers;
   std::sort(kept.begin(), kept.end());
   // A number written twice has one page: the sheets hold each once.
   kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
   const size_t parts = SheetPartCount(kept.size());
-  for (const std::string& name : names) {
+  // Only the names that may go are kept from the listing: the folder
+  // holds a page for every entry of the list, which need no room.
+  std::vector<std::string> old_names;
+  auto note_if_old = [&](std::string_view name) {
     const std::optional<int32_t> number = ModernPageNumber(name);
     const std::optional<size_t> part = SheetPartOf(name);
     const bool old_page =
         number && !std::binary_search(kept.begin(), kept.end(), *number);
     const bool old_part = part && *part > parts;
-    if (!old_page && !old_part) continue;
+    if (old_page || old_part) old_names.emplace_back(name);
+  };
+  if (folder.Visit(note_if_old) != 0) return outcome;
+  for (const std::string& name : old_names) {
     const std::optional<std::string> head = HeadOf(folder, name, word_list);
     if (!head || !IsModernPageHead(*head)) continue;
     if (int error = folder.disk().RemoveFile(folder.PathOf(name))) {

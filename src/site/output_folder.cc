@@ -71,9 +71,13 @@ int OutputFolder::Make() const {
 }
 
 int OutputFolder::List(std::vector<std::string>* names) const {
-  if (!path_) return disk_->ListFolder(".", names);
+  return Visit([names](std::string_view name) { names->emplace_back(name); });
+}
+
+int OutputFolder::Visit(const FolderVisit& each) const {
+  if (!path_) return disk_->VisitFolder(".", each);
   if (path_->empty()) return ENOENT;
-  return disk_->ListFolder(*path_, names);
+  return disk_->VisitFolder(*path_, each);
 }
 
 std::string OutputFolder::PathOf(std::string_view name) const {

@@ -45,6 +45,8 @@ class OutputFolder {
 
   // The names of what is in the folder.
   [[nodiscard]] int List(std::vector<std::string>* names) const;
+  // Hands `each` the names of what is in the folder, one at a time.
+  [[nodiscard]] int Visit(const FolderVisit& each) const;
 
   // The disk the folder is on.
   Disk& disk() const { return *disk_; }

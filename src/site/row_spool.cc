@@ -5,7 +5,7 @@ namespace tangocho {
 void RowSpool::Spill() {
   if (pending_.size() < kKeptBytes) return;
   Keep(pending_);
-  // Kept, the next MiB of rows needs no new block; a buffer a huge row
+  // Kept, the next block of rows needs no new buffer; a buffer a huge row
   // made larger is given back.
   if (pending_.capacity() <= kReusedCapacity) {
     pending_.clear();

@@ -13,11 +13,12 @@ namespace tangocho {
 
 // The rows of a page that lists every entry, kept aside while the page
 // pass writes the entries' own pages, and handed over once they are all
-// known. Up to 1 MiB of them stays in memory (the rows of a few thousand
-// entries, which then never touch a disk); past that they go to a
-// scratch file of the disk a MiB at a time, so memory does not grow with
-// the list. Where no scratch file can be made
-// or written, the rest is kept in memory.
+// known. Up to 256 KiB of them stays in memory (the rows of a thousand
+// entries or so, which then never touch a disk); past that they go to a
+// scratch file of the disk 256 KiB at a time, so memory does not grow
+// with the list: a run keeps five of these at once, and a few MiB of
+// rows held back would be most of its memory. Where no scratch file can
+// be made or written, the rest is kept in memory.
 class RowSpool {
  public:
   // The buffer is made as large as the rows it keeps at once, and a page's
@@ -43,10 +44,10 @@ class RowSpool {
 
  private:
   static constexpr size_t kBlockBytes = size_t{64} * 1024;  // read back
-  static constexpr size_t kKeptBytes = size_t{1} << 20;
+  static constexpr size_t kKeptBytes = size_t{256} * 1024;
   static constexpr size_t kRowRoom = size_t{64} * 1024;
-  // What the rows' buffer may keep from one MiB of rows to the next: more
-  // than it is made with, less than a huge row makes it.
+  // What the rows' buffer may keep from one block of rows to the next:
+  // more than it is made with, less than a huge row makes it.
   static constexpr size_t kReusedCapacity = 4 * kKeptBytes;
   void Keep(std::string_view block);
 

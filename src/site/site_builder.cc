@@ -28,7 +28,9 @@ class PageMaker : public EntrySink {
  public:
   PageMaker(size_t expected, PageSet* pages, ListCheck* check,
             SiteReporter& reporter)
-      : expected_(expected), pages_(pages), check_(check), reporter_(reporter) {}
+      : expected_(expected), pages_(pages), check_(check), reporter_(reporter) {
+    page_numbers_.reserve(expected);
+  }
 
   void OnEntry(const ListEntry& entry) override {
     const size_t k = page_numbers_.size();
@@ -123,6 +125,7 @@ SiteSummary BuildSiteOf(WordListOpener& list, const OutputFolder& folder,
     reporter.CannotReadList(source->error());
     return summary;
   }
+  facts.KeepOnly(listed.encoding);
   if (guessed) {
     reporter.SheetShapeGuessed(
         options.format.syntax,
@@ -135,12 +138,16 @@ SiteSummary BuildSiteOf(WordListOpener& list, const OutputFolder& folder,
   source = OpenList(list, reporter);
   if (!source) return summary;
   SiteFiles files(folder, list.guard(), reporter);
+  files.ExpectEntries(listed.numbers.size());
   std::unique_ptr<PageSet> pages;
   if (run.write_files) {
     pages = MakePageSet(listed, options, run, facts, folder, files);
   }
   std::optional<ListCheck> check;
-  if (run.check_list) check.emplace(listed.encoding, options.format, text);
+  if (run.check_list) {
+    check.emplace(listed.encoding, options.format, text);
+    check->ExpectEntries(listed.numbers.size());
+  }
   if (check && guessed && guessed->shape.first_row_looks_like_a_header) {
     check->NoteHeaderLikeFirstRow(guessed->look.first_row_line,
                                   guessed->look.first_row_row,
@@ -166,9 +173,13 @@ SiteSummary BuildSiteOf(WordListOpener& list, const OutputFolder& folder,
   reporter.EntriesCounted(summary.entries);
   source.reset();
 
+  const bool wrote_pages = pages != nullptr;
   if (pages) pages->Finish(maker.page_numbers());
+  // What the pages kept of the list (the listings' rows, the repeated
+  // words) is given back before the folder is read for old pages.
+  pages.reset();
   bool removal_failed = false;
-  if (pages && run.remove_old_pages && IsModern(options)) {
+  if (wrote_pages && run.remove_old_pages && IsModern(options)) {
     const OldPagesRemoved old = RemoveOldModernPages(
         folder, maker.page_numbers(), list.guard(), reporter);
     summary.old_pages_removed = old.removed;

@@ -320,7 +320,7 @@ TEST(SiteBuilderTest, CheckingWritesNothingAndTellsTheWarnings) {
 }
 
 // The modern pages' rows are kept aside while the pages are written: past
-// a MiB of them, on a scratch file of the disk, or in memory where none
+// 256 KiB of them, on a scratch file of the disk, or in memory where none
 // can be made. Either way the index and the sheets come out whole, in
 // list order.
 TEST(SiteBuilderTest, ModernListingsComeOutWholeWithOrWithoutScratch) {
@@ -350,9 +350,9 @@ TEST(SiteBuilderTest, ModernListingsComeOutWholeWithOrWithoutScratch) {
     EXPECT_FALSE(summary.any_file_failed);
     EXPECT_EQ(disk.RegularFiles(), site);
     const std::vector<std::string> calls = disk.TakeCalls();
-    // The rows of the index, the handout, the test sheet and the cards
-    // pass a MiB; the entries for the sheets' script do not.
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "scratch"), 4);
+    // The rows of the index, the handout, the test sheet, the cards and
+    // the entries for the sheets' script each pass 256 KiB.
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "scratch"), 5);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -548,6 +549,26 @@ TEST(SiteFileOnDiskTest, DestructorFinishesTheFile) {
     file.Write("page\r\n");
   }
   EXPECT_EQ(ReadFileBytes(dir / "page.html"), "page\r\n");
+}
+
+// The real disk hands over every name of a folder, and only an error of
+// reading it ends the read: not one the caller's function left in errno
+// (a number too large to parse, say).
+TEST(SiteFileOnDiskTest, FolderIsReadWholeWhatTheCallerLeavesInErrno) {
+  TempDir dir;
+  for (const char* name : {"a.html", "b.html", "c.html"}) {
+    WriteFileBytes(dir / name, "x");
+  }
+  SystemDisk disk;
+  std::vector<std::string> names;
+  EXPECT_EQ(disk.VisitFolder(dir.path().string(),
+                             [&](std::string_view name) {
+                               names.emplace_back(name);
+                               errno = ERANGE;
+                             }),
+            0);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"a.html", "b.html", "c.html"}));
 }
 
 }  // namespace

@@ -27,6 +27,10 @@ class SiteFiles {
             SiteReporter& reporter)
       : folder_(folder), word_list_(word_list), reporter_(reporter) {}
 
+  // Makes room at once for the outcomes of `count` entries' pages (those
+  // the number pass found), so they are never grown and copied.
+  void ExpectEntries(size_t count) { entry_pages_.reserve(count); }
+
   // Writes the page `name` of the entry numbered `number`, whole.
   void WritePage(int32_t number, std::string_view name,
                  std::string_view page);

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+#include <gtest/gtest.h>
+
 namespace tangocho_test {
 
 namespace {
@@ -240,6 +242,10 @@ int MemoryDisk::MakeScratchFile(std::unique_ptr<DiskFile>* file) {
 
 int MemoryDisk::RemoveFile(std::string_view path) {
   Log("remove " + std::string(path));
+  if (visiting_) {
+    ADD_FAILURE() << "removed " << path << " while a folder is read";
+    return EBUSY;
+  }
   if (folders_.count(path)) return EISDIR;
   if (symbolic_links_.erase(std::string(path)) > 0) return 0;
   auto found = files_.find(path);
@@ -249,8 +255,8 @@ int MemoryDisk::RemoveFile(std::string_view path) {
   return 0;
 }
 
-int MemoryDisk::ListFolder(std::string_view path,
-                           std::vector<std::string>* names) {
+int MemoryDisk::VisitFolder(std::string_view path,
+                            const tangocho::FolderVisit& each) {
   Log("list " + std::string(path));
   const std::string folder = path == "." ? "" : std::string(path);
   if (!folder.empty() && !folders_.count(folder)) return ENOENT;
@@ -259,12 +265,14 @@ int MemoryDisk::ListFolder(std::string_view path,
     if (!entry.starts_with(prefix)) return;
     const std::string name = entry.substr(prefix.size());
     if (!name.empty() && name.find('/') == std::string::npos) {
-      names->push_back(name);
+      each(name);
     }
   };
+  visiting_ = true;
   for (const auto& [entry, file] : files_) take(entry);
   for (const std::string& entry : folders_) take(entry);
   for (const std::string& entry : symbolic_links_) take(entry);
+  visiting_ = false;
   return 0;
 }
 

@@ -68,8 +68,8 @@ class MemoryDisk : public tangocho::Disk {
   [[nodiscard]] int MakeFolder(std::string_view path) override;
   bool IsFolder(std::string_view path) override;
   [[nodiscard]] int RemoveFile(std::string_view path) override;
-  [[nodiscard]] int ListFolder(std::string_view path,
-                               std::vector<std::string>* names) override;
+  [[nodiscard]] int VisitFolder(std::string_view path,
+                                const tangocho::FolderVisit& each) override;
   [[nodiscard]] int MakeScratchFile(std::unique_ptr<tangocho::DiskFile>* file) override;
 
   // The error the next MakeScratchFile gives; 0 for none.
@@ -85,6 +85,9 @@ class MemoryDisk : public tangocho::Disk {
   std::map<std::string, int, std::less<>> refused_;
   std::vector<std::string> calls_;
   uint64_t next_identity_ = 1;
+  // A folder is being read: a real one may then skip or repeat names, so
+  // nothing may be removed.
+  bool visiting_ = false;
 };
 
 }  // namespace tangocho_test
