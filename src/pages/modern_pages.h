@@ -86,9 +86,12 @@ void RenderModernWordPage(const ModernSite& site, const ModernEntry& entry,
 //
 // The index's rows stand in lists of kIndexPartRows, which the style sheet
 // lets the browser leave unlaid while they are off screen: so a long
-// index costs little more to show than a short one. `row` is the row's
+// index costs little more to show than a short one. A list of 25 rows is
+// about two screens of a phone: a filter key that brings a list onto the
+// screen draws that list whole in its frame, so a short list keeps the key
+// quick (lists of a hundred took half as long again). `row` is the row's
 // place among them, from 0.
-inline constexpr size_t kIndexPartRows = 100;
+inline constexpr size_t kIndexPartRows = 25;
 void RenderModernIndexHead(const ModernSite& site, std::string* out);
 void RenderModernIndexRow(const ModernSite& site, const ModernEntry& entry,
                           size_t row, std::string* out);
