@@ -86,9 +86,14 @@ void RenderModernWordPage(const ModernSite& site, const ModernEntry& entry,
 //
 // The index's rows stand in lists of kIndexPartRows, which the style sheet
 // lets the browser leave unlaid while they are off screen: so a long
-// index costs little more to show than a short one. `row` is the row's
+// index costs little more to show than a short one. A filter key that
+// brings a list onto the screen draws that list whole in its frame: lists
+// of 50 rows (four screens of a phone) keep it quick, where a hundred
+// took half as long again, and no more lists than that, since a key that
+// hides lists whole touches each (lists of 25 cost a key of a 100,000-row
+// index a third more). `row` is the row's
 // place among them, from 0.
-inline constexpr size_t kIndexPartRows = 100;
+inline constexpr size_t kIndexPartRows = 50;
 void RenderModernIndexHead(const ModernSite& site, std::string* out);
 void RenderModernIndexRow(const ModernSite& site, const ModernEntry& entry,
                           size_t row, std::string* out);

@@ -454,10 +454,13 @@ describe("the index's filter and reset", () => {
       document.querySelectorAll('main ul[hidden], main li[hidden]'),
       (e) => e.getBoundingClientRect().height).reduce((sum, height) => sum + height, 0));
     const rowsRead = () => page.locator('main').getByRole('listitem').count();
+    // The rows shown: a list the filter hides whole keeps its rows as
+    // they were, since none of them can show.
+    const shown = 'main ul:not([hidden]) > li:not([hidden])';
     // Shuffle under 動詞 drills its 7 rows, and nothing else; two missed.
     await page.goto(site.url());
     await page.locator('#filter').fill('動詞');
-    assert.equal(await page.locator('main li:not([hidden])').count(), 7);
+    assert.equal(await page.locator(shown).count(), 7);
     assert.deepEqual([await hiddenRoom(), await rowsRead()], [0, 7]);
     await loads(page, () => page.getByRole('button', { name: 'Shuffle' }).click());
     const drilled = [];
@@ -472,7 +475,7 @@ describe("the index's filter and reset", () => {
     assert.equal((await readIndex(page)).done, 'Drill done: 5 knew it, 2 missed, of 7.');
     // By meaning: 環境 shows one row, and Start in order drills it alone.
     await page.locator('#filter').fill('環境');
-    assert.deepEqual(await page.locator('main li:not([hidden]) b').allTextContents(), ['environment']);
+    assert.deepEqual(await page.locator(`${shown} b`).allTextContents(), ['environment']);
     await loads(page, () => page.getByRole('button', { name: 'Start in order' }).click());
     assert.deepEqual([(await readCard(page)).word, (await readCard(page)).place], ['environment', '1 / 1']);
     // Review missed counts and drills only the missed words shown.

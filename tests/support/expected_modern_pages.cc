@@ -548,10 +548,10 @@ std::string IndexPage(const Site& site, const std::vector<Entry>& entries) {
                      "</header>\n" +
                      texts.main +
                      "<ul>\n";
-  // The rows in lists of a hundred; each row carries its answer.
+  // The rows in lists of fifty; each row carries its answer.
   for (size_t i = 0; i < entries.size(); ++i) {
     const Entry& e = entries[i];
-    if (i > 0 && i % 100 == 0) page += "</ul>\n<ul>\n";
+    if (i > 0 && i % 50 == 0) page += "</ul>\n<ul>\n";
     page += "<li" + Attribute("data-number", e.number) +
             Attribute("data-word", WordText(e)) +
             Attribute("data-label", LabelText(e)) + KeyAttribute(e) +

@@ -3,7 +3,7 @@
 // filter, whose rows every start drills; new words a day; Save, Load and
 // Reset progress, whose script (drill_progress.js) comes on a press; how
 // the last drill went; the direction and mode every start drills in; keys
-// for it all. The rows, up to 100,000 in lists of a hundred, are touched
+// for it all. The rows, up to 100,000 in short lists, are touched
 // only where they change.
 'use strict';
 
