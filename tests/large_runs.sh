@@ -39,6 +39,16 @@ make_many_lines() {
   }'
 }
 
+# report NAME DIR COUNT: one line of what the run in DIR took, then DIR
+# goes.
+report() {
+  printf '%-10s %s entries, list %s bytes, %s, peak memory %s KiB\n' "$1" \
+    "$3" "$(stat -c %s "$2/list.txt")" \
+    "$(sed -n 's/.*Elapsed (wall clock) time.*: /wall /p' "$2/time.txt")" \
+    "$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$2/time.txt")"
+  rm -rf "$2"
+}
+
 # run NAME MAKER: makes the list, runs the program on it and checks it.
 run() {
   local dir="$work/$1"
@@ -66,11 +76,7 @@ run() {
   grep -q '<p>NEXT | ' "$dir/word-$(tail -n 1 "$expected_numbers")a.html" ||
     fail "$1: the last entry links on"
 
-  printf '%-10s %s entries, list %s bytes, %s, peak memory %s KiB\n' "$1" \
-    "$count" "$(stat -c %s "$dir/list.txt")" \
-    "$(sed -n 's/.*Elapsed (wall clock) time.*: /wall /p' "$dir/time.txt")" \
-    "$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$dir/time.txt")"
-  rm -rf "$dir"
+  report "$1" "$dir" "$count"
 }
 
 # 200,000 lines of 250 bytes each, CR LF included: the answer is padded.
@@ -104,11 +110,7 @@ run_modern() {
     sed 's/.*word-//; s/\.html"//' | cmp -s - "$expected_numbers" ||
     fail "$1: the index does not list every entry in order"
 
-  printf '%-10s %s entries, list %s bytes, %s, peak memory %s KiB\n' "$1" \
-    "$count" "$(stat -c %s "$dir/list.txt")" \
-    "$(sed -n 's/.*Elapsed (wall clock) time.*: /wall /p' "$dir/time.txt")" \
-    "$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$dir/time.txt")"
-  rm -rf "$dir"
+  report "$1" "$dir" "$count"
 }
 
 run long-line make_long_line
