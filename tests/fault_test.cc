@@ -560,9 +560,7 @@ TEST_P(MemoryCommandFaultTest, NothingCrashesAndNothingIsLost) {
   if (fault.folder_left) {
     ExpectSite(disk.FilesIn("site"), fault.files());
   } else {
-    std::vector<std::string> names;
-    ASSERT_EQ(disk.ListFolder("", &names), 0);
-    EXPECT_EQ(names, std::vector<std::string>{kBystander});
+    EXPECT_EQ(disk.NamesIn(""), std::vector<std::string>{kBystander});
   }
   EXPECT_EQ(disk.Find(kBystander)->bytes, kBystanderBytes);
 }

@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/file_identity.h"
 
@@ -104,13 +103,6 @@ class Disk {
   // Nothing may be removed from the folder while it is read.
   [[nodiscard]] virtual int VisitFolder(std::string_view path,
                                         const FolderVisit& each) = 0;
-  // The names VisitFolder hands over, gathered.
-  [[nodiscard]] int ListFolder(std::string_view path,
-                               std::vector<std::string>* names) {
-    return VisitFolder(path, [names](std::string_view name) {
-      names->emplace_back(name);
-    });
-  }
 
   // A new, empty file with no name for what a run keeps aside while it
   // works; it is gone once closed. `*file` is set only on success.

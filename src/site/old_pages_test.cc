@@ -95,9 +95,8 @@ TEST(OldPagesTest, AShorterListRemovesThePagesItNoLongerMakes) {
                            "word-0042.html", "notes.txt"}) {
     EXPECT_EQ(after[kept], before.at(kept)) << kept;
   }
-  std::vector<std::string> names;
-  ASSERT_EQ(host.disk().ListFolder("site", &names), 0);
-  EXPECT_THAT(names, testing::Contains("word-077.html"));  // the link stays
+  EXPECT_THAT(host.disk().NamesIn("site"),
+              testing::Contains("word-077.html"));  // the link stays
 
   host.disk().Find("list.txt")->bytes = List(2);
   run = RunInProcess(host, {"-o", "site", "list.txt"});

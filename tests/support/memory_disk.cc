@@ -260,7 +260,21 @@ int MemoryDisk::VisitFolder(std::string_view path,
   Log("list " + std::string(path));
   const std::string folder = path == "." ? "" : std::string(path);
   if (!folder.empty() && !folders_.count(folder)) return ENOENT;
-  const std::string prefix = folder.empty() ? "" : folder + "/";
+  visiting_ = true;
+  EachName(folder, each);
+  visiting_ = false;
+  return 0;
+}
+
+std::vector<std::string> MemoryDisk::NamesIn(std::string_view folder) const {
+  std::vector<std::string> names;
+  EachName(folder, [&names](std::string_view name) { names.emplace_back(name); });
+  return names;
+}
+
+void MemoryDisk::EachName(std::string_view folder,
+                          const tangocho::FolderVisit& each) const {
+  const std::string prefix = folder.empty() ? "" : std::string(folder) + "/";
   auto take = [&](const std::string& entry) {
     if (!entry.starts_with(prefix)) return;
     const std::string name = entry.substr(prefix.size());
@@ -268,12 +282,9 @@ int MemoryDisk::VisitFolder(std::string_view path,
       each(name);
     }
   };
-  visiting_ = true;
   for (const auto& [entry, file] : files_) take(entry);
   for (const std::string& entry : folders_) take(entry);
   for (const std::string& entry : symbolic_links_) take(entry);
-  visiting_ = false;
-  return 0;
 }
 
 bool MemoryDisk::IsFolder(std::string_view path) {

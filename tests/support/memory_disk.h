@@ -58,6 +58,9 @@ class MemoryDisk : public tangocho::Disk {
   // The regular files directly in `folder` ("" for the current folder),
   // by name, as ReadSite reads a real folder.
   std::map<std::string, std::string> FilesIn(std::string_view folder) const;
+  // The name of everything directly in `folder`, as VisitFolder hands them
+  // over, in order; not logged as a call.
+  std::vector<std::string> NamesIn(std::string_view folder) const;
   // The calls made so far, one line each ("open word-001q.html rw",
   // "write_at word-001q.html 10 5", "close word-001q.html"), and forgets
   // them.
@@ -79,6 +82,10 @@ class MemoryDisk : public tangocho::Disk {
   void Log(std::string call) { calls_.push_back(std::move(call)); }
 
  private:
+  // Hands `each` the name of everything directly in `folder`.
+  void EachName(std::string_view folder,
+                const tangocho::FolderVisit& each) const;
+
   std::map<std::string, std::shared_ptr<File>, std::less<>> files_;
   std::set<std::string, std::less<>> folders_;
   std::set<std::string, std::less<>> symbolic_links_;
