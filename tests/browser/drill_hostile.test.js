@@ -17,10 +17,11 @@ useDrillBrowser();
 // The file's tests run side by side, each on a page of its own.
 describe('hostile storage and fields', () => {
   describe('values in storage of any shape', () => {
-    it('read as no marks, kept aside when the learner marks again', async () => {
-      const site = makeSite(writeList(kExample.slice(0, 3)));
-      for (const value of ['5', '"str"', '[1,2]', 'null', '{', '{"w":{"apple":5,"book":"x"},"k":"x"}',
-                           '{"w":[1],"c":{"n":"x","h":5}}']) {
+    // A test for each value, on a page of its own, so that they run side by side.
+    for (const value of ['5', '"str"', '[1,2]', 'null', '{', '{"w":{"apple":5,"book":"x"},"k":"x"}',
+                         '{"w":[1],"c":{"n":"x","h":5}}']) {
+      it(`read as no marks, kept aside when the learner marks again: ${value}`, async () => {
+        const site = makeSite(writeList(kExample.slice(0, 3)));
         const { page, context, errors } = await openPage();
         await page.goto(site.url());
         const siteKey = await siteKeyOf(page);
@@ -56,8 +57,8 @@ describe('hostile storage and fields', () => {
         assert.equal(kept[2], value, value);
         assert.deepEqual(errors, [], value);
         await context.close();
-      }
-    });
+      });
+    }
   });
 
   describe('pages whose fields swallow the rest of the page', () => {
