@@ -588,7 +588,7 @@ describe('the drill in Chromium', () => {
 // Alone, once the tests above have ended: it gives the first Escape 500 ms
 // to leave the page, and a page that leaves late on a busy machine must
 // not pass for one that stays.
-describe('a drill by keyboard alone on a laptop, no other test running', { concurrency: 1 }, () => {
+describe('a drill by keyboard alone on a laptop, after the tests side by side', { concurrency: 1 }, () => {
   it('goes on, back and to the index by its keys, and leaves fields and links their own keys', async () => {
     const site = makeSite(writeList(kExample.slice(0, 5)));
     const { page, context, errors } = await openPage(kLaptop);
