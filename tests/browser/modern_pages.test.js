@@ -11,7 +11,8 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { after, before, describe, it } = require('node:test');
+const { after, before } = require('node:test');
+const { describe, it } = require('./side_by_side.js');
 const site_walk = require('./site_walk.js');
 const measures = require('./page_measures.js');
 
@@ -52,77 +53,78 @@ function writeList(dir, name, entries) {
 
 const wordPage = (entry) => `word-${entry.number}.html`;
 
-describe('the modern pages in Chromium', () => {
-  let browser;
-  let listDir;
-  let lists;
-  const sites = {};
+// The sites and the browser, for every test of the file; the tests only
+// read the sites.
+let browser;
+let listDir;
+let lists;
+const sites = {};
 
-  before(async () => {
-    listDir = fs.mkdtempSync(path.join(os.tmpdir(), 'tangocho-lists-'));
-    const sjis = path.join(kExamples, 'words.txt');
-    const utf8 = path.join(kExamples, 'words-utf8.txt');
-    // Each list with the options its site is made with.
-    lists = {
-      sjis: { file: sjis, entries: site_walk.readSlashList(sjis),
-              args: ['--title=Example words', '--word-lang=en-US',
-                     '--answer-lang=ja-JP'] },
-      utf8: { file: utf8, entries: site_walk.readSlashList(utf8, 'utf-8'),
-              args: [] },
-      forty: { ...writeList(listDir, 'forty.txt', range(40, (n) => ({
-        n, word: `${kWords[n % 10]}${n}`, answer: `答え${n}番`, label: '名詞',
-      }))), args: ['--title=Forty words & <more>'] },
-      oneTwenty: { ...writeList(listDir, 'one-twenty.txt', range(120, (n) => ({
-        n, word: `${kWords[n % 10]}${n}`,
-        answer: n % 7 ? `答え${n}` : `一行目${n}<br>二行目${n}<br>三行目${n}`,
-        label: 'noun',
-      }))), args: [] },
-      long: { ...writeList(listDir, 'long.csv', [
-        { n: 1, word: kLongKanji, answer: kLongKana, label: '名詞' },
-        { n: 1234, word: kLongLatin, answer: kUnbroken, label: 'noun' },
-        { n: -5, word: 'A<B & "C"', answer: '〜 and ～ りんご <b>x</b> & y',
-          label: 'a, b' },
-      ]), args: ['-f', 'csv', '--header'] },
-    };
-    assert.equal(lists.sjis.entries.length, 30);
-    assert.equal(lists.sjis.entries[28].answer, '\uff5eの間に');
-    assert.deepEqual([kLongLatin.length, [...kLongKanji].length,
-                      [...kLongKana].length, kUnbroken.length],
-                     [40, 40, 200, 200]);
-    // These tests read the English texts of the pages (ui_lang.test.js
-    // reads the Japanese ones), which most of these lists, with their
-    // Japanese answers, would not get by default.
-    for (const [key, list] of Object.entries(lists)) {
-      sites[key] = site_walk.makeSite(list.file, {
-        args: ['--pages=modern', '-q', '--ui-lang=en', ...list.args,
-               list.file],
-        input: '',
-      });
-    }
-    browser = await site_walk.launchBrowser();
-  });
-
-  after(async () => {
-    await browser?.close();
-    for (const site of Object.values(sites)) site.remove();
-    if (listDir) fs.rmSync(listDir, { recursive: true, force: true });
-  });
-
-  // A page of `options` (see launchBrowser) for the tests of one describe,
-  // closed after them.
-  function pageFor(options) {
-    const held = {};
-    before(async () => { held.page = await browser.newPage(options); });
-    after(async () => { await held.page?.context().close(); });
-    return held;
+before(async () => {
+  listDir = fs.mkdtempSync(path.join(os.tmpdir(), 'tangocho-lists-'));
+  const sjis = path.join(kExamples, 'words.txt');
+  const utf8 = path.join(kExamples, 'words-utf8.txt');
+  // Each list with the options its site is made with.
+  lists = {
+    sjis: { file: sjis, entries: site_walk.readSlashList(sjis),
+            args: ['--title=Example words', '--word-lang=en-US',
+                   '--answer-lang=ja-JP'] },
+    utf8: { file: utf8, entries: site_walk.readSlashList(utf8, 'utf-8'),
+            args: [] },
+    forty: { ...writeList(listDir, 'forty.txt', range(40, (n) => ({
+      n, word: `${kWords[n % 10]}${n}`, answer: `答え${n}番`, label: '名詞',
+    }))), args: ['--title=Forty words & <more>'] },
+    oneTwenty: { ...writeList(listDir, 'one-twenty.txt', range(120, (n) => ({
+      n, word: `${kWords[n % 10]}${n}`,
+      answer: n % 7 ? `答え${n}` : `一行目${n}<br>二行目${n}<br>三行目${n}`,
+      label: 'noun',
+    }))), args: [] },
+    long: { ...writeList(listDir, 'long.csv', [
+      { n: 1, word: kLongKanji, answer: kLongKana, label: '名詞' },
+      { n: 1234, word: kLongLatin, answer: kUnbroken, label: 'noun' },
+      { n: -5, word: 'A<B & "C"', answer: '〜 and ～ りんご <b>x</b> & y',
+        label: 'a, b' },
+    ]), args: ['-f', 'csv', '--header'] },
+  };
+  assert.equal(lists.sjis.entries.length, 30);
+  assert.equal(lists.sjis.entries[28].answer, '\uff5eの間に');
+  assert.deepEqual([kLongLatin.length, [...kLongKanji].length,
+                    [...kLongKana].length, kUnbroken.length],
+                   [40, 40, 200, 200]);
+  // These tests read the English texts of the pages (ui_lang.test.js
+  // reads the Japanese ones), which most of these lists, with their
+  // Japanese answers, would not get by default.
+  for (const [key, list] of Object.entries(lists)) {
+    sites[key] = site_walk.makeSite(list.file, {
+      args: ['--pages=modern', '-q', '--ui-lang=en', ...list.args,
+             list.file],
+      input: '',
+    });
   }
+  browser = await site_walk.launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  for (const site of Object.values(sites)) site.remove();
+  if (listDir) fs.rmSync(listDir, { recursive: true, force: true });
+});
+
+// A page of `options` (see launchBrowser) for the test `t` alone, in a
+// context of its own, closed when the test ends: the tests run side by
+// side, and none may see another's page, colour scheme or storage.
+async function pageOf(t, options) {
+  const page = await browser.newPage(options);
+  t.after(() => page.context().close());
+  return page;
+}
+
+describe('the modern pages in Chromium', () => {
 
   for (const [device, options] of Object.entries(kPhones)) {
     describe(`on a phone: ${device}`, () => {
-      const held = pageFor(options);
-
       it('fits the index, every link a thumb can hit', async (t) => {
-        const { page } = held;
+        const page = await pageOf(t, options);
         for (const [key, name] of [['sjis', 'index.html'],
                                    ['long', 'index.html'],
                                    ['sjis', 'print.html'],
@@ -143,7 +145,7 @@ describe('the modern pages in Chromium', () => {
 
       it('shows the word big and, tapped, the answer big, with no ' +
          'sideways scroll', async (t) => {
-        const { page } = held;
+        const page = await pageOf(t, options);
         const { sjis, long } = lists;
         for (const [key, entry] of [['sjis', sjis.entries[0]],
                                     ['sjis', sjis.entries.at(-1)],
@@ -165,7 +167,7 @@ describe('the modern pages in Chromium', () => {
 
       it('keeps Next in one place at the foot, away from Prev',
          async (t) => {
-           const { page } = held;
+           const page = await pageOf(t, options);
            const boxes = [];
            for (const entry of [0, 1, 29].map((i) => lists.sjis.entries[i])) {
              await page.goto(sites.sjis.url(wordPage(entry)));
@@ -193,10 +195,10 @@ describe('the modern pages in Chromium', () => {
   }
 
   describe('with JavaScript off, on a Pixel 7', () => {
-    const held = pageFor({ ...kPhones['Pixel 7'], javaScriptEnabled: false });
+    const kScriptOff = { ...kPhones['Pixel 7'], javaScriptEnabled: false };
 
-    it('lists every entry on the index, a row a link', async () => {
-      const { page } = held;
+    it('lists every entry on the index, a row a link', async (t) => {
+      const page = await pageOf(t, kScriptOff);
       const { entries } = lists.sjis;
       await page.goto(sites.sjis.url('index.html'));
       assert.deepEqual(
@@ -210,7 +212,7 @@ describe('the modern pages in Chromium', () => {
 
     it('walks the Shift_JIS example from the index to its last page by ' +
        'Next, the answer shown on a tap', async (t) => {
-      const { page } = held;
+      const page = await pageOf(t, kScriptOff);
       const { entries } = lists.sjis;
       const site = sites.sjis;
       await page.goto(site.url('index.html'));
@@ -269,9 +271,7 @@ describe('the modern pages in Chromium', () => {
     });
   });
 
-  describe('from file: and from servers with and without a charset', () => {
-    const held = pageFor(kPhones['Pixel 7']);
-    const servers = [];
+  describe('from file: and from servers with and without a charset', () => {    const servers = [];
     after(async () => {
       for (const server of servers) await server.close();
     });
@@ -284,7 +284,7 @@ describe('the modern pages in Chromium', () => {
     for (const [key, encoding] of [['utf8', 'UTF-8'], ['sjis', 'Shift_JIS']]) {
       it(`shows the ${encoding} example's every answer as written`,
          async (t) => {
-           const { page } = held;
+           const page = await pageOf(t, kPhones['Pixel 7']);
            const site = sites[key];
            const { entries } = lists[key];
            const origins = { 'file:': (name) => site.url(name) };
@@ -337,30 +337,35 @@ describe('the modern pages in Chromium', () => {
 
   // A message, even an empty one, skips; no tool missing must be false.
   describe('printed', { skip: measures.pdfToolsMissing() || false }, () => {
-    const held = pageFor(kDesk);
     // The sheets as they stand without their script: the test sheet with
     // it is the one the teacher sets (sheets.test.js).
-    const unscripted = pageFor({ ...kDesk, javaScriptEnabled: false });
+    const kUnscripted = { ...kDesk, javaScriptEnabled: false };
     let pdfDir;
+    let printed = 0;
     before(() => {
       pdfDir = fs.mkdtempSync(path.join(os.tmpdir(), 'tangocho-pdf-'));
     });
     after(() => {
       if (pdfDir) fs.rmSync(pdfDir, { recursive: true, force: true });
     });
-    const print = (site, name, format, margin, { page } = held) =>
-      measures.printPdf(page, site.url(name), path.join(pdfDir, 'page.pdf'),
+    // Each print into a file of its own: the tests print side by side.
+    const print = (page, site, name, format, margin) =>
+      measures.printPdf(page, site.url(name),
+                        path.join(pdfDir, `page-${++printed}.pdf`),
                         { format, margin });
     const kPapers = ['A4', 'Letter'];
 
     it('puts 40 entries on one sheet of A4 and of Letter, the answers on ' +
        'the handout only', async (t) => {
+      const pages = { scripted: await pageOf(t, kDesk),
+                      unscripted: await pageOf(t, kUnscripted) };
       for (const name of ['print.html', 'test.html']) {
         for (const format of kPapers) {
           for (const margin of [undefined, '1cm']) {
             const at = `${name} ${format} margin ${margin ?? 'none'}`;
-            const pdf = await print(sites.forty, name, format, margin,
-                                    name === 'test.html' ? unscripted : held);
+            const page = name === 'test.html' ? pages.unscripted
+              : pages.scripted;
+            const pdf = await print(page, sites.forty, name, format, margin);
             const smallest = pdf.smallestWord();
             t.diagnostic(`${at}: ${pdf.pages} page(s), smallest word ` +
                          `${smallest.toFixed(1)}pt high`);
@@ -380,43 +385,40 @@ describe('the modern pages in Chromium', () => {
 
     it('prints black on white under a dark preference, no navigation',
        async (t) => {
-         const { page } = held;
+         const page = await pageOf(t, kDesk);
          await page.emulateMedia({ media: 'print', colorScheme: 'dark' });
-         try {
-           for (const name of ['print.html', 'test.html']) {
-             await page.goto(sites.forty.url(name));
-             const facts = await page.evaluate(() => {
-               const cells = Array.from(document.querySelectorAll('th, td'));
-               return {
-                 colors: [...new Set(cells.map(
-                   (e) => getComputedStyle(e).color))],
-                 grounds: [document.documentElement, document.body].map(
-                   (e) => getComputedStyle(e).backgroundColor),
-                 navShown: document.querySelector('nav').checkVisibility(),
-               };
-             });
-             t.diagnostic(`${name}: cells ${facts.colors.join(' ')} on ` +
-                          facts.grounds.join(' and '));
-             for (const color of facts.colors) {
-               const [r, g, b] = color.match(/\d+/g).map(Number);
-               assert.ok(Math.max(r, g, b) <= 0x40, `${name}: ${color}`);
-             }
-             // White, or nothing painted on the white paper.
-             for (const ground of facts.grounds) {
-               assert.match(ground, /^rgb\(255, 255, 255\)$|, 0\)$/, name);
-             }
-             assert.equal(facts.navShown, false, name);
+         for (const name of ['print.html', 'test.html']) {
+           await page.goto(sites.forty.url(name));
+           const facts = await page.evaluate(() => {
+             const cells = Array.from(document.querySelectorAll('th, td'));
+             return {
+               colors: [...new Set(cells.map(
+                 (e) => getComputedStyle(e).color))],
+               grounds: [document.documentElement, document.body].map(
+                 (e) => getComputedStyle(e).backgroundColor),
+               navShown: document.querySelector('nav').checkVisibility(),
+             };
+           });
+           t.diagnostic(`${name}: cells ${facts.colors.join(' ')} on ` +
+                        facts.grounds.join(' and '));
+           for (const color of facts.colors) {
+             const [r, g, b] = color.match(/\d+/g).map(Number);
+             assert.ok(Math.max(r, g, b) <= 0x40, `${name}: ${color}`);
            }
-         } finally {
-           await page.emulateMedia({ media: null, colorScheme: null });
+           // White, or nothing painted on the white paper.
+           for (const ground of facts.grounds) {
+             assert.match(ground, /^rgb\(255, 255, 255\)$|, 0\)$/, name);
+           }
+           assert.equal(facts.navShown, false, name);
          }
        });
 
     it('prints a word page on one sheet', async (t) => {
+      const page = await pageOf(t, kDesk);
       for (const key of ['sjis', 'long']) {
         for (const format of kPapers) {
           const name = wordPage(lists[key].entries[0]);
-          const pdf = await print(sites[key], name, format, '1cm');
+          const pdf = await print(page, sites[key], name, format, '1cm');
           t.diagnostic(`${key}/${name} ${format}: ${pdf.pages} page(s)`);
           assert.equal(pdf.pages, 1, `${key}/${name} ${format}`);
         }
@@ -427,8 +429,10 @@ describe('the modern pages in Chromium', () => {
        'no row', async (t) => {
       const header = /^\s*No\.\s+Word\s+Answer\s+Label\s*$/;
       const entryLine = /^\s*\d{3}\s/;
+      const page = await pageOf(t, kDesk);
       for (const format of kPapers) {
-        const pdf = await print(sites.oneTwenty, 'print.html', format, '1cm');
+        const pdf = await print(page, sites.oneTwenty, 'print.html', format,
+                                '1cm');
         assert.ok(pdf.pages > 1, `${format}: ${pdf.pages} pages`);
         const pages = range(pdf.pages, (n) => pdf.text(n));
         const rows = pages.map((text, i) => {
@@ -472,12 +476,13 @@ describe('the modern pages in Chromium', () => {
       ['sjis', 'test.html', false],
       ['long', 'word-1234.html', true],
     ];
+    // A test for each device and colour scheme, on a page of its own, so
+    // that they run side by side.
     for (const [where, options] of [['Pixel 7', kPhones['Pixel 7']],
                                     ['desk', kDesk]]) {
-      const held = pageFor(options);
-      it(`finds no violation on a ${where}, light and dark`, async (t) => {
-        const { page } = held;
-        for (const colorScheme of ['light', 'dark']) {
+      for (const colorScheme of ['light', 'dark']) {
+        it(`finds no violation on a ${where}, ${colorScheme}`, async (t) => {
+          const page = await pageOf(t, options);
           await page.emulateMedia({ colorScheme });
           for (const [key, name, open] of kStates) {
             const at = `${key}/${name}${open ? ' answer open' : ''} ` +
@@ -488,14 +493,12 @@ describe('the modern pages in Chromium', () => {
             t.diagnostic(`${at}: ${violations.length} violations`);
             assert.deepEqual(violations, [], at);
           }
-        }
-      });
+        });
+      }
     }
   });
 
-  describe('--title and the languages', () => {
-    const held = pageFor(kDesk);
-    // [site, its title, the words' language, the answers']: without the
+  describe('--title and the languages', () => {    // [site, its title, the words' language, the answers']: without the
     // options the title is the list's name and the languages are guessed.
     const kCases = [
       ['utf8', 'words-utf8', 'en', 'ja'],
@@ -504,7 +507,7 @@ describe('the modern pages in Chromium', () => {
     ];
     for (const [key, title, wordLang, answerLang] of kCases) {
       it(`names and marks up the ${key} site's pages`, async (t) => {
-        const { page } = held;
+        const page = await pageOf(t, kDesk);
         const entry = lists[key].entries[0];
         await page.goto(sites[key].url(wordPage(entry)));
         const shown = await page.evaluate(() => ({
@@ -526,11 +529,9 @@ describe('the modern pages in Chromium', () => {
   });
 
   describe('for the README, on a Pixel 7', () => {
-    const held = pageFor(kPhones['Pixel 7']);
-
     it('draws the Japanese answer in a Japanese font and saves the ' +
        'screenshots', async (t) => {
-      const { page } = held;
+      const page = await pageOf(t, kPhones['Pixel 7']);
       await page.goto(sites.sjis.url('index.html'));
       await site_walk.saveScreenshot(page, 'modern-index.png',
                                      { screen: true });
@@ -555,10 +556,11 @@ describe('the modern pages in Chromium', () => {
     });
   });
 
-  // Last, once every page above has loaded.
-  describe('the network', () => {
-    it('was asked for nothing outside the sites', () => {
-      assert.deepEqual(browser.outsideRequests, []);
-    });
+});
+
+// Last, once every page above has loaded.
+describe('the network', () => {
+  it('was asked for nothing outside the sites', () => {
+    assert.deepEqual(browser.outsideRequests, []);
   });
 });

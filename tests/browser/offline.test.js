@@ -11,7 +11,7 @@
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
-const { describe, it } = require('node:test');
+const { describe, it } = require('./side_by_side.js');
 const { chromium } = require('playwright-core');
 const { kChromium } = require('./site_walk.js');
 const {
@@ -73,117 +73,123 @@ async function goOnline(context, site) {
   await context.setOffline(false);
 }
 
-describe('a site visited once, then offline', () => {
-  it('drills 20 words with marks, and shows a site made again at the next visit', async (t) => {
-    const site = await servedSite(kForty.slice(0, 20));
-    const { page, context, errors } = await openPage(kPixel7);
-    await page.goto(site.url());
-    await kept(page, site, ...pageNames(20));
+// The file's tests run side by side, each on a page of its own.
+describe('the site offline', () => {
+  describe('a site visited once, then offline', () => {
+    it('drills 20 words with marks, and shows a site made again at the next visit', async (t) => {
+      const site = await servedSite(kForty.slice(0, 20));
+      const { page, context, errors } = await openPage(kPixel7);
+      await page.goto(site.url());
+      await kept(page, site, ...pageNames(20));
 
-    await goOffline(context, site);
-    await page.reload();
-    await loads(page, () => page.getByRole('button', { name: 'Start in order' }).tap());
-    for (let i = 0; i < 20; i++) {
-      const card = await readCard(page);
-      assert.equal(card.place, `${i + 1} / 20`, 'offline');
-      await page.locator('summary').tap();
-      await loads(page, () => page.getByRole('button', { name: i % 5 ? 'Knew it' : 'Missed' }).tap());
-    }
-    const index = await readIndex(page);
-    assert.equal(index.done, 'Drill done: 16 knew it, 4 missed, of 20.');
-    assert.deepEqual(withState(index.states, 'missed'),
-                     ['environment', 'unfortunately', 'opportunity', 'vocabulary'].sort());
-    t.diagnostic('20 words drilled offline, every mark kept');
+      await goOffline(context, site);
+      await page.reload();
+      await loads(page, () => page.getByRole('button', { name: 'Start in order' }).tap());
+      for (let i = 0; i < 20; i++) {
+        const card = await readCard(page);
+        assert.equal(card.place, `${i + 1} / 20`, 'offline');
+        await page.locator('summary').tap();
+        await loads(page, () => page.getByRole('button', { name: i % 5 ? 'Knew it' : 'Missed' }).tap());
+      }
+      const index = await readIndex(page);
+      assert.equal(index.done, 'Drill done: 16 knew it, 4 missed, of 20.');
+      assert.deepEqual(withState(index.states, 'missed'),
+                       ['environment', 'unfortunately', 'opportunity', 'vocabulary'].sort());
+      t.diagnostic('20 words drilled offline, every mark kept');
 
-    // The teacher adds a word and makes the site again; online, the next
-    // visit shows it, and the new word's page is then kept too.
-    fs.appendFileSync(site.list, '21/zebra/しまうま/名詞\r\n');
-    makeSite(site.list, site.dir);
-    await goOnline(context, site);
-    await page.goto(site.url());
-    assert.equal(await page.locator('main li').last().locator('b').textContent(), 'zebra');
-    await kept(page, site, 'word-021.html');
-    await goOffline(context, site);
-    await page.goto(site.url('word-021.html'));
-    assert.equal((await readCard(page)).word, 'zebra');
-    await page.goto(site.url());
-    assert.equal((await readIndex(page)).states.zebra, 'new');
-    assert.deepEqual(errors, []);
-    await context.close();
+      // The teacher adds a word and makes the site again; online, the next
+      // visit shows it, and the new word's page is then kept too.
+      fs.appendFileSync(site.list, '21/zebra/しまうま/名詞\r\n');
+      makeSite(site.list, site.dir);
+      await goOnline(context, site);
+      await page.goto(site.url());
+      assert.equal(await page.locator('main li').last().locator('b').textContent(), 'zebra');
+      await kept(page, site, 'word-021.html');
+      await goOffline(context, site);
+      await page.goto(site.url('word-021.html'));
+      assert.equal((await readCard(page)).word, 'zebra');
+      await page.goto(site.url());
+      assert.equal((await readIndex(page)).states.zebra, 'new');
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+
+    it("keeps a large site's pages visited and a drill's next ones, and says when one was not kept", async (t) => {
+      const entries = Array.from({ length: 2001 }, (_, i) => [String(i + 1), `word${i + 1}`, `答え${i + 1}`, '名詞']);
+      const site = await servedSite(entries);
+      const { page, context, errors } = await openPage(kPixel7);
+      await page.goto(site.url());
+      await kept(page, site, 'index.html');
+      await loads(page, () => page.getByRole('button', { name: 'Start in order' }).tap());
+      await kept(page, site, ...pageNames(201));
+      const pagesKept = await page.evaluate(async () => {
+        const cache = await caches.open((await caches.keys())[0]);
+        return (await cache.keys()).filter((request) => /\/word-\d+\.html$/.test(request.url)).length;
+      });
+      t.diagnostic(`2,001 words: ${pagesKept} word pages kept after the first of a drill in order`);
+      assert.equal(pagesKept, 201);
+
+      await goOffline(context, site);
+      for (let i = 0; i < 3; i++) {
+        await page.locator('summary').tap();
+        await loads(page, () => page.getByRole('button', { name: 'Knew it' }).tap());
+      }
+      assert.equal((await readCard(page)).place, '4 / 2001');
+      await page.goto(site.url('word-1500.html'));
+      const shown = await page.evaluate(() => ({
+        title: document.title, heading: document.querySelector('h1').textContent,
+        text: document.querySelector('main p').textContent,
+        link: document.querySelector('main a').getAttribute('href'),
+      }));
+      assert.deepEqual(shown, {
+        title: 'words', heading: 'words',
+        text: 'This page was not kept for use offline. Open it again when online.', link: 'index.html',
+      });
+      for (const colorScheme of ['light', 'dark']) {
+        await page.emulateMedia({ colorScheme });
+        assert.deepEqual(await axeViolations(page), [], colorScheme);
+      }
+      await loads(page, () => page.getByRole('link', { name: 'Index' }).tap());
+      assert.equal((await readIndex(page)).states.word3, 'knew it');
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
   });
 
-  it("keeps a large site's pages visited and a drill's next ones, and says when one was not kept", async (t) => {
-    const entries = Array.from({ length: 2001 }, (_, i) => [String(i + 1), `word${i + 1}`, `答え${i + 1}`, '名詞']);
-    const site = await servedSite(entries);
-    const { page, context, errors } = await openPage(kPixel7);
-    await page.goto(site.url());
-    await kept(page, site, 'index.html');
-    await loads(page, () => page.getByRole('button', { name: 'Start in order' }).tap());
-    await kept(page, site, ...pageNames(201));
-    const pagesKept = await page.evaluate(async () => {
-      const cache = await caches.open((await caches.keys())[0]);
-      return (await cache.keys()).filter((request) => /\/word-\d+\.html$/.test(request.url)).length;
+  describe('the app a phone adds to its home screen', () => {
+    it('has a manifest Chromium reads without a fault, its icons, and is installable', async (t) => {
+      const site = await servedSite(kForty.slice(0, 5));
+      const { page, context, errors } = await openPage(kPixel7);
+      await page.goto(site.url());
+      await kept(page, site, 'index.html');
+      const cdp = await context.newCDPSession(page);
+      const manifest = await cdp.send('Page.getAppManifest');
+      assert.deepEqual(manifest.errors, []);
+      const parsed = JSON.parse(manifest.data);
+      assert.equal(parsed.name, 'words');
+      assert.equal(parsed.display, 'standalone');
+      const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+      t.diagnostic(`installability errors: ${JSON.stringify(installabilityErrors)}`);
+      // A context of the test's own is a private one, which Chromium does
+      // not install from; nothing else may stand in the way.
+      assert.deepEqual(installabilityErrors.filter((e) => e.errorId !== 'in-incognito'), []);
+      const sizes = await page.evaluate(async (icons) => Promise.all(icons.map(async ({ src }) => {
+        const bitmap = await createImageBitmap(await (await fetch(src)).blob());
+        return [src, bitmap.width, bitmap.height];
+      })), parsed.icons);
+      assert.deepEqual(sizes, [['icon-192.png', 192, 192], ['icon-512.png', 512, 512],
+                               ['icon-512.png', 512, 512]]);
+      assert.deepEqual(errors, []);
+      await site.stop();
+      await context.close();
     });
-    t.diagnostic(`2,001 words: ${pagesKept} word pages kept after the first of a drill in order`);
-    assert.equal(pagesKept, 201);
-
-    await goOffline(context, site);
-    for (let i = 0; i < 3; i++) {
-      await page.locator('summary').tap();
-      await loads(page, () => page.getByRole('button', { name: 'Knew it' }).tap());
-    }
-    assert.equal((await readCard(page)).place, '4 / 2001');
-    await page.goto(site.url('word-1500.html'));
-    const shown = await page.evaluate(() => ({
-      title: document.title, heading: document.querySelector('h1').textContent,
-      text: document.querySelector('main p').textContent,
-      link: document.querySelector('main a').getAttribute('href'),
-    }));
-    assert.deepEqual(shown, {
-      title: 'words', heading: 'words',
-      text: 'This page was not kept for use offline. Open it again when online.', link: 'index.html',
-    });
-    for (const colorScheme of ['light', 'dark']) {
-      await page.emulateMedia({ colorScheme });
-      assert.deepEqual(await axeViolations(page), [], colorScheme);
-    }
-    await loads(page, () => page.getByRole('link', { name: 'Index' }).tap());
-    assert.equal((await readIndex(page)).states.word3, 'knew it');
-    assert.deepEqual(errors, []);
-    await context.close();
   });
 });
 
-describe('the app a phone adds to its home screen', () => {
-  it('has a manifest Chromium reads without a fault, its icons, and is installable', async (t) => {
-    const site = await servedSite(kForty.slice(0, 5));
-    const { page, context, errors } = await openPage(kPixel7);
-    await page.goto(site.url());
-    await kept(page, site, 'index.html');
-    const cdp = await context.newCDPSession(page);
-    const manifest = await cdp.send('Page.getAppManifest');
-    assert.deepEqual(manifest.errors, []);
-    const parsed = JSON.parse(manifest.data);
-    assert.equal(parsed.name, 'words');
-    assert.equal(parsed.display, 'standalone');
-    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
-    t.diagnostic(`installability errors: ${JSON.stringify(installabilityErrors)}`);
-    // A context of the test's own is a private one, which Chromium does
-    // not install from; nothing else may stand in the way.
-    assert.deepEqual(installabilityErrors.filter((e) => e.errorId !== 'in-incognito'), []);
-    const sizes = await page.evaluate(async (icons) => Promise.all(icons.map(async ({ src }) => {
-      const bitmap = await createImageBitmap(await (await fetch(src)).blob());
-      return [src, bitmap.width, bitmap.height];
-    })), parsed.icons);
-    assert.deepEqual(sizes, [['icon-192.png', 192, 192], ['icon-512.png', 512, 512],
-                             ['icon-512.png', 512, 512]]);
-    assert.deepEqual(errors, []);
-    await site.stop();
-    await context.close();
-  });
-});
-
-describe('where no worker may run', () => {
+// Alone, once the tests above have ended: it gives a worker 500 ms to
+// register, and one that registers late on a busy machine must not pass
+// for none.
+describe('where no worker may run', { concurrency: 1 }, () => {
   it('registers none on file:, nor on a plain http server elsewhere', async () => {
     const site = await servedSite(kForty.slice(0, 5));
     const { page, context, errors } = await openPage(kPixel7);

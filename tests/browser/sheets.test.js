@@ -11,7 +11,8 @@ const { spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { after, before, describe, it } = require('node:test');
+const { after, before } = require('node:test');
+const { describe, it } = require('./side_by_side.js');
 const site_walk = require('./site_walk.js');
 const measures = require('./page_measures.js');
 
@@ -73,64 +74,68 @@ function questionRows(page) {
 // The entry number of a question or an answer of the list.
 const entryOf = (text) => Number(/\d+/.exec(text)[0]);
 
-describe('the sheets a teacher sets, and the QR code', () => {
-  let browser;
-  let listDir;
-  let pdfDir;
-  let server;
-  const sites = {};
+// The sites, their server and the browser, for every test of the file;
+// the tests only read the sites.
+let browser;
+let listDir;
+let pdfDir;
+let server;
+const sites = {};
 
-  before(async () => {
-    listDir = fs.mkdtempSync(path.join(os.tmpdir(), 'tangocho-lists-'));
-    pdfDir = fs.mkdtempSync(path.join(os.tmpdir(), 'tangocho-pdf-'));
-    const list = path.join(listDir, 'unit3.txt');
-    fs.writeFileSync(list, Array.from({ length: 60 }, (_, i) => i + 1).map(
-      (n) => `${n}/${wordOf(n)}/${answerOf(n)}/${n % 3 ? '名詞' : '動詞'}\r\n`).join(''));
-    for (const lang of ['en', 'ja']) {
-      sites[lang] = site_walk.makeSite(list, { args: ['--pages=modern', '-q', `--ui-lang=${lang}`, list], input: '' });
-    }
-    server = await measures.serve(sites.en.dir, 'text/html; charset=UTF-8');
-    browser = await site_walk.launchBrowser();
-  });
-
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-    for (const site of Object.values(sites)) site.remove();
-    for (const dir of [listDir, pdfDir]) if (dir) fs.rmSync(dir, { recursive: true, force: true });
-  });
-
-  // The English site's page `name` (with a fragment, maybe), served from a
-  // folder named kFolder, or opened from the site's folder.
-  const served = (name) => server.url(`${encodeURIComponent(kFolder)}/${name}`);
-  const local = (lang, name) => {
-    const [file, ...rest] = name.split(/(?=[?#])/);
-    return sites[lang].url(file) + rest.join('');
-  };
-
-  function pageFor(options) {
-    const held = {};
-    before(async () => { held.page = await browser.newPage(options); });
-    after(async () => { await held.page?.context().close(); });
-    return held;
+before(async () => {
+  listDir = fs.mkdtempSync(path.join(os.tmpdir(), 'tangocho-lists-'));
+  pdfDir = fs.mkdtempSync(path.join(os.tmpdir(), 'tangocho-pdf-'));
+  const list = path.join(listDir, 'unit3.txt');
+  fs.writeFileSync(list, Array.from({ length: 60 }, (_, i) => i + 1).map(
+    (n) => `${n}/${wordOf(n)}/${answerOf(n)}/${n % 3 ? '名詞' : '動詞'}\r\n`).join(''));
+  for (const lang of ['en', 'ja']) {
+    sites[lang] = site_walk.makeSite(list, { args: ['--pages=modern', '-q', `--ui-lang=${lang}`, list], input: '' });
   }
+  server = await measures.serve(sites.en.dir, 'text/html; charset=UTF-8');
+  browser = await site_walk.launchBrowser();
+});
 
+after(async () => {
+  await browser?.close();
+  await server?.close();
+  for (const site of Object.values(sites)) site.remove();
+  for (const dir of [listDir, pdfDir]) if (dir) fs.rmSync(dir, { recursive: true, force: true });
+});
+
+// The English site's page `name` (with a fragment, maybe), served from a
+// folder named kFolder, or opened from the site's folder.
+const served = (name) => server.url(`${encodeURIComponent(kFolder)}/${name}`);
+const local = (lang, name) => {
+  const [file, ...rest] = name.split(/(?=[?#])/);
+  return sites[lang].url(file) + rest.join('');
+};
+
+// A page of `options` (see launchBrowser) for the test `t` alone, in a
+// context of its own, closed when the test ends: the tests run side by
+// side, and none may see another's page, colour scheme or storage.
+async function pageOf(t, options) {
+  const page = await browser.newPage(options);
+  t.after(() => page.context().close());
+  return page;
+}
+
+describe('the sheets a teacher sets, and the QR code', () => {
   describe('printed', { skip: measures.pdfToolsMissing() || false }, () => {
-    const held = pageFor(kDesk);
     let printed = 0;
-    // Prints `url` as a browser's dialog does, margins of 10 mm.
-    async function print(url, format) {
+    // Prints `url` on `page` as a browser's dialog does, margins of 10 mm,
+    // into a file of its own.
+    async function print(page, url, format) {
       const file = path.join(pdfDir, `sheet-${++printed}.pdf`);
       // A page of its own, not a new fragment on the page before.
-      await held.page.goto('about:blank');
-      const pdf = await measures.printPdf(held.page, url, file, { format, margin: '10mm' });
+      await page.goto('about:blank');
+      const pdf = await measures.printPdf(page, url, file, { format, margin: '10mm' });
       return { ...pdf, file, pagesRead: readWords(file) };
     }
     const kLink = 'test.html#from=1&to=40&n=20&dir=aw&v=B&key=1';
 
     for (const format of ['A4', 'Letter']) {
       it(`prints 20 questions of 1-40, answer first, version B, and its key on ${format}`, async (t) => {
-        const pdf = await print(served(kLink), format);
+        const pdf = await print(await pageOf(t, kDesk), served(kLink), format);
         assert.equal(pdf.pages, 2, `${format}: the sheet and its key`);
         const [sheet, key] = pdf.pagesRead.map(questionRows);
         const asked = sheet.map((row) => entryOf(row.asked));
@@ -162,21 +167,23 @@ describe('the sheets a teacher sets, and the QR code', () => {
       });
     }
 
-    it('gives version A another sheet than B, and the same link the same sheet', async () => {
-      const questions = async (link) => questionRows((await print(served(link), 'A4')).pagesRead[0])
+    it('gives version A another sheet than B, and the same link the same sheet', async (t) => {
+      const page = await pageOf(t, kDesk);
+      const questions = async (link) => questionRows((await print(page, served(link), 'A4')).pagesRead[0])
         .map((row) => row.asked);
       const versionB = await questions(kLink);
       assert.deepEqual(await questions(kLink), versionB);
       assert.notDeepEqual(await questions(kLink.replace('v=B', 'v=A')), versionB);
       // Opened from the folder, without a QR code, the same questions.
-      assert.deepEqual(questionRows((await print(local('en', kLink), 'A4')).pagesRead[0])
+      assert.deepEqual(questionRows((await print(page, local('en', kLink), 'A4')).pagesRead[0])
         .map((row) => row.asked), versionB);
     });
 
     it('fits 30 questions on A4 and 28 on Letter, and repeats the head on every page', async (t) => {
+      const page = await pageOf(t, kDesk);
       for (const [format, fits] of [['A4', 30], ['Letter', 28]]) {
-        const one = await print(served(`test.html#n=${fits}&v=C`), format);
-        const more = await print(served(`test.html#n=${fits + 10}&v=C`), format);
+        const one = await print(page, served(`test.html#n=${fits}&v=C`), format);
+        const more = await print(page, served(`test.html#n=${fits + 10}&v=C`), format);
         t.diagnostic(`${format}: ${fits} questions on ${one.pages} page(s), ${fits + 10} on ${more.pages}`);
         assert.equal(one.pages, 1, `${format}: ${fits} questions`);
         assert.equal(questionRows(one.pagesRead[0]).length, fits);
@@ -192,7 +199,8 @@ describe('the sheets a teacher sets, and the QR code', () => {
 
     for (const format of ['A4', 'Letter']) {
       it(`prints the cards' fronts and backs by turns on ${format}, each back behind its front`, async (t) => {
-        const pdf = await print(served('cards.html#from=3&to=15&label=%E5%90%8D%E8%A9%9E'), format);
+        const page = await pageOf(t, kDesk);
+        const pdf = await print(page, served('cards.html#from=3&to=15&label=%E5%90%8D%E8%A9%9E'), format);
         // 3 to 15 less every third (verbs): eight cards, one sheet a side.
         const entries = [4, 5, 7, 8, 10, 11, 13, 14];
         assert.equal(pdf.pages, 2, format);
@@ -222,7 +230,7 @@ describe('the sheets a teacher sets, and the QR code', () => {
         }
         t.diagnostic(`${format}: ${entries.length} cards, each back within ${worst[0].toFixed(2)} mm ` +
                      `across and ${worst[1].toFixed(2)} mm down of its front's place`);
-        const twoSheets = await print(served('cards.html#to=20'), format);
+        const twoSheets = await print(page, served('cards.html#to=20'), format);
         const sides = twoSheets.pagesRead.map((page) => (page.words.some((word) => /^[a-z]+\d+$/.test(word.text))
           ? 'front' : 'back'));
         assert.deepEqual(sides, ['front', 'back', 'front', 'back'], format);
@@ -231,10 +239,8 @@ describe('the sheets a teacher sets, and the QR code', () => {
   });
 
   describe('the QR code', { skip: zbarMissing() || measures.pdfToolsMissing() || false }, () => {
-    const held = pageFor(kDesk);
-
     it("holds the index's address, on the index's Share and on the printed handout", async (t) => {
-      const { page } = held;
+      const page = await pageOf(t, kDesk);
       await page.goto(served('index.html'));
       const address = await page.evaluate(() => location.href);
       assert.ok(address.includes('/%E5%8D%98%E8%AA%9E%203/'), address);
@@ -261,8 +267,8 @@ describe('the sheets a teacher sets, and the QR code', () => {
       }
     });
 
-    it('is nowhere on pages opened from a folder', async () => {
-      const { page } = held;
+    it('is nowhere on pages opened from a folder', async (t) => {
+      const page = await pageOf(t, kDesk);
       for (const name of ['index.html', 'print.html', 'test.html#n=5', 'cards.html']) {
         await page.goto(local('en', name));
         assert.equal(await page.locator('svg.qr').count(), 0, name);
@@ -283,38 +289,37 @@ describe('the sheets a teacher sets, and the QR code', () => {
       ['test.html#from=100', false, async () => {}],
     ];
     const kTexts = { en: { share: 'Share' }, ja: { share: '共有' } };
+    const servers = { en: null, ja: null };
+    before(async () => {
+      servers.en = server;
+      servers.ja = await measures.serve(sites.ja.dir, 'text/html');
+    });
+    after(async () => { await servers.ja?.close(); });
+    // A test for each device, language and colour scheme, on a page of its
+    // own, so that they run side by side.
     for (const [where, options] of [['Pixel 7', kPhones['Pixel 7']], ['desk', kDesk]]) {
-      const held = pageFor(options);
-      it(`finds no violation on a ${where}, light and dark, in English and Japanese`, async (t) => {
-        const { page } = held;
-        const servers = { en: server, ja: await measures.serve(sites.ja.dir, 'text/html') };
-        try {
-          for (const lang of ['en', 'ja']) {
-            for (const colorScheme of ['light', 'dark']) {
-              await page.emulateMedia({ colorScheme });
-              for (const [name, isServed, bring] of kStates) {
-                const at = `${lang} ${colorScheme} ${name}${isServed ? ' served' : ''}`;
-                await page.goto(isServed ? servers[lang].url(name) : local(lang, name));
-                await bring(page, kTexts[lang]);
-                const violations = await measures.axeViolations(page);
-                t.diagnostic(`${at}: ${violations.length} violations`);
-                assert.deepEqual(violations, [], at);
-              }
+      for (const [lang, language] of [['en', 'English'], ['ja', 'Japanese']]) {
+        for (const colorScheme of ['light', 'dark']) {
+          it(`finds no violation on a ${where}, ${colorScheme}, in ${language}`, async (t) => {
+            const page = await pageOf(t, options);
+            await page.emulateMedia({ colorScheme });
+            for (const [name, isServed, bring] of kStates) {
+              const at = `${lang} ${colorScheme} ${name}${isServed ? ' served' : ''}`;
+              await page.goto(isServed ? servers[lang].url(name) : local(lang, name));
+              await bring(page, kTexts[lang]);
+              const violations = await measures.axeViolations(page);
+              t.diagnostic(`${at}: ${violations.length} violations`);
+              assert.deepEqual(violations, [], at);
             }
-          }
-        } finally {
-          await servers.ja.close();
-          await page.emulateMedia({ colorScheme: null });
+          });
         }
-      });
+      }
     }
   });
 
   describe('the form above the test sheet', () => {
-    const held = pageFor(kDesk);
-
-    it('writes the choices into the link, and a link sets the form', async () => {
-      const { page } = held;
+    it('writes the choices into the link, and a link sets the form', async (t) => {
+      const page = await pageOf(t, kDesk);
       await page.goto(sites.en.url('test.html'));
       await page.getByLabel('From No.').fill('11');
       await page.getByLabel('To No.').fill('30');
@@ -343,8 +348,6 @@ describe('the sheets a teacher sets, and the QR code', () => {
   });
 
   describe('a long list', () => {
-    const held = pageFor({ ...kDesk, javaScriptEnabled: false });
-    const scripted = pageFor(kDesk);
     let long;
     before(() => {
       const list = path.join(listDir, 'long.txt');
@@ -355,7 +358,7 @@ describe('the sheets a teacher sets, and the QR code', () => {
     after(() => long?.remove());
 
     it('holds every entry once over the parts of each sheet, without the script', async (t) => {
-      const { page } = held;
+      const page = await pageOf(t, { ...kDesk, javaScriptEnabled: false });
       for (const [stem, cells] of [['print', 'tbody td:first-child'], ['test', 'tbody td:first-child'],
                                    ['cards', '.cardsheet:not(.back) .cardcell small:first-child']]) {
         await page.goto(long.url(`${stem}.html`));
@@ -375,8 +378,8 @@ describe('the sheets a teacher sets, and the QR code', () => {
       }
     });
 
-    it('sets a test from any entry of the list on its first part, 500 questions at most', async () => {
-      const { page } = scripted;
+    it('sets a test from any entry of the list on its first part, 500 questions at most', async (t) => {
+      const page = await pageOf(t, kDesk);
       for (const name of ['test.html', 'cards.html']) {
         await page.goto(long.url(name));
         assert.equal(await page.locator('.quiz:not(.key) tbody tr, .cardsheet:not(.back) .cardcell small:first-child')
@@ -392,10 +395,11 @@ describe('the sheets a teacher sets, and the QR code', () => {
     });
   });
 
-  // Last, once every page above has loaded.
-  describe('the network', () => {
-    it('was asked for nothing outside the sites', () => {
-      assert.deepEqual(browser.outsideRequests, []);
-    });
+});
+
+// Last, once every page above has loaded.
+describe('the network', () => {
+  it('was asked for nothing outside the sites', () => {
+    assert.deepEqual(browser.outsideRequests, []);
   });
 });

@@ -6,7 +6,7 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const { describe, it } = require('node:test');
+const { describe, it } = require('./side_by_side.js');
 const {
   kForty, kPixel7, useDrillBrowser, writeList, makeSite, openPage, loads,
 } = require('./drill_site.js');
@@ -74,67 +74,72 @@ function brokenWords(page) {
   });
 }
 
-describe('Missed, Knew it, Prev and Next', () => {
-  for (const [name, phone] of kPhones) {
-    it(`stand in the same place on 20 words on a ${name}, clear of the longest answer`, async (t) => {
-      const site = makeSite(writeList(kTwenty));
-      const { page, context, errors } = await openPage(phone);
-      await page.goto(site.url());
-      await loads(page, () => page.getByRole('button', { name: 'Start in order' }).tap());
-      const bars = [];
-      for (let i = 0; i < 20; i++) {
-        await page.locator('summary').tap();
-        const { bar, answer, marks, height } = await readBar(page);
-        bars.push(bar);
-        assert.ok(answer <= marks, `word ${i + 1}: the answer ends at ${answer}, the marks start at ${marks}`);
-        assert.ok(bar.next.y + bar.next.height <= height, `word ${i + 1}: Next ends below the screen`);
-        await loads(page, () => page.getByRole('button', { name: 'Knew it' }).tap());
-      }
-      // Where each stands on the first word that has it (the drill's first
-      // has no Prev).
-      const places = {};
-      for (const [i, bar] of bars.entries()) {
-        for (const [control, box] of Object.entries(bar)) {
-          if (!box) continue;
-          const place = (places[control] ??= box);
-          assert.ok(Math.abs(box.x - place.x) <= 1 && Math.abs(box.y - place.y) <= 1,
-                    `word ${i + 1}: ${control} at ${JSON.stringify(box)}, not ${JSON.stringify(place)}`);
+// The file's tests run side by side, each on a page of its own.
+describe('a steady layout', () => {
+  describe('Missed, Knew it, Prev and Next', () => {
+    for (const [name, phone] of kPhones) {
+      it(`stand in the same place on 20 words on a ${name}, clear of the longest answer`, async (t) => {
+        const site = makeSite(writeList(kTwenty));
+        const { page, context, errors } = await openPage(phone);
+        await page.goto(site.url());
+        await loads(page, () => page.getByRole('button', { name: 'Start in order' }).tap());
+        const bars = [];
+        for (let i = 0; i < 20; i++) {
+          await page.locator('summary').tap();
+          const { bar, answer, marks, height } = await readBar(page);
+          bars.push(bar);
+          assert.ok(answer <= marks, `word ${i + 1}: the answer ends at ${answer}, the marks start at ${marks}`);
+          assert.ok(bar.next.y + bar.next.height <= height, `word ${i + 1}: Next ends below the screen`);
+          await loads(page, () => page.getByRole('button', { name: 'Knew it' }).tap());
         }
-      }
-      assert.deepEqual(Object.keys(places).sort(), ['knew', 'missed', 'next', 'prev']);
-      t.diagnostic(`${name}: on every word, ` + Object.entries(places)
-        .map(([control, { x, y }]) => `${control} at (${x}, ${y})`).join(', '));
-      assert.deepEqual(errors, []);
-      await context.close();
-    });
-  }
+        // Where each stands on the first word that has it (the drill's first
+        // has no Prev).
+        const places = {};
+        for (const [i, bar] of bars.entries()) {
+          for (const [control, box] of Object.entries(bar)) {
+            if (!box) continue;
+            const place = (places[control] ??= box);
+            assert.ok(Math.abs(box.x - place.x) <= 1 && Math.abs(box.y - place.y) <= 1,
+                      `word ${i + 1}: ${control} at ${JSON.stringify(box)}, not ${JSON.stringify(place)}`);
+          }
+        }
+        assert.deepEqual(Object.keys(places).sort(), ['knew', 'missed', 'next', 'prev']);
+        t.diagnostic(`${name}: on every word, ` + Object.entries(places)
+          .map(([control, { x, y }]) => `${control} at (${x}, ${y})`).join(', '));
+        assert.deepEqual(errors, []);
+        await context.close();
+      });
+    }
 
-  it('draw no axe-core violation with the answer open, light and dark', async () => {
-    const site = makeSite(writeList(kTwenty));
+    // A test for each phone and colour scheme, so that they run side by
+    // side.
     for (const [name, phone] of kPhones) {
       for (const colorScheme of ['light', 'dark']) {
-        const { page, context } = await openPage({ ...phone, colorScheme });
-        await page.goto(`${site.url('word-008.html')}#o=1-20&s=a`);
-        await page.locator('summary').tap();
-        assert.deepEqual(await axeViolations(page), [], `${name}, ${colorScheme}`);
-        await context.close();
+        it(`draw no axe-core violation with the answer open on a ${name}, ${colorScheme}`, async () => {
+          const site = makeSite(writeList(kTwenty));
+          const { page, context } = await openPage({ ...phone, colorScheme });
+          await page.goto(`${site.url('word-008.html')}#o=1-20&s=a`);
+          await page.locator('summary').tap();
+          assert.deepEqual(await axeViolations(page), [], `${name}, ${colorScheme}`);
+          await context.close();
+        });
       }
     }
   });
-});
 
-describe('the index at 320 px', () => {
-  for (const javaScriptEnabled of [true, false]) {
-    it(`breaks no word that fits its line, script ${javaScriptEnabled ? 'on' : 'off'}`, async (t) => {
-      const site = makeSite(writeList(kForty));
-      const { page, context } = await openPage({ ...k320, javaScriptEnabled });
-      await page.goto(site.url());
-      const broken = await brokenWords(page);
-      const lines = await page.evaluate(() => Array.from(document.querySelectorAll('main li'),
-        (row) => Math.round(row.getBoundingClientRect().height)));
-      t.diagnostic(`row heights ${Math.min(...lines)}..${Math.max(...lines)} px; broken: ${broken.length}`);
-      assert.deepEqual(broken, []);
-      await context.close();
-    });
-  }
+  describe('the index at 320 px', () => {
+    for (const javaScriptEnabled of [true, false]) {
+      it(`breaks no word that fits its line, script ${javaScriptEnabled ? 'on' : 'off'}`, async (t) => {
+        const site = makeSite(writeList(kForty));
+        const { page, context } = await openPage({ ...k320, javaScriptEnabled });
+        await page.goto(site.url());
+        const broken = await brokenWords(page);
+        const lines = await page.evaluate(() => Array.from(document.querySelectorAll('main li'),
+          (row) => Math.round(row.getBoundingClientRect().height)));
+        t.diagnostic(`row heights ${Math.min(...lines)}..${Math.max(...lines)} px; broken: ${broken.length}`);
+        assert.deepEqual(broken, []);
+        await context.close();
+      });
+    }
+  });
 });

@@ -11,7 +11,7 @@
 
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
-const { describe, it } = require('node:test');
+const { describe, it } = require('./side_by_side.js');
 const {
   kLaptop, kPixel7, useDrillBrowser, writeList, makeSite, fakeSpeech, refuseStorage, openPage,
   loads, resetProgress,
@@ -89,137 +89,142 @@ const readDrill = (page) => page.evaluate(() => ({
 }));
 const kNotice = 'このブラウザーでは記録が保存されません。';
 
-describe('the pages of a list with Japanese answers', () => {
-  it('show no English, from the index through a drill to the sheets', async (t) => {
-    assert.ok(kEnglishParts.length > 20, JSON.stringify(kEnglishParts));
-    const site = makeSite(writeList(kEntries, 'tango.txt'), undefined, []);
-    // A voice for the words, so Say shows; storage that refuses, so the
-    // notice does.
-    const { page, context, errors } = await openPage(kLaptop, {
-      init: [[fakeSpeech, { langs: ['en'], late: false }], [refuseStorage]],
-    });
-    await page.goto(site.url());
-    await expectJapanese(t, page, 'index');
-    assert.deepEqual(await readDrill(page), {
-      buttons: ['今日の学習（3）', '順番に', 'シャッフル', 'まちがえた単語（0）', 'キー：?',
-                '進み具合を保存', '進み具合を読み込む', '記録を消す'],
-      done: '', notice: '',
-    });
-
-    await page.goto(site.url('word-001.html'));
-    await expectJapanese(t, page, 'word-001.html, answer closed');
-    await page.click('summary');
-    await expectJapanese(t, page, 'word-001.html, answer open');
-
-    // A drill in list order: missed, knew it, knew it. The first mark
-    // refused is told on the next page.
-    await page.goto(site.url());
-    await loads(page, () => page.getByRole('button', { name: '順番に' }).click());
-    for (const [place, mark] of [[1, 'まだ'], [2, '覚えた'], [3, '覚えた']]) {
-      assert.equal((await readDrill(page)).notice, place === 2 ? kNotice : '');
-      await expectJapanese(t, page, `drill word ${place}, answer closed`);
-      await page.keyboard.press('?');
-      await page.keyboard.press(' ');
-      await expectJapanese(t, page, `drill word ${place}, answer and keys open`);
-      assert.equal(await page.locator('header span').textContent(), `${place} / 3`);
-      await loads(page, () => page.getByRole('button', { name: mark }).click());
-    }
-    await expectJapanese(t, page, 'index at the drill\'s end');
-    assert.equal((await readDrill(page)).done, '練習おわり：3語のうち、覚えた 2、まだ 1。');
-
-    const questions = [await resetProgress(page, 'accept', '記録を消す')];
-    assert.deepEqual(questions, ['このサイトでつけた記録をすべて消しますか？']);
-    assert.deepEqual(englishIn(questions), []);
-
-    for (const name of ['print.html', 'test.html', 'cards.html']) {
-      await page.goto(site.url(name));
-      await expectJapanese(t, page, name);
-    }
-    assert.deepEqual(errors, []);
-    await context.close();
-  });
-
-  it('show no English in Continue, Stop, a drill stopped and the progress files', async (t) => {
-    const site = makeSite(writeList(kEntries, 'tango.txt'), undefined, []);
-    const { page, context, errors } = await openPage(kLaptop);
-    await page.goto(site.url());
-    await loads(page, () => page.getByRole('button', { name: '今日の学習（3）' }).click());
-    await page.keyboard.press(' ');
-    await loads(page, () => page.keyboard.press('x'));
-    await expectJapanese(t, page, 'drill word 2, with Stop');
-    await loads(page, () => page.keyboard.press('i'));
-    assert.equal((await readDrill(page)).buttons[1], '続ける（2 / 3）');
-    await expectJapanese(t, page, 'index with Continue');
-    await loads(page, () => page.keyboard.press('c'));
-    await loads(page, () => page.getByRole('link', { name: 'やめる' }).click());
-    assert.equal((await readDrill(page)).done, '練習をやめました：見た 2、覚えた 0、まだ 1、残り 1。');
-    await expectJapanese(t, page, 'index after Stop');
-
-    // A file that is no progress file, then one of another title, which
-    // is asked about (and refused here).
-    const choose = async (name, text) => {
-      const [chooser] = await Promise.all([
-        page.waitForEvent('filechooser'),
-        page.getByRole('button', { name: '進み具合を読み込む' }).click(),
-      ]);
-      await chooser.setFiles({ name, mimeType: 'text/plain', buffer: Buffer.from(text) });
-    };
-    await choose('notes.txt', 'hello');
-    await page.waitForFunction(() => document.querySelector('.message').textContent !== '');
-    const questions = [];
-    const asked = page.waitForEvent('dialog').then((dialog) => {
-      questions.push(dialog.message());
-      return dialog.dismiss();
-    });
-    await choose('other.json', JSON.stringify({ tangocho: 'progress', title: 'Unit 9', words: {} }));
-    await asked;
-    assert.equal(await page.locator('.message').textContent(), 'これは進み具合のファイルではありません。');
-    await expectJapanese(t, page, 'index after a file that is no progress file');
-    assert.deepEqual(questions, ['「Unit 9」で保存した進み具合です。このサイトの記録に加えますか？']);
-    assert.deepEqual(englishIn(questions.map((question) => question.replace('Unit 9', ''))), []);
-    assert.deepEqual(errors, []);
-    await context.close();
-  });
-});
-
-describe('with axe-core', () => {
-  // [page, how to bring it to the state checked]
-  const kStates = [
-    ['index.html', async () => {}],
-    ['word-001.html', async () => {}],
-    ['word-001.html', async (page) => page.click('summary')],
-    ['index.html', async (page) => {
-      await loads(page, () => page.getByRole('button', { name: /^(順番に|Start in order)$/ }).click());
-      await page.keyboard.press(' ');
-    }],
-    ['print.html', async () => {}],
-    ['test.html', async () => {}],
-    ['cards.html', async () => {}],
-  ];
-  for (const [device, options] of [['Pixel 7', kPixel7], ['desk', kLaptop]]) {
-    it(`finds no violation in Japanese or English on a ${device}, light and dark`, async (t) => {
-      const list = writeList(kEntries, 'tango.txt');
-      const sites = { ja: makeSite(list, undefined, []), en: makeSite(list, undefined, ['--ui-lang=en']) };
-      const { page, context } = await openPage(options, {
-        init: [[fakeSpeech, { langs: ['en'], late: false }]],
+// The file's tests run side by side, each on a page of its own.
+describe('the Japanese interface', () => {
+  describe('the pages of a list with Japanese answers', () => {
+    it('show no English, from the index through a drill to the sheets', async (t) => {
+      assert.ok(kEnglishParts.length > 20, JSON.stringify(kEnglishParts));
+      const site = makeSite(writeList(kEntries, 'tango.txt'), undefined, []);
+      // A voice for the words, so Say shows; storage that refuses, so the
+      // notice does.
+      const { page, context, errors } = await openPage(kLaptop, {
+        init: [[fakeSpeech, { langs: ['en'], late: false }], [refuseStorage]],
       });
-      for (const [lang, site] of Object.entries(sites)) {
-        for (const colorScheme of ['light', 'dark']) {
-          await page.emulateMedia({ colorScheme });
-          for (const [i, [name, bring]] of kStates.entries()) {
-            await page.goto(site.url(name));
-            await bring(page);
-            const at = `${lang} ${colorScheme} state ${i + 1}: ${page.url().split('/').pop()}`;
-            assert.equal(await page.evaluate(() => document.documentElement.lang), lang, at);
-            const violations = await axeViolations(page);
-            t.diagnostic(`${at}: ${violations.length} violations`);
-            assert.deepEqual(violations, [], at);
-          }
-        }
+      await page.goto(site.url());
+      await expectJapanese(t, page, 'index');
+      assert.deepEqual(await readDrill(page), {
+        buttons: ['今日の学習（3）', '順番に', 'シャッフル', 'まちがえた単語（0）', 'キー：?',
+                  '進み具合を保存', '進み具合を読み込む', '記録を消す'],
+        done: '', notice: '',
+      });
+
+      await page.goto(site.url('word-001.html'));
+      await expectJapanese(t, page, 'word-001.html, answer closed');
+      await page.click('summary');
+      await expectJapanese(t, page, 'word-001.html, answer open');
+
+      // A drill in list order: missed, knew it, knew it. The first mark
+      // refused is told on the next page.
+      await page.goto(site.url());
+      await loads(page, () => page.getByRole('button', { name: '順番に' }).click());
+      for (const [place, mark] of [[1, 'まだ'], [2, '覚えた'], [3, '覚えた']]) {
+        assert.equal((await readDrill(page)).notice, place === 2 ? kNotice : '');
+        await expectJapanese(t, page, `drill word ${place}, answer closed`);
+        await page.keyboard.press('?');
+        await page.keyboard.press(' ');
+        await expectJapanese(t, page, `drill word ${place}, answer and keys open`);
+        assert.equal(await page.locator('header span').textContent(), `${place} / 3`);
+        await loads(page, () => page.getByRole('button', { name: mark }).click());
       }
-      // axe reads the style sheets itself, by requests file: pages refuse,
-      // which the console logs: the errors are not the pages'.
+      await expectJapanese(t, page, 'index at the drill\'s end');
+      assert.equal((await readDrill(page)).done, '練習おわり：3語のうち、覚えた 2、まだ 1。');
+
+      const questions = [await resetProgress(page, 'accept', '記録を消す')];
+      assert.deepEqual(questions, ['このサイトでつけた記録をすべて消しますか？']);
+      assert.deepEqual(englishIn(questions), []);
+
+      for (const name of ['print.html', 'test.html', 'cards.html']) {
+        await page.goto(site.url(name));
+        await expectJapanese(t, page, name);
+      }
+      assert.deepEqual(errors, []);
       await context.close();
     });
-  }
+
+    it('show no English in Continue, Stop, a drill stopped and the progress files', async (t) => {
+      const site = makeSite(writeList(kEntries, 'tango.txt'), undefined, []);
+      const { page, context, errors } = await openPage(kLaptop);
+      await page.goto(site.url());
+      await loads(page, () => page.getByRole('button', { name: '今日の学習（3）' }).click());
+      await page.keyboard.press(' ');
+      await loads(page, () => page.keyboard.press('x'));
+      await expectJapanese(t, page, 'drill word 2, with Stop');
+      await loads(page, () => page.keyboard.press('i'));
+      assert.equal((await readDrill(page)).buttons[1], '続ける（2 / 3）');
+      await expectJapanese(t, page, 'index with Continue');
+      await loads(page, () => page.keyboard.press('c'));
+      await loads(page, () => page.getByRole('link', { name: 'やめる' }).click());
+      assert.equal((await readDrill(page)).done, '練習をやめました：見た 2、覚えた 0、まだ 1、残り 1。');
+      await expectJapanese(t, page, 'index after Stop');
+
+      // A file that is no progress file, then one of another title, which
+      // is asked about (and refused here).
+      const choose = async (name, text) => {
+        const [chooser] = await Promise.all([
+          page.waitForEvent('filechooser'),
+          page.getByRole('button', { name: '進み具合を読み込む' }).click(),
+        ]);
+        await chooser.setFiles({ name, mimeType: 'text/plain', buffer: Buffer.from(text) });
+      };
+      await choose('notes.txt', 'hello');
+      await page.waitForFunction(() => document.querySelector('.message').textContent !== '');
+      const questions = [];
+      const asked = page.waitForEvent('dialog').then((dialog) => {
+        questions.push(dialog.message());
+        return dialog.dismiss();
+      });
+      await choose('other.json', JSON.stringify({ tangocho: 'progress', title: 'Unit 9', words: {} }));
+      await asked;
+      assert.equal(await page.locator('.message').textContent(), 'これは進み具合のファイルではありません。');
+      await expectJapanese(t, page, 'index after a file that is no progress file');
+      assert.deepEqual(questions, ['「Unit 9」で保存した進み具合です。このサイトの記録に加えますか？']);
+      assert.deepEqual(englishIn(questions.map((question) => question.replace('Unit 9', ''))), []);
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+  });
+
+  describe('with axe-core', () => {
+    // [page, how to bring it to the state checked]
+    const kStates = [
+      ['index.html', async () => {}],
+      ['word-001.html', async () => {}],
+      ['word-001.html', async (page) => page.click('summary')],
+      ['index.html', async (page) => {
+        await loads(page, () => page.getByRole('button', { name: /^(順番に|Start in order)$/ }).click());
+        await page.keyboard.press(' ');
+      }],
+      ['print.html', async () => {}],
+      ['test.html', async () => {}],
+      ['cards.html', async () => {}],
+    ];
+    // A test for each device and language, on a page of its own, so that
+    // they run side by side; each goes light, then dark, on one page, the
+    // second time through with what the first left in its storage.
+    for (const [device, options] of [['Pixel 7', kPixel7], ['desk', kLaptop]]) {
+      for (const [lang, language, uiLang] of [['ja', 'Japanese', []], ['en', 'English', ['--ui-lang=en']]]) {
+        it(`finds no violation in ${language} on a ${device}, light and dark`, async (t) => {
+          const site = makeSite(writeList(kEntries, 'tango.txt'), undefined, uiLang);
+          const { page, context } = await openPage(options, {
+            init: [[fakeSpeech, { langs: ['en'], late: false }]],
+          });
+          for (const colorScheme of ['light', 'dark']) {
+            await page.emulateMedia({ colorScheme });
+            for (const [i, [name, bring]] of kStates.entries()) {
+              await page.goto(site.url(name));
+              await bring(page);
+              const at = `${lang} ${colorScheme} state ${i + 1}: ${page.url().split('/').pop()}`;
+              assert.equal(await page.evaluate(() => document.documentElement.lang), lang, at);
+              const violations = await axeViolations(page);
+              t.diagnostic(`${at}: ${violations.length} violations`);
+              assert.deepEqual(violations, [], at);
+            }
+          }
+          // axe reads the style sheets itself, by requests file: pages refuse,
+          // which the console logs: the errors are not the pages'.
+          await context.close();
+        });
+      }
+    }
+  });
 });

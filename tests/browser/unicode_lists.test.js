@@ -8,7 +8,8 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { after, before, describe, it } = require('node:test');
+const { after } = require('node:test');
+const { describe, it } = require('./side_by_side.js');
 const site_walk = require('./site_walk.js');
 
 const kExamples = path.join(__dirname, '..', '..', 'examples');
@@ -21,47 +22,51 @@ function writeList(name, text) {
   return { file, remove: () => fs.rmSync(dir, { recursive: true }) };
 }
 
+// The tests run side by side, each in a Chromium of its own.
 describe('Unicode lists in Chromium', () => {
-  let browser;
   const cleanups = [];
 
-  before(async () => {
-    browser = await site_walk.openBrowser();
-  });
-
-  after(async () => {
-    await browser?.close();
+  after(() => {
     for (const cleanup of cleanups) cleanup();
   });
 
-  // Opens the site of `listFile` made with `args` and walks it against
-  // `entries`, the texts as the list's writer typed them.
-  async function walk(listFile, args, entries) {
+  // The page of a Chromium for the test `t` alone, which ends with it.
+  async function pageOf(t) {
+    const browser = await site_walk.openBrowser();
+    t.after(() => browser.close());
+    return browser.page;
+  }
+
+  // Opens the site of `listFile` made with `args` in a Chromium for the
+  // test `t` and walks it against `entries`, the texts as the list's
+  // writer typed them.
+  async function walk(t, listFile, args, entries) {
     const site = site_walk.makeSite(listFile, {
       args: ['--pages=classic', ...args, listFile], input: '' });
     cleanups.push(() => site.remove());
-    await site_walk.checkIndex(browser.page, site, entries);
-    await site_walk.walkSite(browser.page, site, entries);
+    const page = await pageOf(t);
+    await site_walk.checkIndex(page, site, entries);
+    await site_walk.walkSite(page, site, entries);
   }
 
-  it('shows the UTF-8 example as written', async () => {
+  it('shows the UTF-8 example as written', async (t) => {
     const list = path.join(kExamples, 'words-utf8.txt');
     const entries = site_walk.readSlashList(list, 'utf-8');
     assert.equal(entries.length, 30);
     assert.equal(entries[0].answer, 'りんご');
-    await walk(list, [], entries);
+    await walk(t, list, [], entries);
   });
 
-  it('shows characters Shift_JIS cannot hold as written', async () => {
+  it('shows characters Shift_JIS cannot hold as written', async (t) => {
     const text = '1/café/naïve 😀/〜 ¥ ‾ −\r\n' +
                  '2/𠮷野家/～ ① Ⅰ ㈱/髙﨑\r\n';
     const list = writeList('beyond.txt', text);
     cleanups.push(list.remove);
-    await walk(list.file, [], site_walk.readSlashList(list.file, 'utf-8'));
+    await walk(t, list.file, [], site_walk.readSlashList(list.file, 'utf-8'));
   });
 
   it('shows a JLPT deck\'s reading and meaning as the answer, never on the ' +
-     'question page', async () => {
+     'question page', async (t) => {
     const list = path.join(kExamples, 'jlpt-deck.csv');
     // word,reading,meaning,level rows, a quoted cell where one holds a comma.
     const rows = fs.readFileSync(list, 'utf-8').split('\r\n').slice(1, -1)
@@ -77,11 +82,11 @@ describe('Unicode lists in Chromium', () => {
     cleanups.push(() => site.remove());
     // The walk reads each <p>'s text, where <br> adds nothing; the level
     // is no label.
-    await site_walk.walkSite(browser.page, site, decks.map((e) => ({
+    const page = await pageOf(t);
+    await site_walk.walkSite(page, site, decks.map((e) => ({
       number: e.number, word: e.word, answer: e.reading + e.meaning,
       label: '',
     })));
-    const page = browser.page;
     for (const entry of decks) {
       await page.goto(site.url(`word-${entry.number}q.html`));
       const question = await page.evaluate(() => document.body.innerText);
@@ -96,13 +101,13 @@ describe('Unicode lists in Chromium', () => {
     }
   });
 
-  it('shows CSV cells as text, mark-up characters included', async () => {
+  it('shows CSV cells as text, mark-up characters included', async (t) => {
     const list = writeList('cells.csv',
                            '\ufeffnumber,word,answer,label\r\n' +
                            '1,A<B & C,"x < y, ""quoted"" & z",<b>\r\n' +
                            '2,and/or,"two\r\nlines",a&amp;b\r\n');
     cleanups.push(list.remove);
-    await walk(list.file, ['-f', 'csv', '--header'], [
+    await walk(t, list.file, ['-f', 'csv', '--header'], [
       { number: '001', word: 'A<B & C', answer: 'x < y, "quoted" & z',
         label: '<b>' },
       { number: '002', word: 'and/or', answer: 'two\nlines',
