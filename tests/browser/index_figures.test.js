@@ -124,8 +124,8 @@ describe('the index of 2,000 entries', () => {
     assert.ok(median(opened.off) <= median(opened.grid) / 2,
               `no script: ${ms(median(opened.off))}, the grid index ${ms(median(opened.grid))}`);
     // Not held yet, or not surely: the script, one file, costs the load
-    // 1.07 to 1.24 times, by the machine's load (its controls, the
-    // store's first read, and the frame drawn again round the controls),
+    // 1.07 to 1.35 times, from run to run (its controls, the store's
+    // first read, and the frame drawn again round the controls),
     // and a key that hides most of the list on the screen 1.3 to 2.3 times
     // an empty handler's frame, since the screen is styled, laid out and
     // painted anew. Reported, not failed.
