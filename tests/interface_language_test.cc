@@ -68,18 +68,28 @@ TEST(InterfaceLanguageTest, EveryFileInEitherLanguage) {
 
 // The scripts' Node tests load the English drill_texts.js the build
 // writes of the table, and each page's texts file beside it: the very
-// files an English site gets.
+// files an English site gets, the index's inside index.js, first after
+// its head.
 TEST(InterfaceLanguageTest, TheNodeTestsLoadTheTextsAnEnglishSiteGets) {
   const Site site = SiteOf(kOneEnglishAnswer, {});
   const std::filesystem::path every = TANGOCHO_ENGLISH_DRILL_TEXTS;
+  const std::string byte_order_mark = "\xEF\xBB\xBF";
   for (const std::string name :
        {"drill_texts.js", "index_texts.js", "progress_texts.js",
         "share_texts.js", "word_texts.js", "mode_texts.js"}) {
     SCOPED_TRACE(name);
     const std::string loaded =
         tangocho_test::ReadFileBytes(every.parent_path() / name);
-    ASSERT_FALSE(loaded.empty());
-    EXPECT_EQ(site.at(name), loaded);
+    ASSERT_TRUE(loaded.starts_with(byte_order_mark));
+    if (name != "index_texts.js") {
+      EXPECT_EQ(site.at(name), loaded);
+      continue;
+    }
+    EXPECT_FALSE(site.count(name));
+    const std::string& index = site.at("index.js");
+    const std::string texts = loaded.substr(byte_order_mark.size());
+    const size_t after_head = index.find("\n\n") + 2;
+    EXPECT_EQ(index.substr(after_head, texts.size()), texts);
   }
 }
 

@@ -99,7 +99,7 @@ TEST(ModernPagesProgramTest, TheExampleListThroughTheExecutable) {
   const RunResult run = RunTangocho(options);
   EXPECT_EQ(run.exit_status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out, "30 entries, 59 files in 'site', 0 unchanged\n");
+  EXPECT_EQ(run.out, "30 entries, 58 files in 'site', 0 unchanged\n");
   ExpectSite(dir / "site", ExampleSite("words"));
 }
 
@@ -113,7 +113,7 @@ TEST(ModernPagesTest, TheExampleListInEveryEncodingAndByBothDoors) {
       host, {"--pages=modern", "-o", "site", "examples/words.txt"});
   EXPECT_EQ(run.exit_status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out, "30 entries, 59 files in 'site', 0 unchanged\n");
+  EXPECT_EQ(run.out, "30 entries, 58 files in 'site', 0 unchanged\n");
   ExpectSite(FilesIn(host, "site"), ExampleSite("words"));
 
   // The same list in UTF-8 gives the same pages, but for its name.
@@ -134,7 +134,7 @@ TEST(ModernPagesTest, TheExampleListInEveryEncodingAndByBothDoors) {
   // Run again: every file is left as it is.
   run = RunInProcess(
       host, {"--pages=modern", "-o", "site", "examples/words.txt"});
-  EXPECT_EQ(run.out, "30 entries, 59 files in 'site', 59 unchanged\n");
+  EXPECT_EQ(run.out, "30 entries, 58 files in 'site', 58 unchanged\n");
 }
 
 // The scripts a page loads, by the names in its <script src="...">.

@@ -21,10 +21,36 @@ extern const std::string_view kDrillModesScript;
 
 namespace {
 
-using Scripts = std::array<DrillScript, 16>;
+using namespace std::string_view_literals;
+
+using Scripts = std::array<DrillScript, 15>;
 
 // The texts files in `language` by TextsFile.
 using Texts = std::array<std::string, 6>;
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+constexpr std::string_view kIndexScriptHead =
+    "// index.js: the index's texts and scripts, joined by tangocho.\n"
+    "\n"sv;
+
+// index.js of the index's `texts`: one byte order mark, the head, then
+// each part without its own mark. Each part ends its line and runs as it
+// would from a file of its own; the first's 'use strict' holds for all,
+// as each asks.
+std::string JoinedIndexScript(std::string_view texts) {
+  std::string joined;
+  joined.append(kByteOrderMark).append(kIndexScriptHead);
+  for (std::string_view part :
+       {texts, kDrillFragmentScript, kDrillFsrsScript, kDrillScheduleScript,
+        kDrillStorageScript, kDrillPageScript, kDrillIndexScript}) {
+    if (part.starts_with(kByteOrderMark)) {
+      part.remove_prefix(kByteOrderMark.size());
+    }
+    joined.append(part);
+  }
+  return joined;
+}
 
 Texts TextsScripts(UiLanguage language) {
   Texts texts;
@@ -36,23 +62,39 @@ Texts TextsScripts(UiLanguage language) {
   return texts;
 }
 
+// A site's scripts in one language: its texts files and index.js.
+struct LanguageScripts {
+  Texts texts;
+  std::string index;
+};
+
+LanguageScripts ScriptsIn(UiLanguage language) {
+  LanguageScripts scripts{TextsScripts(language), {}};
+  scripts.index = JoinedIndexScript(
+      scripts.texts[static_cast<size_t>(TextsFile::kIndex)]);
+  return scripts;
+}
+
 // The entry of the texts file `file` of `texts`, loaded by `pages`.
 DrillScript TextsEntry(const Texts& texts, TextsFile file, ScriptPages pages) {
   return {TextsFileName(file), texts[static_cast<size_t>(file)], pages};
 }
 
-Scripts WithTexts(const Texts& texts) {
+// The index loads index.js alone; a word page its texts, the parts it
+// shares with the index, each a file of its own, and its own script.
+Scripts WithTexts(const LanguageScripts& scripts) {
+  const Texts& texts = scripts.texts;
+  constexpr ScriptPages kWord = ScriptPages::kWordOnly;
   return {{
       TextsEntry(texts, TextsFile::kEvery, ScriptPages::kSheets),
-      TextsEntry(texts, TextsFile::kIndex, ScriptPages::kIndexOnly),
-      TextsEntry(texts, TextsFile::kWord, ScriptPages::kWordOnly),
-      {"drill_fragment.js", kDrillFragmentScript},
-      {"drill_fsrs.js", kDrillFsrsScript},
-      {"drill_schedule.js", kDrillScheduleScript},
-      {"drill_storage.js", kDrillStorageScript},
-      {"drill_page.js", kDrillPageScript},
-      {"drill_index.js", kDrillIndexScript, ScriptPages::kIndexOnly},
-      {"drill_word.js", kDrillWordScript, ScriptPages::kWordOnly},
+      {"index.js", scripts.index, ScriptPages::kIndexOnly},
+      TextsEntry(texts, TextsFile::kWord, kWord),
+      {"drill_fragment.js", kDrillFragmentScript, kWord},
+      {"drill_fsrs.js", kDrillFsrsScript, kWord},
+      {"drill_schedule.js", kDrillScheduleScript, kWord},
+      {"drill_storage.js", kDrillStorageScript, kWord},
+      {"drill_page.js", kDrillPageScript, kWord},
+      {"drill_word.js", kDrillWordScript, kWord},
       TextsEntry(texts, TextsFile::kProgress, ScriptPages::kOnDemand),
       {"drill_progress.js", kDrillProgressScript, ScriptPages::kOnDemand},
       TextsEntry(texts, TextsFile::kShare, ScriptPages::kOnDemand),
@@ -66,10 +108,12 @@ Scripts WithTexts(const Texts& texts) {
 
 std::span<const DrillScript> DrillScripts(UiLanguage language) {
   // Made on first use: the embedded bytes are another file's constants.
-  static const Texts kEnglishTexts = TextsScripts(UiLanguage::kEnglish);
-  static const Texts kJapaneseTexts = TextsScripts(UiLanguage::kJapanese);
-  static const Scripts kEnglish = WithTexts(kEnglishTexts);
-  static const Scripts kJapanese = WithTexts(kJapaneseTexts);
+  static const LanguageScripts kEnglishScripts =
+      ScriptsIn(UiLanguage::kEnglish);
+  static const LanguageScripts kJapaneseScripts =
+      ScriptsIn(UiLanguage::kJapanese);
+  static const Scripts kEnglish = WithTexts(kEnglishScripts);
+  static const Scripts kJapanese = WithTexts(kJapaneseScripts);
   return language == UiLanguage::kJapanese ? kJapanese : kEnglish;
 }
 

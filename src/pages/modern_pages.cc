@@ -72,12 +72,9 @@ constexpr std::string_view kWordClass = "card";
 constexpr std::string_view kSheetClass = "sheet";
 
 // Whether the page whose body's class is `kind` (the index or a word
-// page) loads the drill's `script`: the index leaves out the word page's
-// and a word page the index's.
+// page) loads the drill's `script`.
 bool Loads(std::string_view kind, const DrillScript& script) {
   switch (script.pages) {
-    case ScriptPages::kEvery:
-      return true;
     case ScriptPages::kIndexOnly:
       return kind == kIndexClass;
     case ScriptPages::kWordOnly:

@@ -552,7 +552,8 @@ describe('the drill in Chromium', () => {
       (script) => script.src.replace(/^.*\//, '')));
     const kShared = ['drill_fragment.js', 'drill_fsrs.js', 'drill_schedule.js', 'drill_storage.js',
                      'drill_page.js'];
-    const kIndex = ['index_texts.js', ...kShared, 'drill_index.js'];
+    // The index's texts and scripts come joined in one file.
+    const kIndex = ['index.js'];
     const kWord = ['word_texts.js', ...kShared, 'drill_word.js'];
 
     it('are the ones it runs: progress files and other modes only when asked', async () => {

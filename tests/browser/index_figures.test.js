@@ -123,10 +123,12 @@ describe('the index of 2,000 entries', () => {
     }
     assert.ok(median(opened.off) <= median(opened.grid) / 2,
               `no script: ${ms(median(opened.off))}, the grid index ${ms(median(opened.grid))}`);
-    // Not held yet: the script's loads, storage reads and controls cost
-    // the load a fifth to two fifths more, by the machine's load, and a
-    // key that hides most of the list on the screen about twice an empty
-    // handler's frame. Reported, not failed.
+    // Not held yet, or not surely: the script, one file, costs the load
+    // 1.07 to 1.35 times, from run to run (its controls, the store's
+    // first read, and the frame drawn again round the controls),
+    // and a key that hides most of the list on the screen 1.3 to 2.3 times
+    // an empty handler's frame, since the screen is styled, laid out and
+    // painted anew. Reported, not failed.
     const notYet = { todo: 'not held yet' };
     await t.test('the script costs the load at most a fifth more', notYet, () => {
       assert.ok(median(opened.on) <= 1.2 * median(opened.off),

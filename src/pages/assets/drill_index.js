@@ -395,6 +395,13 @@
     const main = document.querySelector('main');
     const lists = main?.querySelectorAll(':scope > ul') ?? [];
     if (!nav || !lists.length) return;
+    // Named first, the store opens while the controls are made, and the
+    // first read waits less for it.
+    try {
+      page.openStore();
+    } catch {
+      // Refused: render() finds the same.
+    }
     const index = makeIndex(nav, lists);
     addWay(index, nav);
     addFilter(index, lists[0]);
