@@ -52,3 +52,45 @@ describe('texts with numbers in them', () => {
     assert.equal(page.fill('{a} {toString} {b}', { a: 0 }), '0 {toString} {b}');
   });
 });
+
+describe('scripts added at run time', () => {
+  // A document.head that keeps what is appended; each script loads, or
+  // fails, when the test says.
+  function fakeHead(t) {
+    const appended = [];
+    globalThis.document = {
+      createElement: (tagName) => ({ tagName, append() {} }),
+      head: { append: (script) => appended.push(script) },
+    };
+    t.after(() => delete globalThis.document);
+    return appended;
+  }
+  // 'pending', 'resolved' or 'rejected', once the promises due have run.
+  async function stateOf(promise) {
+    let state = 'pending';
+    promise.then(() => (state = 'resolved'), () => (state = 'rejected'));
+    await new Promise(setImmediate);
+    return state;
+  }
+
+  it('adds each in order, not async, and resolves once every one has loaded', async (t) => {
+    const appended = fakeHead(t);
+    const loaded = page.loadScripts(['a_texts.js', 'a.js', 'b.js']);
+    assert.deepEqual(appended.map(({ tagName, src, async }) => [tagName, src, async]),
+                     [['script', 'a_texts.js', false], ['script', 'a.js', false], ['script', 'b.js', false]]);
+    appended[0].onload();
+    appended[1].onload();
+    assert.equal(await stateOf(loaded), 'pending');
+    appended[2].onload();
+    assert.equal(await stateOf(loaded), 'resolved');
+  });
+
+  it('rejects where one does not load, whichever it is', async (t) => {
+    for (const failing of [0, 1]) {
+      const appended = fakeHead(t);
+      const loaded = page.loadScripts(['a.js', 'b.js']);
+      appended.forEach((script, at) => (at === failing ? script.onerror() : script.onload()));
+      assert.equal(await stateOf(loaded), 'rejected', `script ${failing} failing`);
+    }
+  });
+});

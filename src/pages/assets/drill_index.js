@@ -265,10 +265,7 @@
   // it once loaded; where they could not load, the next press tries again.
   let progressLoaded = null;
   function withProgress(task) {
-    const load = (src) => new Promise((resolve, reject) => {
-      document.head.append(page.element('script', { src, async: false, onload: resolve, onerror: reject }));
-    });
-    progressLoaded ??= Promise.all(['progress_texts.js', 'drill_progress.js'].map(load));
+    progressLoaded ??= page.loadScripts(['progress_texts.js', 'drill_progress.js']);
     progressLoaded.then(() => task(globalThis.tangocho.progress), () => {
       progressLoaded = null;
     });
@@ -414,11 +411,7 @@
     });
     // Share needs an address: only a served index loads share.js, with
     // its texts, which loads the QR code library when Share is pressed.
-    if (/^https?:$/.test(location.protocol)) {
-      for (const src of ['share_texts.js', 'share.js']) {
-        document.head.append(Object.assign(document.createElement('script'), { src, async: false }));
-      }
-    }
+    if (/^https?:$/.test(location.protocol)) page.loadScripts(['share_texts.js', 'share.js']).catch(() => {});
   }
 
   if (typeof module === 'object') module.exports = { matches, searchText, keyAction, newOn, todayOrder };

@@ -149,10 +149,7 @@
   // Loads the list's entries, then the choices; without them, Show.
   function loadChoices(card, heading) {
     card.chooseKeys = true;
-    const script = page.element('script', { src: 'sheet_words.js' });
-    script.onload = () => addChoices(card, heading);
-    script.onerror = () => showInstead(card);
-    document.head.append(script);
+    page.loadScripts(['sheet_words.js']).then(() => addChoices(card, heading), () => showInstead(card));
   }
 
   // A mode's keys, before the word page's own: 1 to 4 pick a choice,

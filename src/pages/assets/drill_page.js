@@ -64,6 +64,10 @@
     return made;
   }
 
+  // Runs the scripts `names` in order: resolves once all ran, rejects where one failed.
+  const loadScripts = (names) => Promise.all(names.map((src) => new Promise((onload, onerror) =>
+    document.head.append(element('script', { src, async: false, onload, onerror })))));
+
   const button = (text, onclick) => element('button', { type: 'button', onclick }, text);
 
   // A line whose every change screen readers announce.
@@ -130,7 +134,7 @@
 
   const page = {
     readEntry, fill, element, button, statusLine, openStore, whereTyped, keyAction, addKeysHint,
-    toggleHelp, sayNotSaved, worker,
+    toggleHelp, sayNotSaved, worker, loadScripts,
   };
   if (typeof module === 'object') {
     module.exports = page;

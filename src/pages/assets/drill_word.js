@@ -228,9 +228,8 @@
   // drill_answers.js.
   function loadModes(card) {
     globalThis.tangocho.word = { card, recordMark, markWord, goOn };
-    for (const name of ['mode_texts.js', 'drill_answers.js', 'drill_modes.js']) {
-      document.head.append(page.element('script', { src: name, async: false }));
-    }
+    // Where they do not load, the page drills as it would without them.
+    page.loadScripts(['mode_texts.js', 'drill_answers.js', 'drill_modes.js']).catch(() => {});
   }
 
   if (typeof module === 'object') module.exports = { keyAction, pickVoice, writeFragment };

@@ -89,7 +89,9 @@
     return image;
   }
 
-  // The library, loaded once, the first time the index needs it.
+  // The library, loaded once, the first time the index needs it. The
+  // sheets' pages run this file without drill_page.js: hence a loader of
+  // its own, not page.loadScripts.
   function loadLibrary() {
     if (globalThis.qrcode) return Promise.resolve();
     return new Promise((resolve, reject) => {
