@@ -325,6 +325,20 @@ std::string PageTextsFile(const Site& site, const PageTexts& file) {
          opening + lines + every.substr(end);
 }
 
+// The page's one script `joined` of `site`, its byte order mark aside:
+// its head, its texts file, then its parts as they are in `assets`.
+std::string JoinedScriptFile(const Site& site, const JoinedScript& joined,
+                             const std::string& assets) {
+  const auto texts = std::find_if(
+      std::begin(kPageTexts), std::end(kPageTexts),
+      [&](const PageTexts& each) { return each.name == joined.texts; });
+  std::string file = joined.head + PageTextsFile(site, *texts);
+  for (const std::string& part : joined.parts) {
+    file += tangocho_test::ReadFileBytes(assets + part);
+  }
+  return file;
+}
+
 // The head, up to the attributes of <body>, which `body` holds, loading
 // `scripts`.
 std::string Head(const Site& site, const std::string& title,
@@ -804,14 +818,7 @@ std::map<std::string, std::string> SiteFiles(
         std::begin(kJoinedScripts), std::end(kJoinedScripts),
         [&](const JoinedScript& each) { return each.name == script; });
     if (joined != std::end(kJoinedScripts)) {
-      const auto page_texts = std::find_if(
-          std::begin(kPageTexts), std::end(kPageTexts),
-          [&](const PageTexts& each) { return each.name == joined->texts; });
-      file += joined->head;
-      file += PageTextsFile(site, *page_texts);
-      for (const std::string& part : joined->parts) {
-        file += tangocho_test::ReadFileBytes(assets + part);
-      }
+      file += JoinedScriptFile(site, *joined, assets);
       continue;
     }
     file += script == "drill_texts.js"      ? TextsOf(site).drill_texts
