@@ -18,7 +18,7 @@
 //   ModernSite/N, ModernFloor/N
 //                    the same for the modern pages (--pages=modern) of a
 //                    list of Japanese words in Shift_JIS: the three passes,
-//                    N + 28 files (3 more for every 500 entries past the
+//                    N + 22 files (3 more for every 500 entries past the
 //                    first 500), and the floor of those.
 //   ModernCsvSite/N, ModernCsvFloor/N
 //                    the same for the same entries as a UTF-8 CSV.

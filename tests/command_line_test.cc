@@ -205,8 +205,8 @@ TEST(CommandLineHelpTest, PrintsUsageAndNothingElse) {
 // note, unless quiet.
 TEST(CommandLinePageSetTest, ModernUnlessTheFolderHoldsAClassicSite) {
   const std::vector<std::string> kModernFiles = {
-      "drill_page.js", "index.html",    "print.html",   "style.css",
-      "test.html",     "word-001.html", "word-002.html"};
+      "index.html", "print.html",    "style.css",    "test.html",
+      "word.js",    "word-001.html", "word-002.html"};
   const std::string kNote =
       "tangocho: 'site' holds a classic site, so its pages are made classic "
       "again; --pages=modern makes the modern pages there\n";

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "support/expected_modern_pages.h"
@@ -68,12 +69,14 @@ TEST(InterfaceLanguageTest, EveryFileInEitherLanguage) {
 
 // The scripts' Node tests load the English drill_texts.js the build
 // writes of the table, and each page's texts file beside it: the very
-// files an English site gets, the index's inside index.js, first after
-// its head.
+// files an English site gets, the index's inside index.js and a word
+// page's inside word.js, each first after its head.
 TEST(InterfaceLanguageTest, TheNodeTestsLoadTheTextsAnEnglishSiteGets) {
   const Site site = SiteOf(kOneEnglishAnswer, {});
   const std::filesystem::path every = TANGOCHO_ENGLISH_DRILL_TEXTS;
   const std::string byte_order_mark = "\xEF\xBB\xBF";
+  const std::map<std::string, std::string> joined_in = {
+      {"index_texts.js", "index.js"}, {"word_texts.js", "word.js"}};
   for (const std::string name :
        {"drill_texts.js", "index_texts.js", "progress_texts.js",
         "share_texts.js", "word_texts.js", "mode_texts.js"}) {
@@ -81,15 +84,16 @@ TEST(InterfaceLanguageTest, TheNodeTestsLoadTheTextsAnEnglishSiteGets) {
     const std::string loaded =
         tangocho_test::ReadFileBytes(every.parent_path() / name);
     ASSERT_TRUE(loaded.starts_with(byte_order_mark));
-    if (name != "index_texts.js") {
+    const auto joined = joined_in.find(name);
+    if (joined == joined_in.end()) {
       EXPECT_EQ(site.at(name), loaded);
       continue;
     }
     EXPECT_FALSE(site.count(name));
-    const std::string& index = site.at("index.js");
+    const std::string& script = site.at(joined->second);
     const std::string texts = loaded.substr(byte_order_mark.size());
-    const size_t after_head = index.find("\n\n") + 2;
-    EXPECT_EQ(index.substr(after_head, texts.size()), texts);
+    const size_t after_head = script.find("\n\n") + 2;
+    EXPECT_EQ(script.substr(after_head, texts.size()), texts);
   }
 }
 

@@ -99,7 +99,7 @@ TEST(ModernPagesProgramTest, TheExampleListThroughTheExecutable) {
   const RunResult run = RunTangocho(options);
   EXPECT_EQ(run.exit_status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out, "30 entries, 58 files in 'site', 0 unchanged\n");
+  EXPECT_EQ(run.out, "30 entries, 52 files in 'site', 0 unchanged\n");
   ExpectSite(dir / "site", ExampleSite("words"));
 }
 
@@ -113,7 +113,7 @@ TEST(ModernPagesTest, TheExampleListInEveryEncodingAndByBothDoors) {
       host, {"--pages=modern", "-o", "site", "examples/words.txt"});
   EXPECT_EQ(run.exit_status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out, "30 entries, 58 files in 'site', 0 unchanged\n");
+  EXPECT_EQ(run.out, "30 entries, 52 files in 'site', 0 unchanged\n");
   ExpectSite(FilesIn(host, "site"), ExampleSite("words"));
 
   // The same list in UTF-8 gives the same pages, but for its name.
@@ -134,7 +134,7 @@ TEST(ModernPagesTest, TheExampleListInEveryEncodingAndByBothDoors) {
   // Run again: every file is left as it is.
   run = RunInProcess(
       host, {"--pages=modern", "-o", "site", "examples/words.txt"});
-  EXPECT_EQ(run.out, "30 entries, 58 files in 'site', 58 unchanged\n");
+  EXPECT_EQ(run.out, "30 entries, 52 files in 'site', 52 unchanged\n");
 }
 
 // The scripts a page loads, by the names in its <script src="...">.
@@ -294,13 +294,7 @@ TEST(ModernPagesTest, RepeatedNumbersRepeatedWordsMarkUpAndReferences) {
       "<link rel=\"stylesheet\" href=\"style.css\">\n"
       "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
       "<link rel=\"icon\" href=\"icon-192.png\">\n"
-      "<script src=\"word_texts.js\" defer></script>\n"
-      "<script src=\"drill_fragment.js\" defer></script>\n"
-      "<script src=\"drill_fsrs.js\" defer></script>\n"
-      "<script src=\"drill_schedule.js\" defer></script>\n"
-      "<script src=\"drill_storage.js\" defer></script>\n"
-      "<script src=\"drill_page.js\" defer></script>\n"
-      "<script src=\"drill_word.js\" defer></script>\n"
+      "<script src=\"word.js\" defer></script>\n"
       "</head>\n"
       "<body class=\"card\" data-page=\"word\" data-title=\"mixed list\" "
       "data-number=\"003\" data-word=\"go out\" data-label=\"動詞\" "
@@ -381,13 +375,7 @@ TEST(ModernPagesTest, AUtf8ListsCharactersAreThemselves) {
       "<link rel=\"stylesheet\" href=\"style.css\">\n"
       "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
       "<link rel=\"icon\" href=\"icon-192.png\">\n"
-      "<script src=\"word_texts.js\" defer></script>\n"
-      "<script src=\"drill_fragment.js\" defer></script>\n"
-      "<script src=\"drill_fsrs.js\" defer></script>\n"
-      "<script src=\"drill_schedule.js\" defer></script>\n"
-      "<script src=\"drill_storage.js\" defer></script>\n"
-      "<script src=\"drill_page.js\" defer></script>\n"
-      "<script src=\"drill_word.js\" defer></script>\n"
+      "<script src=\"word.js\" defer></script>\n"
       "</head>\n"
       "<body class=\"card\" data-page=\"word\" data-title=\"Chars\" "
       "data-number=\"002\" data-word=\"A&lt;B &amp; &quot;C&quot;\" "

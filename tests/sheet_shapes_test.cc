@@ -243,7 +243,7 @@ TEST(SheetShapesDropTest, ADroppedExcelSheetReadsItsShape) {
             "tangocho: read 'lists/unit5.csv' as CSV: header row (word, "
             "meaning, part of speech); columns word, answer, label; entries "
             "numbered 1\u201340\n");
-  EXPECT_TRUE(run.out.starts_with("40 entries, 68 files in 'lists/unit5'"))
+  EXPECT_TRUE(run.out.starts_with("40 entries, 62 files in 'lists/unit5'"))
       << run.out;
 }
 
@@ -259,7 +259,7 @@ TEST(SheetShapesProgramTest, TheLineIsOnStandardErrorAndQuietDropsIt) {
             "tangocho: read 'unit5.csv' as CSV: header row (word, meaning, "
             "part of speech); columns word, answer, label; entries numbered "
             "1\u20132\n");
-  EXPECT_EQ(run.out, "2 entries, 30 files in 'site', 0 unchanged\n");
+  EXPECT_EQ(run.out, "2 entries, 24 files in 'site', 0 unchanged\n");
 
   args.insert(args.begin(), "-q");
   run = RunInProcess(host, args);

@@ -77,7 +77,7 @@ TEST(DroppedListTest, MakesItsSiteAndOpensItsIndex) {
       {{kListPath},
        "/lists/unit5",
        ModernSite(),
-       "2 entries, 30 files in '/lists/unit5', 0 unchanged\n"
+       "2 entries, 24 files in '/lists/unit5', 0 unchanged\n"
        "The site is in /lists/unit5/index.html\n"},
       {{"--pages=classic", kListPath},
        "/lists/unit5",

@@ -23,7 +23,7 @@ namespace {
 
 using namespace std::string_view_literals;
 
-using Scripts = std::array<DrillScript, 15>;
+using Scripts = std::array<DrillScript, 9>;
 
 // The texts files in `language` by TextsFile.
 using Texts = std::array<std::string, 6>;
@@ -33,17 +33,22 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kIndexScriptHead =
     "// index.js: the index's texts and scripts, joined by tangocho.\n"
     "\n"sv;
+constexpr std::string_view kWordScriptHead =
+    "// word.js: a word page's texts and scripts, joined by tangocho.\n"
+    "\n"sv;
 
-// index.js of the index's `texts`: one byte order mark, the head, then
-// each part without its own mark. Each part ends its line and runs as it
-// would from a file of its own; the first's 'use strict' holds for all,
-// as each asks.
-std::string JoinedIndexScript(std::string_view texts) {
+// A page's one script: one byte order mark, `head`, the page's `texts`,
+// the scripts every page shares, then the page's `own` script, each part
+// without its own mark. Each part ends its line and runs as it would from
+// a file of its own; the first's 'use strict' holds for all, as each
+// asks.
+std::string JoinedScript(std::string_view head, std::string_view texts,
+                         std::string_view own) {
   std::string joined;
-  joined.append(kByteOrderMark).append(kIndexScriptHead);
+  joined.append(kByteOrderMark).append(head);
   for (std::string_view part :
        {texts, kDrillFragmentScript, kDrillFsrsScript, kDrillScheduleScript,
-        kDrillStorageScript, kDrillPageScript, kDrillIndexScript}) {
+        kDrillStorageScript, kDrillPageScript, own}) {
     if (part.starts_with(kByteOrderMark)) {
       part.remove_prefix(kByteOrderMark.size());
     }
@@ -62,16 +67,24 @@ Texts TextsScripts(UiLanguage language) {
   return texts;
 }
 
-// A site's scripts in one language: its texts files and index.js.
+// A site's scripts in one language: its texts files, index.js and
+// word.js.
 struct LanguageScripts {
   Texts texts;
   std::string index;
+  std::string word;
 };
 
 LanguageScripts ScriptsIn(UiLanguage language) {
-  LanguageScripts scripts{TextsScripts(language), {}};
-  scripts.index = JoinedIndexScript(
-      scripts.texts[static_cast<size_t>(TextsFile::kIndex)]);
+  LanguageScripts scripts{TextsScripts(language), {}, {}};
+  const Texts& texts = scripts.texts;
+  scripts.index =
+      JoinedScript(kIndexScriptHead,
+                   texts[static_cast<size_t>(TextsFile::kIndex)],
+                   kDrillIndexScript);
+  scripts.word = JoinedScript(
+      kWordScriptHead, texts[static_cast<size_t>(TextsFile::kWord)],
+      kDrillWordScript);
   return scripts;
 }
 
@@ -80,21 +93,14 @@ DrillScript TextsEntry(const Texts& texts, TextsFile file, ScriptPages pages) {
   return {TextsFileName(file), texts[static_cast<size_t>(file)], pages};
 }
 
-// The index loads index.js alone; a word page its texts, the parts it
-// shares with the index, each a file of its own, and its own script.
+// The index loads index.js alone and a word page word.js alone; the
+// scripts they share are written inside each, not as files of their own.
 Scripts WithTexts(const LanguageScripts& scripts) {
   const Texts& texts = scripts.texts;
-  constexpr ScriptPages kWord = ScriptPages::kWordOnly;
   return {{
       TextsEntry(texts, TextsFile::kEvery, ScriptPages::kSheets),
       {"index.js", scripts.index, ScriptPages::kIndexOnly},
-      TextsEntry(texts, TextsFile::kWord, kWord),
-      {"drill_fragment.js", kDrillFragmentScript, kWord},
-      {"drill_fsrs.js", kDrillFsrsScript, kWord},
-      {"drill_schedule.js", kDrillScheduleScript, kWord},
-      {"drill_storage.js", kDrillStorageScript, kWord},
-      {"drill_page.js", kDrillPageScript, kWord},
-      {"drill_word.js", kDrillWordScript, kWord},
+      {"word.js", scripts.word, ScriptPages::kWordOnly},
       TextsEntry(texts, TextsFile::kProgress, ScriptPages::kOnDemand),
       {"drill_progress.js", kDrillProgressScript, ScriptPages::kOnDemand},
       TextsEntry(texts, TextsFile::kShare, ScriptPages::kOnDemand),

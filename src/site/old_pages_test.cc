@@ -87,7 +87,7 @@ TEST(OldPagesTest, AShorterListRemovesThePagesItNoLongerMakes) {
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out,
             "2 pages of entries no longer in the list removed\n"
-            "3 entries, 31 files in 'site', 24 unchanged\n");
+            "3 entries, 25 files in 'site', 18 unchanged\n");
   std::map<std::string, std::string> after = host.disk().FilesIn("site");
   EXPECT_FALSE(after.count("word-004.html"));
   EXPECT_FALSE(after.count("word-005.html"));
@@ -102,7 +102,7 @@ TEST(OldPagesTest, AShorterListRemovesThePagesItNoLongerMakes) {
   run = RunInProcess(host, {"-o", "site", "list.txt"});
   EXPECT_EQ(run.out,
             "1 page of an entry no longer in the list removed\n"
-            "2 entries, 30 files in 'site', 23 unchanged\n");
+            "2 entries, 24 files in 'site', 17 unchanged\n");
 }
 
 // The sheets of a long list come in parts of 500 entries: a list grown

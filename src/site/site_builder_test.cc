@@ -344,9 +344,9 @@ TEST(SiteBuilderTest, ModernListingsComeOutWholeWithOrWithoutScratch) {
     SiteSummary summary =
         BuildSite(words, OutputFolder(disk), options, BuildRun{}, reporter);
     // 16,000 pages, the index, 32 parts of each of the three sheets,
-    // style.css, 15 scripts of the drill and 4 of the sheets, two icons,
+    // style.css, 9 scripts of the drill and 4 of the sheets, two icons,
     // the manifest and offline.js.
-    EXPECT_EQ(summary.files, 16121u);
+    EXPECT_EQ(summary.files, 16115u);
     EXPECT_FALSE(summary.any_file_failed);
     EXPECT_EQ(disk.RegularFiles(), site);
     const std::vector<std::string> calls = disk.TakeCalls();

@@ -550,11 +550,9 @@ describe('the drill in Chromium', () => {
     // The scripts the page has loaded or is loading, by file name, in order.
     const scriptsOf = (page) => page.evaluate(() => Array.from(document.scripts,
       (script) => script.src.replace(/^.*\//, '')));
-    const kShared = ['drill_fragment.js', 'drill_fsrs.js', 'drill_schedule.js', 'drill_storage.js',
-                     'drill_page.js'];
-    // The index's texts and scripts come joined in one file.
+    // Each page's texts and scripts come joined in one file.
     const kIndex = ['index.js'];
-    const kWord = ['word_texts.js', ...kShared, 'drill_word.js'];
+    const kWord = ['word.js'];
 
     it('are the ones it runs: progress files and other modes only when asked', async () => {
       const site = makeSite(writeList(kExample.slice(0, 3)));

@@ -22,26 +22,36 @@ const std::string kByteOrderMark = "\xEF\xBB\xBF";
 // The drill's scripts, in the order the site writes them and the pages
 // load them.
 const std::vector<std::string> kScripts = {
-    "drill_texts.js",    "index.js",          "word_texts.js",
-    "drill_fragment.js", "drill_fsrs.js",     "drill_schedule.js",
-    "drill_storage.js",  "drill_page.js",     "drill_word.js",
+    "drill_texts.js",    "index.js",          "word.js",
     "progress_texts.js", "drill_progress.js", "share_texts.js",
     "mode_texts.js",     "drill_answers.js",  "drill_modes.js"};
 
-// The drill's scripts the index names, and a word page: the index one
-// file of its texts and scripts, a word page its texts and each script.
-// The rest come on demand: Save, Load and Reset progress, and the word
-// page's other directions and modes.
+// The drill's scripts the index names, and a word page: each one file of
+// its texts and scripts. The rest come on demand: Save, Load and Reset
+// progress, and the word page's other directions and modes.
 const std::vector<std::string> kIndexDrillScripts = {"index.js"};
-const std::vector<std::string> kWordDrillScripts = {
-    "word_texts.js",     "drill_fragment.js", "drill_fsrs.js",
-    "drill_schedule.js", "drill_storage.js",  "drill_page.js",
-    "drill_word.js"};
+const std::vector<std::string> kWordDrillScripts = {"word.js"};
 
-// The files index.js joins after the index's texts, in its order.
-const std::vector<std::string> kIndexParts = {
-    "drill_fragment.js", "drill_fsrs.js", "drill_schedule.js",
-    "drill_storage.js",  "drill_page.js", "drill_index.js"};
+// What each page's one script joins: its head, the texts file whose name
+// is `texts`, then the files of `parts`, in that order.
+struct JoinedScript {
+  std::string name;
+  std::string head;
+  std::string texts;
+  std::vector<std::string> parts;
+};
+const JoinedScript kJoinedScripts[] = {
+    {"index.js",
+     "// index.js: the index's texts and scripts, joined by tangocho.\n\n",
+     "index_texts.js",
+     {"drill_fragment.js", "drill_fsrs.js", "drill_schedule.js",
+      "drill_storage.js", "drill_page.js", "drill_index.js"}},
+    {"word.js",
+     "// word.js: a word page's texts and scripts, joined by tangocho.\n\n",
+     "word_texts.js",
+     {"drill_fragment.js", "drill_fsrs.js", "drill_schedule.js",
+      "drill_storage.js", "drill_page.js", "drill_word.js"}},
+};
 
 // The texts each page's texts file holds, by their keys, in the order of
 // drill_texts.js, which holds them all.
@@ -315,10 +325,18 @@ std::string PageTextsFile(const Site& site, const PageTexts& file) {
          opening + lines + every.substr(end);
 }
 
-// index.js's head, before the index's texts.
-std::string IndexScriptHead() {
-  return "// index.js: the index's texts and scripts, joined by tangocho.\n"
-         "\n";
+// The page's one script `joined` of `site`, its byte order mark aside:
+// its head, its texts file, then its parts as they are in `assets`.
+std::string JoinedScriptFile(const Site& site, const JoinedScript& joined,
+                             const std::string& assets) {
+  const auto texts = std::find_if(
+      std::begin(kPageTexts), std::end(kPageTexts),
+      [&](const PageTexts& each) { return each.name == joined.texts; });
+  std::string file = joined.head + PageTextsFile(site, *texts);
+  for (const std::string& part : joined.parts) {
+    file += tangocho_test::ReadFileBytes(assets + part);
+  }
+  return file;
 }
 
 // The head, up to the attributes of <body>, which `body` holds, loading
@@ -689,10 +707,8 @@ std::string OfflineScript(const Site& site, const std::string& version,
          "const offline = {\n"
          "  version: '" + version + "',\n"
          "  files: ['index.html', 'print.html', 'test.html', 'cards.html', "
-         "'style.css', 'drill_texts.js', 'index.js', 'word_texts.js', "
-         "'drill_fragment.js', 'drill_fsrs.js', 'drill_schedule.js', "
-         "'drill_storage.js', 'drill_page.js', "
-         "'drill_word.js', 'progress_texts.js', 'drill_progress.js', "
+         "'style.css', 'drill_texts.js', 'index.js', 'word.js', "
+         "'progress_texts.js', 'drill_progress.js', "
          "'share_texts.js', 'mode_texts.js', 'drill_answers.js', "
          "'drill_modes.js', 'sheet_words.js', 'qrcode.js', "
          "'share.js', 'sheets.js', 'icon-192.png', 'icon-512.png', "
@@ -798,12 +814,11 @@ std::map<std::string, std::string> SiteFiles(
         std::find_if(std::begin(kPageTexts), std::end(kPageTexts),
                      [&](const PageTexts& each) { return each.name == script; });
     file = kByteOrderMark;
-    if (script == "index.js") {
-      file += IndexScriptHead();
-      file += PageTextsFile(site, kPageTexts[0]);
-      for (const std::string& part : kIndexParts) {
-        file += tangocho_test::ReadFileBytes(assets + part);
-      }
+    const auto joined = std::find_if(
+        std::begin(kJoinedScripts), std::end(kJoinedScripts),
+        [&](const JoinedScript& each) { return each.name == script; });
+    if (joined != std::end(kJoinedScripts)) {
+      file += JoinedScriptFile(site, *joined, assets);
       continue;
     }
     file += script == "drill_texts.js"      ? TextsOf(site).drill_texts

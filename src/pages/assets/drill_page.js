@@ -30,7 +30,8 @@
 // answer in <main>, and the <nav> of rel="prev" and rel="next" after it.
 // A page without them is left as it is.
 //
-// The scripts, each loaded with `defer`, run in this order: the page's
+// The scripts run in this order, joined by the program into the one file
+// a page loads with `defer` (index.js, word.js): the page's
 // texts, drill_fragment.js, drill_fsrs.js, drill_schedule.js,
 // drill_storage.js, drill_page.js, and drill_index.js on the index,
 // drill_word.js on a word page, each of which loads the rest with their
