@@ -41,7 +41,7 @@ enum class ScriptPages : uint8_t {
 struct DrillScript {
   std::string_view name;   // the file's name in the site's folder
   std::string_view bytes;  // the whole file
-  ScriptPages pages = ScriptPages::kWordOnly;
+  ScriptPages pages;       // which load it
 };
 
 // Every script of a site in `language`, in the order the pages load them.
